@@ -1,0 +1,37 @@
+# The two commands of README.md, and a few more. Each installs what it needs first.
+JOBS ?= $(shell nproc)
+RELEASE := build/release
+TEST := build/test
+CMAKE_FLAGS := -G Ninja -Wno-dev
+
+.PHONY: play test bench build bootstrap clean
+
+bootstrap:
+	@tools/bootstrap.sh
+
+$(RELEASE)/build.ninja: | bootstrap
+	cmake -S . -B $(RELEASE) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DPELORIN_TESTS=OFF
+
+$(TEST)/build.ninja: | bootstrap
+	cmake -S . -B $(TEST) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DPELORIN_SANITIZE=ON -DPELORIN_BENCH=OFF
+
+build: bootstrap $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target pelorin
+
+## Plays the game: a window where there is a display, the headless demo where there is none.
+play: build
+	$(RELEASE)/app/pelorin play
+
+## Builds everything from nothing under AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+test: bootstrap $(TEST)/build.ninja
+	cmake --build $(TEST) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(TEST) -j $(JOBS) --output-on-failure --timeout 300
+
+## Runs the benchmarks on an optimised build.
+bench: bootstrap $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target pelorin_bench
+	$(RELEASE)/bench/pelorin_bench --benchmark_counters_tabular=true $(BENCH_ARGS)
+
+clean:
+	rm -rf build

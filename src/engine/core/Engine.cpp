@@ -1,0 +1,357 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Failure.h"
+
+namespace Pelorin {
+
+namespace {
+Engine* g_current = nullptr;
+
+class StageTimer {
+ public:
+  StageTimer(FrameProfile& profile, int stage) : _profile(profile), _stage(stage), _start(Clock::now()) {}
+  ~StageTimer() {
+    _profile.micros[_stage] = std::chrono::duration<double, std::micro>(Clock::now() - _start).count();
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  FrameProfile& _profile;
+  int _stage;
+  Clock::time_point _start;
+};
+
+constexpr int kMaxPhysicsStepsPerFrame = 8;
+}  // namespace
+
+Engine::Engine() : _previous(g_current), _scenes(*this) { g_current = this; }
+
+Engine::~Engine() {
+  Engine* const outer = _previous;
+  g_current = this;
+  _scenes.UnloadAll();
+  _graveyard.clear();
+  _destroyQueue.clear();
+  _pendingStarts.clear();
+  _ticking.clear();
+  g_current = outer;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+// ---------------------------------------------------------------------------------------------------
+// Lifecycle. Every callback of the lifecycle is made from here, so its order is written in one place:
+// activation walks an entity's subtree parent first, each entity's components in the order they were
+// added; each component gets OnCreate (the first time) and then OnEnable. Deactivation walks the same
+// order with OnDisable. A callback may change anything, so every step re-checks what it stands on.
+
+void Engine::Awaken(Component& c) {
+  Entity& e = c.GetEntity();
+  if (!c._created) {
+    c._created = true;
+    c.OnCreate();
+    if (!c.IsAlive() || c._destroying || !e._activeInHierarchy) return;
+  }
+  if (c.IsEnabled() && !c._enabledActive) {
+    c._enabledActive = true;
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+      b->_tickSlot = static_cast<std::int32_t>(_ticking.size());
+      _ticking.push_back(b);
+      if (!b->_started && !b->_startQueued) {
+        b->_startQueued = true;
+        _pendingStarts.emplace_back(b);
+      }
+    }
+    c.OnEnable();
+  }
+}
+
+void Engine::Sleep(Component& c) {
+  if (!c._enabledActive) return;
+  c._enabledActive = false;
+  ++c._disableCount;
+  if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->_tickSlot >= 0) {
+    _ticking[static_cast<std::size_t>(b->_tickSlot)] = nullptr;
+    b->_tickSlot = -1;
+    ++_tickHoles;
+  }
+  c.OnDisable();
+}
+
+void Engine::RefreshComponent(Component& c) {
+  if (c._destroying) return;
+  Entity& e = c.GetEntity();
+  if (!e._activeInHierarchy) return;
+  if (!c._created || (c.IsEnabled() && !c._enabledActive)) Awaken(c);
+  else if (!c.IsEnabled() && c._enabledActive) Sleep(c);
+}
+
+void Engine::RefreshActivity(Entity& root) {
+  if (root._destroying) return;
+  const Transform* parent = root._transform->_parent;
+  const bool active = root._activeSelf && !root._held && (!parent || parent->GetEntity()._activeInHierarchy);
+  if (active != root._activeInHierarchy) {
+    root._activeInHierarchy = active;
+    const Ref<Entity> self(&root);
+    // Components added by a callback are handled by AddComponent itself; walk the ones there now.
+    const std::size_t count = root._components.size();
+    for (std::size_t i = 0; i < count && self && root._activeInHierarchy == active; ++i) {
+      Component* c = root._components[i].get();
+      if (!c || c->_destroying) continue;
+      if (active) Awaken(*c);
+      else Sleep(*c);
+    }
+    if (!self) return;
+  }
+  // Children may be re-parented or destroyed by callbacks; walk a snapshot of handles.
+  std::vector<Ref<Entity>> children;
+  children.reserve(root._transform->_children.size());
+  for (Transform* child : root._transform->_children) children.emplace_back(&child->GetEntity());
+  for (const auto& child : children)
+    if (child && child->_transform->_parent == root._transform) RefreshActivity(*child);
+}
+
+void Engine::OnParentChanged(Entity& entity) {
+  RefreshActivity(entity);
+  if (!entity.IsAlive()) return;
+  for (std::size_t i = 0; i < entity._components.size(); ++i)
+    if (Component* c = entity._components[i].get(); c && !c->_destroying) c->OnParentChanged();
+}
+
+void Engine::Release(Entity& root) {
+  std::vector<Entity*> subtree{&root};
+  for (std::size_t i = 0; i < subtree.size(); ++i) {
+    subtree[i]->_held = false;
+    for (Transform* child : subtree[i]->_transform->_children) subtree.push_back(&child->GetEntity());
+  }
+  RefreshActivity(root);
+}
+
+void Engine::DontDestroyOnLoad(Entity& entity) {
+  Entity& root = entity.GetTransform().Root().GetEntity();
+  Scene& persistent = _scenes.Persistent();
+  if (&root.GetScene() == &persistent) return;
+  root.GetScene().RemoveRoot(root);
+  persistent.Adopt(root);
+  persistent.AddRoot(root);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Destruction.
+
+void Engine::Destroy(Object& object, float delay) {
+  _destroyQueue.push_back({Ref<Object>(&object), _time.TimeSinceStart() + std::max(delay, 0.0f)});
+}
+
+void Engine::DestroyNow(Object& object) {
+  if (auto* entity = dynamic_cast<Entity*>(&object)) DestroyEntityNow(*entity);
+  else if (auto* component = dynamic_cast<Component*>(&object)) DestroyComponentNow(*component);
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+  if (c._destroying) return;
+  if (dynamic_cast<Transform*>(&c)) {
+    LogError("Can't destroy the transform of " + c.GetName() + "; destroy the entity instead");
+    return;
+  }
+  c._destroying = true;
+  Sleep(c);
+  if (c._created) c.OnDestroy();
+  Entity& e = c.GetEntity();
+  for (auto& slot : e._components)
+    if (slot.get() == &c) {
+      c.MarkDestroyed();
+      _graveyard.push_back(std::move(slot));
+      break;
+    }
+  std::erase_if(e._components, [](const std::unique_ptr<Component>& p) { return !p; });
+}
+
+void Engine::DestroyEntityNow(Entity& entity) {
+  if (entity._destroying) return;
+  std::vector<Entity*> subtree{&entity};
+  for (std::size_t i = 0; i < subtree.size(); ++i) {
+    subtree[i]->_destroying = true;
+    for (Transform* child : subtree[i]->_transform->_children) subtree.push_back(&child->GetEntity());
+  }
+  // Everything is disabled before anything hears OnDestroy, so no destroy callback meets a half-torn
+  // neighbour that still thinks it is enabled.
+  for (Entity* e : subtree) {
+    e->_activeInHierarchy = false;
+    for (std::size_t i = 0; i < e->_components.size(); ++i)
+      if (Component* c = e->_components[i].get()) Sleep(*c);
+  }
+  for (Entity* e : subtree)
+    for (std::size_t i = 0; i < e->_components.size(); ++i)
+      if (Component* c = e->_components[i].get(); c && !c->_destroying) {
+        c->_destroying = true;
+        if (c->_created) c->OnDestroy();
+      }
+
+  Transform& t = *entity._transform;
+  if (t._parent) std::erase(t._parent->_children, &t);
+  else entity._scene->RemoveRoot(entity);
+  t._parent = nullptr;
+  for (Entity* e : subtree) {
+    for (auto& c : e->_components)
+      if (c) c->MarkDestroyed();
+    e->MarkDestroyed();
+  }
+  for (Entity* e : subtree) _graveyard.push_back(e->_scene->Release(*e));
+}
+
+void Engine::FlushDestructions() {
+  if (_destroyQueue.empty()) return;
+  const double now = _time.TimeSinceStart();
+  // OnDestroy may queue more; those due now go in this same flush.
+  for (std::size_t i = 0; i < _destroyQueue.size(); ++i) {
+    if (_destroyQueue[i].due > now) continue;
+    Ref<Object> target = std::move(_destroyQueue[i].object);
+    _destroyQueue[i].object.Reset();
+    if (target) DestroyNow(*target);
+  }
+  std::erase_if(_destroyQueue, [](const PendingDestroy& d) { return !d.object.IsSet(); });
+}
+
+void Engine::UnloadScene(Scene& scene) {
+  for (const auto& m : _modules) m.module->OnSceneUnloading(scene);
+  // Roots first, in sibling order; each takes its subtree.
+  while (!scene._roots.empty()) DestroyEntityNow(*scene._roots.front());
+}
+
+void Engine::Quit() {
+  if (_quitting) return;
+  _quitting = true;
+  for (Scene* scene : _scenes.Loaded()) {
+    std::vector<Ref<Component>> created;
+    for (const auto& e : scene->Entities())
+      if (e)
+        for (const auto& c : e->_components)
+          if (c && c->_created && !c->_destroying) created.emplace_back(c.get());
+    for (const auto& c : created)
+      if (c) c->OnApplicationQuit();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The frame.
+
+void Engine::RunStarts() {
+  if (_pendingStarts.empty()) return;
+  // Starts may enable more behaviours; they start in this same pass, after the ones before them.
+  for (std::size_t i = 0; i < _pendingStarts.size(); ++i) {
+    Behaviour* b = _pendingStarts[i].Get();
+    if (!b) continue;
+    b->_startQueued = false;
+    if (b->_started || !b->_enabledActive) continue;
+    b->_started = true;
+    b->OnStart();
+  }
+  _pendingStarts.clear();
+}
+
+template <class F>
+void Engine::ForEachTicking(F&& f) {
+  // Behaviours enabled during the walk are appended and have not started, so they are skipped; ones
+  // disabled or destroyed leave a hole. Holes are closed once no walk is running.
+  ++_tickWalks;
+  for (std::size_t i = 0; i < _ticking.size(); ++i) {
+    Behaviour* b = _ticking[i];
+    if (b && b->_started) f(*b);
+  }
+  if (--_tickWalks == 0) CompactTicking();
+}
+
+void Engine::CompactTicking() {
+  if (_tickHoles == 0 || _tickWalks > 0) return;
+  // Only worth the move once a good share are holes.
+  if (_tickHoles * 4 < _ticking.size() && _tickHoles < 64) return;
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < _ticking.size(); ++i)
+    if (Behaviour* b = _ticking[i]) {
+      b->_tickSlot = static_cast<std::int32_t>(out);
+      _ticking[out++] = b;
+    }
+  _ticking.resize(out);
+  _tickHoles = 0;
+}
+
+void Engine::RunModules(FrameStage stage) {
+  for (std::size_t i = 0; i < _modules.size(); ++i) _modules[i].module->OnStage(stage, *this);
+}
+
+void Engine::RunFrame(float realDelta) {
+  Engine* const outer = g_current;
+  g_current = this;
+
+  {
+    StageTimer timer(_profile, 0);
+    _time.BeginFrame(realDelta);
+    RunModules(FrameStage::PollInput);
+    _input.BeginFrame();
+    RunModules(FrameStage::Input);
+  }
+  {
+    // Physics catches up with scaled time in whole steps; a long stall is cut short rather than
+    // replayed step by step.
+    StageTimer timer(_profile, 1);
+    _physicsAccumulator += _time.DeltaTime();
+    int steps = 0;
+    while (_physicsAccumulator >= Time::kFixedDeltaTime - 1e-6 && steps < kMaxPhysicsStepsPerFrame) {
+      _physicsAccumulator -= Time::kFixedDeltaTime;
+      ++steps;
+      RunStarts();
+      _time.BeginPhysicsTick();
+      ForEachTicking([](Behaviour& b) { b.OnPhysicsTick(); });
+      RunModules(FrameStage::PhysicsTick);
+      RunModules(FrameStage::PhysicsStep);
+      _time.EndPhysicsTick();
+    }
+    if (steps == kMaxPhysicsStepsPerFrame) _physicsAccumulator = std::min(_physicsAccumulator, 0.0);
+  }
+  {
+    StageTimer timer(_profile, 2);
+    RunStarts();
+  }
+  {
+    StageTimer timer(_profile, 3);
+    ForEachTicking([](Behaviour& b) { b.OnFrameTick(); });
+  }
+  {
+    StageTimer timer(_profile, 4);
+    _delayed.Update(_time);
+    RunModules(FrameStage::Routines);
+  }
+  {
+    StageTimer timer(_profile, 5);
+    RunModules(FrameStage::Tweens);
+  }
+  {
+    StageTimer timer(_profile, 6);
+    ForEachTicking([](Behaviour& b) { b.OnLateFrameTick(); });
+    RunModules(FrameStage::LateTick);
+  }
+  {
+    StageTimer timer(_profile, 7);
+    RunModules(FrameStage::Render);
+  }
+  {
+    // Destructions first, so a scene load never meets an entity that was asked to die this frame.
+    StageTimer timer(_profile, 8);
+    FlushDestructions();
+    RunModules(FrameStage::EndOfFrame);
+    if (_scenes.PendingLoad()) {
+      const std::string name = *_scenes.PendingLoad();
+      _scenes.LoadNow(name);
+    }
+    for (Scene* s : _scenes.Loaded()) s->Compact();
+    _graveyard.clear();
+    CompactTicking();
+  }
+
+  g_current = outer;
+}
+
+}  // namespace Pelorin

@@ -1,0 +1,159 @@
+#pragma once
+#include <array>
+#include <chrono>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/EngineModule.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+namespace Pelorin {
+
+/// How long each stage of the last frame took, microseconds.
+struct FrameProfile {
+  static constexpr int kStages = 9;
+  static constexpr std::array<const char*, kStages> kNames = {
+      "input", "physics", "start", "frame tick", "routines", "tweens", "late tick", "render", "end of frame"};
+  std::array<double, kStages> micros{};
+  double Total() const {
+    double t = 0;
+    for (double m : micros) t += m;
+    return t;
+  }
+};
+
+/// The engine: clocks, input, log, scenes, the lifecycle of entities and components, and the frame.
+///
+/// One engine is current at a time (the newest alive); the static helpers of the game reach the running
+/// engine through Current(). Everything runs on the thread that runs frames.
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine* Current();
+
+  Time& GetTime() { return _time; }
+  Input& GetInput() { return _input; }
+  Log& GetLog() { return _log; }
+  SceneManager& Scenes() { return _scenes; }
+  Scene& ActiveScene() { return _scenes.Active(); }
+  DelayedCalls& Delayed() { return _delayed; }
+  const FrameProfile& Profile() const { return _profile; }
+
+  /// A new entity in the active scene (or in its parent's scene).
+  Entity& CreateEntity(std::string name, Transform* parent = nullptr) {
+    return ActiveScene().CreateEntity(std::move(name), parent);
+  }
+
+  /// Destroys an entity (with its descendants) or a component at the end of the frame in which
+  /// `delay` seconds of scaled time have passed. Until then it stays alive.
+  void Destroy(Object& object, float delay = 0.0f);
+  void Destroy(const Ref<Object>& object, float delay = 0.0f) {
+    if (object) Destroy(*object, delay);
+  }
+  /// Destroys at once: disable and destroy callbacks run now, Refs go missing now. The memory is freed at
+  /// the end of the frame, so a caller still inside the destroyed object's callback is safe.
+  void DestroyNow(Object& object);
+
+  /// Lets a held entity (and its held descendants) come alive: callbacks of active ones run now.
+  void Release(Entity& root);
+  /// Moves an entity's root to the persistent scene, which survives scene loads.
+  void DontDestroyOnLoad(Entity& entity);
+
+  /// The first component of class T (or a subclass) on an active entity of the loaded scenes.
+  template <class T>
+  T* Find() {
+    for (Scene* s : _scenes.Loaded())
+      if (T* found = s->Find<T>()) return found;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> Finds() {
+    std::vector<T*> found;
+    for (Scene* s : _scenes.Loaded()) s->AppendFinds(found);
+    return found;
+  }
+
+  /// Runs one frame that lasted realDelta seconds of real time.
+  void RunFrame(float realDelta);
+  /// Tells every created component that the program quits (OnApplicationQuit), once.
+  void Quit();
+  bool IsQuitting() const { return _quitting; }
+
+  template <class T, class... Args>
+  T& AddModule(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& module = *owned;
+    _modules.push_back({typeid(T), std::move(owned)});
+    return module;
+  }
+  template <class T>
+  T* GetModule() const {
+    for (const auto& m : _modules)
+      if (m.type == typeid(T)) return static_cast<T*>(m.module.get());
+    return nullptr;
+  }
+
+  // Lifecycle plumbing, called by Entity, Component, Transform and Scene.
+  void RefreshActivity(Entity& root);
+  void RefreshComponent(Component& component);
+  void OnParentChanged(Entity& entity);
+
+  /// The behaviours that currently receive ticks, in the order they were enabled.
+  std::size_t TickingCount() const { return _ticking.size() - _tickHoles; }
+
+ private:
+  friend class SceneManager;
+  void Awaken(Component& c);
+  void Sleep(Component& c);
+  void DestroyEntityNow(Entity& entity);
+  void DestroyComponentNow(Component& component);
+  void UnloadScene(Scene& scene);
+
+  void RunStarts();
+  template <class F>
+  void ForEachTicking(F&& f);
+  void RunModules(FrameStage stage);
+  void FlushDestructions();
+  void CompactTicking();
+
+  Engine* _previous = nullptr;
+  Time _time;
+  Input _input;
+  Log _log;
+  DelayedCalls _delayed;
+  struct ModuleEntry {
+    std::type_index type;
+    std::unique_ptr<EngineModule> module;
+  };
+  std::vector<ModuleEntry> _modules;
+  SceneManager _scenes;
+
+  std::vector<Behaviour*> _ticking;
+  std::size_t _tickHoles = 0;
+  int _tickWalks = 0;
+  std::vector<Ref<Behaviour>> _pendingStarts;
+
+  struct PendingDestroy {
+    Ref<Object> object;
+    double due;
+  };
+  std::vector<PendingDestroy> _destroyQueue;
+  std::vector<std::unique_ptr<Object>> _graveyard;
+
+  double _physicsAccumulator = 0.0;
+  FrameProfile _profile;
+  bool _quitting = false;
+};
+
+}  // namespace Pelorin

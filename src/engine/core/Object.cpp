@@ -1,0 +1,19 @@
+#include "engine/core/Object.h"
+
+namespace Pelorin {
+
+namespace {
+std::uint64_t NextInstanceId() {
+  static std::uint64_t next = 0;
+  return ++next;
+}
+}  // namespace
+
+Object::Object() : _control(new ObjectControl{this, 1}), _instanceId(NextInstanceId()) {}
+
+Object::~Object() {
+  _control->object = nullptr;
+  if (--_control->refs == 0) delete _control;
+}
+
+}  // namespace Pelorin

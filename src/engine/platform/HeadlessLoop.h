@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+namespace Pelorin {
+
+class Engine;
+
+/// Runs frames without a window at a fixed frame time (1/60 s unless told otherwise).
+class HeadlessLoop {
+ public:
+  explicit HeadlessLoop(Engine& engine, float frameTime = 1.0f / 60.0f) : _engine(engine), _frameTime(frameTime) {}
+
+  /// Runs `frames` frames; after each, `afterFrame` (if given) may return false to stop early.
+  /// Returns the number of frames run.
+  std::int64_t Run(std::int64_t frames, const std::function<bool(Engine&)>& afterFrame = {});
+  float FrameTime() const { return _frameTime; }
+
+ private:
+  Engine& _engine;
+  float _frameTime;
+};
+
+}  // namespace Pelorin

@@ -1,0 +1,63 @@
+#include "engine/platform/ScriptedInput.h"
+
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Failure.h"
+
+namespace Pelorin {
+
+std::vector<ScriptedInput::Step> ScriptedInput::Parse(const std::string& text) {
+  std::vector<Step> steps;
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream in(line);
+    Step step{};
+    std::string what, action;
+    if (!(in >> step.frame >> what >> action)) throw Failure("input script line " + std::to_string(number) + ": expected '<frame> key|pointer ...'");
+    if (what == "key") {
+      std::string name = action;
+      std::string dir;
+      in >> dir;
+      const auto key = KeyFromName(name);
+      if (!key) throw Failure("input script line " + std::to_string(number) + ": unknown key '" + name + "'");
+      step.key = *key;
+      if (dir == "down") step.kind = Step::KeyDown;
+      else if (dir == "up") step.kind = Step::KeyUp;
+      else throw Failure("input script line " + std::to_string(number) + ": expected down or up after the key");
+    } else if (what == "pointer") {
+      if (action == "down") step.kind = Step::PointerDown;
+      else if (action == "up") step.kind = Step::PointerUp;
+      else if (action == "move") step.kind = Step::PointerMove;
+      else throw Failure("input script line " + std::to_string(number) + ": expected down, up or move");
+      if (!(in >> step.position.x >> step.position.y))
+        throw Failure("input script line " + std::to_string(number) + ": expected the pointer's x and y");
+    } else {
+      throw Failure("input script line " + std::to_string(number) + ": expected key or pointer, found '" + what + "'");
+    }
+    steps.push_back(step);
+  }
+  return steps;
+}
+
+void ScriptedInput::OnStage(FrameStage stage, Engine& engine) {
+  if (stage != FrameStage::PollInput) return;
+  Input& input = engine.GetInput();
+  const std::int64_t frame = engine.GetTime().FrameCount();
+  for (const Step& s : _steps) {
+    if (s.frame != frame) continue;
+    switch (s.kind) {
+      case Step::KeyDown: input.QueueKey(s.key, true); break;
+      case Step::KeyUp: input.QueueKey(s.key, false); break;
+      case Step::PointerDown: input.QueuePointerButton(0, true, s.position); break;
+      case Step::PointerUp: input.QueuePointerButton(0, false, s.position); break;
+      case Step::PointerMove: input.QueuePointerMove(s.position); break;
+    }
+  }
+}
+
+}  // namespace Pelorin

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/core/Math.h"
+#include "engine/input/Key.h"
+
+namespace Pelorin {
+
+/// Input for headless runs: a list of steps, each at a frame number, fed to the engine's input as the
+/// frame begins. A script is also readable from text, one step a line:
+///   <frame> key <Name> down|up
+///   <frame> pointer down|up|move <x> <y>
+class ScriptedInput : public EngineModule {
+ public:
+  struct Step {
+    std::int64_t frame;
+    enum Kind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove } kind;
+    Key key = Key::None;
+    Vector2 position{0.0f};
+  };
+
+  void Add(Step step) { _steps.push_back(step); }
+  void KeyPress(std::int64_t frame, Key key) {
+    Add({frame, Step::KeyDown, key, {}});
+    Add({frame + 1, Step::KeyUp, key, {}});
+  }
+  void Tap(std::int64_t frame, Vector2 position, int holdFrames = 1) {
+    Add({frame, Step::PointerDown, Key::None, position});
+    Add({frame + holdFrames, Step::PointerUp, Key::None, position});
+  }
+
+  /// Parses a script; throws Failure naming the line that is wrong.
+  static std::vector<Step> Parse(const std::string& text);
+
+  void OnStage(FrameStage stage, Engine& engine) override;
+
+ private:
+  std::vector<Step> _steps;
+};
+
+}  // namespace Pelorin
