@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace Pelorin {
@@ -44,7 +45,12 @@ void DelayedCalls::Update(const Time& time) {
     if (!c.call || (c.owner.IsSet() && !c.owner)) continue;
     auto call = std::move(c.call);
     c.call = nullptr;
-    call();
+    // One failing call must not take the frame, or the calls after it, down with it.
+    try {
+      call();
+    } catch (const std::exception& failure) {
+      LogError(std::string("A delayed call failed: ") + failure.what());
+    }
   }
   _running.clear();
 }

@@ -1,0 +1,30 @@
+#include "core/PausablesHub.h"
+
+#include "framework/LazySugar.h"
+
+namespace Qorra::Core {
+
+std::vector<Pelorin::Ref<PausablesMember>>& PausablesHub::Pausables() {
+  static std::vector<Pelorin::Ref<PausablesMember>> pausables;
+  return pausables;
+}
+
+void PausablesHub::AddPausable(PausablesMember* newPausable) { Pausables().emplace_back(newPausable); }
+
+void PausablesHub::OnEnable() {
+  _gameStateMachine = Pelorin::Ref<GameStateMachine>(Utilities::LazySugar::FindLazy<GameStateMachine>());
+  if (!_gameStateMachine) return;
+  _gameStateMachine->On<GameState>([this] { UpdatePausables(); }, Pelorin::Ref<Pelorin::Entity>(&GetEntity()),
+                                   Pelorin::Ref<Pelorin::Object>(this));
+}
+
+void PausablesHub::UpdatePausables() {
+  // A member and its entity go together here, so a missing member covers both.
+  auto& pausables = Pausables();
+  for (std::size_t i = 0; i < pausables.size();) {
+    if (!pausables[i]) pausables.erase(pausables.begin() + static_cast<std::ptrdiff_t>(i));
+    else ++i;
+  }
+}
+
+}  // namespace Qorra::Core

@@ -1,0 +1,12 @@
+#include "core/PausablesMember.h"
+
+#include "core/PausablesHub.h"
+#include "framework/LazySugar.h"
+
+namespace Qorra::Core {
+
+void PausablesMember::OnCreate() {
+  if (auto* hub = Utilities::LazySugar::FindLazy<PausablesHub>()) hub->AddPausable(this);
+}
+
+}  // namespace Qorra::Core

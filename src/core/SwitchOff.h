@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+
+#include "core/GameStateMachineUser.h"
+
+namespace Qorra {
+
+/// Switches its own entity off at one moment of the level.
+class SwitchOff : public Core::GameStateMachineUser {
+ public:
+  enum class GameState : std::int32_t { Running = 0, Win = 1, Lose = 2, GameFinish = 3 };
+
+  void OnGameRun() override { SwitchAt(GameState::Running); }
+  void OnGameWin() override { SwitchAt(GameState::Win); }
+  void OnGameLose() override { SwitchAt(GameState::Lose); }
+  void OnGameFinish() override { SwitchAt(GameState::GameFinish); }
+
+  /// The moment to switch off at. Set in the scene.
+  GameState _on = GameState::Running;
+
+ private:
+  void SwitchAt(GameState occasion);
+};
+
+}  // namespace Qorra

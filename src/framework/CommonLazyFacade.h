@@ -1,0 +1,53 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "framework/ComponentQueries.h"
+#include "framework/LazySugar.h"
+
+namespace Qorra {
+class RoutineResolver;
+class Samples;
+namespace Core {
+class GameStateMachine;
+class SceneLoader;
+}  // namespace Core
+namespace Databases {
+class GameProgressionDatabase;
+}
+}  // namespace Qorra
+
+namespace Qorra {
+
+/// The scene-wide singletons most code needs, each found once per scene and kept. A kept result that
+/// has been destroyed (its scene unloaded) counts as missing, so the first read in a new scene finds
+/// that scene's singleton. The machine, loader, database and resolver are created when missing (as
+/// LazySugar.FindLazy does); `_samples` only found.
+///
+/// Each property is a function template whose class argument defaults to the singleton's class, so this
+/// header needs only their names; the lookup compiles where the property is read.
+class CommonLazyFacade {
+ public:
+  template <class T = Core::GameStateMachine>
+  static T* _stateMachine() { return Lazy<T>(); }
+  template <class T = Core::SceneLoader>
+  static T* _sceneLoader() { return Lazy<T>(); }
+  template <class T = Databases::GameProgressionDatabase>
+  static T* _db() { return Lazy<T>(); }
+  template <class T = RoutineResolver>
+  static T* _routineResolver() { return Lazy<T>(); }
+  template <class T = Samples>
+  static T* _samples() {
+    static Pelorin::Ref<T> cached;
+    if (!cached) cached = Pelorin::Ref<T>(Utilities::ComponentQueries::Find<T>());
+    return cached.Get();
+  }
+
+ private:
+  template <class T>
+  static T* Lazy() {
+    static Pelorin::Ref<T> cached;
+    if (!cached) cached = Pelorin::Ref<T>(Utilities::LazySugar::FindLazy<T>());
+    return cached.Get();
+  }
+};
+
+}  // namespace Qorra
