@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "core/GameStateMachine.h"
+#include "engine/core/Failure.h"
+#include "framework/CommonLazyFacade.h"
+#include "framework/ComponentExtensions.h"
+#include "framework/GameplaySugar.h"
+#include "framework/LazySugar.h"
+#include "framework/SmartScript.h"
+#include "framework/SmartScriptAlloc.h"
+#include "support/TestWorld.h"
+
+namespace Qorra::Testing {
+
+/// Test-only classes for lookups.
+class Probe : public Utilities::SmartScript {};
+class SpecialProbe : public Probe {};
+class Absent : public Utilities::SmartScript {};
+class Cached : public Utilities::SmartScriptAlloc {};
+class Loader : public Pelorin::Behaviour {};
+
+namespace {
+
+using Pelorin::Entity;
+using Pelorin::LogLevel;
+using Pelorin::Ref;
+using Pelorin::Testing::TestWorld;
+using Utilities::GameplaySugar;
+using Utilities::LazySugar;
+
+/// root(Probe) -> a(SpecialProbe) -> b(Probe), root -> off(inactive, Probe)
+class LookupTest : public ::testing::Test {
+ protected:
+  TestWorld world;
+  Entity& root = world.Create("root");
+  Entity& a = world.Create("a", root);
+  Entity& b = world.Create("b", a);
+  Entity& off = world.Create("off", root);
+  Probe& rootProbe = root.AddComponent<Probe>();
+  SpecialProbe& aProbe = a.AddComponent<SpecialProbe>();
+  Probe& bProbe = b.AddComponent<Probe>();
+  Probe& offProbe = off.AddComponent<Probe>();
+
+  void SetUp() override { off.SetActive(false); }
+};
+
+TEST_F(LookupTest, RelativeKindsWalkTheirWayOverActiveEntities) {
+  EXPECT_EQ(bProbe.Get<Probe>(), &bProbe);
+  EXPECT_EQ(aProbe.ParentGet<SpecialProbe>(), &aProbe);
+  EXPECT_EQ(bProbe.ParentGet<SpecialProbe>(), &aProbe);
+  EXPECT_EQ(bProbe.ParentGets<Probe>(), (std::vector<Probe*>{&bProbe, &aProbe, &rootProbe}));
+  EXPECT_EQ(rootProbe.ChildrenGet<SpecialProbe>(), &aProbe);
+  EXPECT_EQ(rootProbe.ChildrenGets<Probe>(), (std::vector<Probe*>{&rootProbe, &aProbe, &bProbe}));
+  EXPECT_EQ(rootProbe.Finds<Probe>(), (std::vector<Probe*>{&rootProbe, &aProbe, &bProbe}));
+  EXPECT_EQ(GameplaySugar::ChildrenGet<Probe>(off), nullptr);
+  EXPECT_EQ(GameplaySugar::Get<Probe>(off), &offProbe);  // same-entity lookups ignore activity
+}
+
+TEST_F(LookupTest, MissingSingleIsNoneByDefaultAndFailsWhenStrict) {
+  EXPECT_EQ(rootProbe.Get<Absent>(), nullptr);
+  EXPECT_TRUE(world.log.Lines().empty());
+  try {
+    rootProbe.Get<Absent>(false);
+    FAIL() << "expected a failure";
+  } catch (const Pelorin::Failure& f) {
+    EXPECT_STREQ(f.what(), "Single NOT found Qorra.Testing.Absent for root!");
+  }
+  EXPECT_THROW(GameplaySugar::Find<Absent>(b, false), Pelorin::Failure);
+  EXPECT_TRUE(rootProbe.Gets<Absent>(false).empty());
+  EXPECT_TRUE(GameplaySugar::Finds<Absent>(a, false).empty());
+}
+
+TEST_F(LookupTest, IsAndConditionalCalls) {
+  EXPECT_TRUE(GameplaySugar::Is<SpecialProbe>(&a));
+  EXPECT_FALSE(GameplaySugar::Is<SpecialProbe>(&b));
+  EXPECT_FALSE(GameplaySugar::Is<Probe>(static_cast<Entity*>(nullptr)));
+  int calls = 0;
+  GameplaySugar::IfCanGet<Probe>(bProbe, [&](Probe* p) { calls += p == &bProbe; });
+  GameplaySugar::IfCanChildrenGet<SpecialProbe>(rootProbe, [&](SpecialProbe* p) { calls += p == &aProbe; });
+  GameplaySugar::IfCanFind<Absent>(rootProbe, [&](Absent*) { calls += 100; });
+  GameplaySugar::IfCanGet<Probe>(bProbe, {});
+  EXPECT_EQ(calls, 2);
+  std::vector<Probe*> seen;
+  GameplaySugar::ChildrenGets<Probe>(rootProbe, [&](Probe* p) { seen.push_back(p); });
+  EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(LookupTest, NotNullLogsTheClassAndTheEntity) {
+  Ref<Probe> missing;
+  EXPECT_EQ(GameplaySugar::NotNull(missing, &root), nullptr);
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "Qorra.Testing.Probe not found for root!"));
+  EXPECT_EQ(GameplaySugar::Important(missing), nullptr);
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "Qorra.Testing.Probe not found!"));
+  EXPECT_EQ(GameplaySugar::NotNull(Ref<Probe>(bProbe)), &bProbe);
+}
+
+TEST(LazySugarTest, CreatesAMissingSingletonOnceAndLogsDuplicates) {
+  TestWorld world;
+  Loader* created = LazySugar::FindLazy<Loader>();
+  ASSERT_NE(created, nullptr);
+  EXPECT_EQ(created->GetEntity().GetName(), "Loader [created at runtime]");
+  EXPECT_EQ(LazySugar::FindLazy<Loader>(), created);
+  EXPECT_TRUE(world.log.Lines().empty());
+
+  world.Create("second").AddComponent<Loader>();
+  EXPECT_EQ(LazySugar::FindLazy<Loader>(), created);
+  EXPECT_EQ(world.LogCount(LogLevel::Error, LazySugar::kDuplicatesMessage), 1);
+}
+
+TEST(LazySugarTest, FacadeFollowsSceneLoads) {
+  TestWorld world;
+  world.engine.Scenes().Register("Next", [](Pelorin::Scene&) {});
+  auto* first = CommonLazyFacade::_stateMachine();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(CommonLazyFacade::_stateMachine(), first);
+  Ref<Core::GameStateMachine> firstRef(first);
+  world.engine.Scenes().LoadScene("Next");
+  world.Frame();
+  EXPECT_FALSE(firstRef);
+  auto* second = CommonLazyFacade::_stateMachine();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(&second->GetScene(), &world.ActiveScene());
+}
+
+TEST(GameplaySugarTest, ToLayerTakesTheHighestBit) {
+  struct Case {
+    std::int32_t mask;
+    int layer;
+  } cases[] = {{1 << 8, 8}, {(1 << 3) | (1 << 8), 8}, {0, -1}, {1, 0}, {1 << 30, 30},
+               {static_cast<std::int32_t>(0x80000000u), -1}, {-1, -1}};
+  for (const Case& c : cases) EXPECT_EQ(GameplaySugar::ToLayer(c.mask), c.layer) << c.mask;
+}
+
+TEST(GameplaySugarTest, DelayedSwitchCountsRealTimeAndToleratesADeadTarget) {
+  TestWorld world;
+  Entity& e = world.Create("e");
+  e.SetActive(false);
+  world.engine.GetTime().SetTimeScale(0.2f);
+  GameplaySugar::On(&e, 0.5f);
+  world.RunFor(0.45);
+  EXPECT_FALSE(e.IsActiveSelf());
+  world.RunFor(0.1);
+  EXPECT_TRUE(e.IsActiveSelf());
+
+  Entity& doomed = world.Create("doomed");
+  GameplaySugar::Off(&doomed, 0.1f);
+  world.engine.DestroyNow(doomed);
+  world.RunFor(0.2);
+  EXPECT_TRUE(world.log.Lines().empty());
+}
+
+TEST(GameplaySugarTest, ActivityHelpers) {
+  TestWorld world;
+  Entity& parent = world.Create("parent");
+  parent.GetTransform().SetPosition({0, 5, 0});
+  Entity& child = world.Create("child", parent);
+  child.GetTransform().SetLocalPosition({1, 0, 0});
+  child.SetActive(false);
+
+  GameplaySugar::SwitchActivity(&child);
+  EXPECT_TRUE(child.IsActiveSelf());
+  GameplaySugar::Reactivate(&child, 0.3f);
+  EXPECT_FALSE(child.IsActiveSelf());
+  world.RunFor(0.35);
+  EXPECT_TRUE(child.IsActiveSelf());
+
+  child.SetActive(false);
+  GameplaySugar::DeattachOn(child);
+  EXPECT_EQ(child.GetTransform().GetParent(), nullptr);
+  EXPECT_EQ(child.GetTransform().GetPosition(), Pelorin::Vector3(1, 5, 0));
+  EXPECT_TRUE(child.IsActiveSelf());
+
+  EXPECT_FALSE(GameplaySugar::IsObjectValid(nullptr));
+  EXPECT_THROW(GameplaySugar::On(static_cast<Entity*>(nullptr), false), Pelorin::ArgumentMissing);
+  GameplaySugar::Off(static_cast<Entity*>(nullptr));  // tolerated
+
+  Entity& grandchild = world.Create("grandchild", parent);
+  GameplaySugar::SetLayerRecursively(&parent, 9);
+  EXPECT_EQ(grandchild.GetLayer(), 9);
+  EXPECT_EQ(parent.GetLayer(), 9);
+}
+
+TEST(SmartScriptAllocTest, CachesPerKindUntilNoAllocAndIsStrictByDefault) {
+  TestWorld world;
+  Entity& e = world.Create("e");
+  Cached& cached = e.AddComponent<Cached>();
+  EXPECT_THROW(cached.Get<Probe>(), Pelorin::Failure);
+  EXPECT_EQ(cached.Get<Probe>(true), nullptr);  // the none is stored...
+  Probe& probe = e.AddComponent<Probe>();
+  EXPECT_EQ(cached.Get<Probe>(true), nullptr);  // ...and returned without a query
+  EXPECT_EQ(cached.NoAlloc().Get<Probe>(), &probe);
+  EXPECT_EQ(cached.Get<Probe>(true), nullptr);  // NoAlloc neither read nor filled the cache
+  EXPECT_EQ(cached.Gets<Probe>().size(), 1u);
+  e.AddComponent<Probe>();
+  EXPECT_EQ(cached.Gets<Probe>().size(), 1u);
+  EXPECT_EQ(cached.NoAlloc().Gets<Probe>().size(), 2u);
+  try {
+    cached.Find<Absent>();
+    FAIL();
+  } catch (const Pelorin::Failure& f) {
+    EXPECT_STREQ(f.what(), "Component was not found!");
+  }
+}
+
+TEST(ComponentExtensionsTest, CachedLookupForgetsDestroyedComponents) {
+  TestWorld world;
+  Entity& e = world.Create("e");
+  EXPECT_EQ(Utilities::ComponentExtensions::GetComponentCached<Probe>(e), nullptr);
+  Probe& first = e.AddComponent<Probe>();
+  Probe* out = nullptr;
+  EXPECT_TRUE(Utilities::ComponentExtensions::TryGetComponentCached<Probe>(e, out));
+  EXPECT_EQ(out, &first);
+  world.engine.DestroyNow(first);
+  Probe& second = e.AddComponent<Probe>();
+  EXPECT_EQ(Utilities::ComponentExtensions::GetComponentCached<Probe>(e), &second);
+}
+
+}  // namespace
+}  // namespace Qorra::Testing
