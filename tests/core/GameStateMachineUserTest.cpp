@@ -115,6 +115,9 @@ struct SwitchOffCase {
   SwitchOff::GameState on;
   bool win;
   bool expectedActive;
+  friend void PrintTo(const SwitchOffCase& c, std::ostream* os) {
+    *os << "on " << static_cast<int>(c.on) << (c.win ? " after a win" : " after a loss");
+  }
 };
 
 class SwitchOffTest : public ::testing::TestWithParam<SwitchOffCase> {};

@@ -9,7 +9,7 @@ namespace Pelorin {
 
 DelayedCallId DelayedCalls::After(double seconds, std::function<void()> call, Clock clock, Ref<Object> owner) {
   const DelayedCallId id = _nextId++;
-  const double now = clock == Clock::Scaled ? _scaledNow : _realNow;
+  const double now = _time.Now(clock == Clock::Scaled);
   _calls.push_back({id, now + std::max(seconds, 0.0), clock, std::move(call), std::move(owner)});
   return id;
 }
@@ -28,12 +28,10 @@ void DelayedCalls::CancelAll() {
   for (auto& c : _running) c.call = nullptr;
 }
 
-void DelayedCalls::Update(const Time& time) {
-  _scaledNow = time.TimeSinceStart();
-  _realNow = time.UnscaledTime();
+void DelayedCalls::Update() {
   if (_calls.empty()) return;
 
-  auto notDue = [&](const Call& c) { return c.due > (c.clock == Clock::Scaled ? _scaledNow : _realNow); };
+  auto notDue = [&](const Call& c) { return c.due > _time.Now(c.clock == Clock::Scaled); };
   auto split = std::stable_partition(_calls.begin(), _calls.end(), notDue);
   if (split == _calls.end()) return;
   _running.assign(std::make_move_iterator(split), std::make_move_iterator(_calls.end()));

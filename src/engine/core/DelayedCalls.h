@@ -18,6 +18,8 @@ using DelayedCallId = std::uint64_t;
 /// due (ties: the order they were asked for). A call with an owner is dropped once the owner is gone.
 class DelayedCalls {
  public:
+  explicit DelayedCalls(const Time& time) : _time(time) {}
+
   DelayedCallId After(double seconds, std::function<void()> call, Clock clock = Clock::Real, Ref<Object> owner = {});
   /// Cancels a call that has not run yet; false when it already ran or was never asked for.
   bool Cancel(DelayedCallId id);
@@ -26,7 +28,7 @@ class DelayedCalls {
   std::size_t Pending() const { return _calls.size(); }
 
   /// Runs what is due by the clocks of this frame. Calls asked for while running wait for the next update.
-  void Update(const Time& time);
+  void Update();
 
  private:
   struct Call {
@@ -39,8 +41,7 @@ class DelayedCalls {
   std::vector<Call> _calls;
   std::vector<Call> _running;
   DelayedCallId _nextId = 1;
-  double _scaledNow = 0.0;
-  double _realNow = 0.0;
+  const Time& _time;
 };
 
 }  // namespace Pelorin

@@ -142,7 +142,7 @@ void Engine::DontDestroyOnLoad(Entity& entity) {
 // Destruction.
 
 void Engine::Destroy(Object& object, float delay) {
-  _destroyQueue.push_back({Ref<Object>(&object), _time.TimeSinceStart() + std::max(delay, 0.0f)});
+  _destroyQueue.push_back({Ref<Object>(&object), _time.Now(true) + std::max(delay, 0.0f)});
 }
 
 void Engine::DestroyNow(Object& object) {
@@ -204,7 +204,7 @@ void Engine::DestroyEntityNow(Entity& entity) {
 
 void Engine::FlushDestructions() {
   if (_destroyQueue.empty()) return;
-  const double now = _time.TimeSinceStart();
+  const double now = _time.Now(true);
   // OnDestroy may queue more; those due now go in this same flush.
   for (std::size_t i = 0; i < _destroyQueue.size(); ++i) {
     if (_destroyQueue[i].due > now) continue;
@@ -321,7 +321,7 @@ void Engine::RunFrame(float realDelta) {
   }
   {
     StageTimer timer(_profile, 4);
-    _delayed.Update(_time);
+    _delayed.Update();
     RunModules(FrameStage::Routines);
   }
   {

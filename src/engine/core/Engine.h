@@ -131,7 +131,7 @@ class Engine {
   Time _time;
   Input _input;
   Log _log;
-  DelayedCalls _delayed;
+  DelayedCalls _delayed{_time};
   struct ModuleEntry {
     std::type_index type;
     std::unique_ptr<EngineModule> module;

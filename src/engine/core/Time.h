@@ -19,6 +19,9 @@ class Time {
   /// Scaled seconds since the engine started (inside a physics tick: the time of that step).
   double TimeSinceStart() const { return _inPhysicsTick ? _fixedTime : _time; }
   double UnscaledTime() const { return _unscaledTime; }
+  /// The time of the current frame on a clock, the same all through the frame (physics ticks included):
+  /// what waits and delays count against.
+  double Now(bool scaled) const { return scaled ? _time : _unscaledTime; }
   /// Frames begun since the engine started; 0 during the first.
   std::int64_t FrameCount() const { return _frameCount; }
   bool InPhysicsTick() const { return _inPhysicsTick; }
