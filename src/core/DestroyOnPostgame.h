@@ -1,5 +1,6 @@
 #pragma once
 #include "core/GameStateMachineUser.h"
+#include "engine/assets/Reflection.h"
 
 namespace Qorra {
 
@@ -8,6 +9,8 @@ class DestroyOnPostgame : public Core::GameStateMachineUser {
  public:
   void OnGameWin() override { DestroySelf(); }
   void OnGameLose() override { DestroySelf(); }
+
+  static void Reflect(Pelorin::TypeBuilder<DestroyOnPostgame>& t) { t.Field("_delay", &DestroyOnPostgame::_delay); }
 
   /// Seconds of scaled game time. Set in the scene.
   float _delay = 0.0f;

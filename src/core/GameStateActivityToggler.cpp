@@ -3,6 +3,8 @@
 #include "core/Window.h"
 #include "framework/GameplaySugar.h"
 
+PELORIN_REGISTER_COMPONENT(Qorra::GameStateActivityToggler);
+
 namespace Qorra {
 
 using Utilities::GameplaySugar;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/GameStateMachineUser.h"
+#include "engine/assets/Reflection.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
@@ -17,6 +18,12 @@ class GameStateActivityToggler : public Core::GameStateMachineUser {
   void OnGameWin() override { Show(_onWin); }
   void OnGameLose() override { Show(_onLose); }
   void OnGameFinish() override { Show(_onGameFinish); }
+
+  static void Reflect(Pelorin::TypeBuilder<GameStateActivityToggler>& t) {
+    using T = GameStateActivityToggler;
+    t.Field("_toggleToActive", &T::_toggleToActive).Field("_delay", &T::_delay).Field("_onRunning", &T::_onRunning);
+    t.Field("_onWin", &T::_onWin).Field("_onLose", &T::_onLose).Field("_onGameFinish", &T::_onGameFinish);
+  }
 
   /// Switch the listed entities on (true) or off (false).
   bool _toggleToActive = true;

@@ -8,6 +8,8 @@
 #include "core/WinState.h"
 #include "engine/core/Engine.h"
 
+PELORIN_REGISTER_COMPONENT(Qorra::Core::GameStateMachine);
+
 namespace Qorra::Core {
 
 bool GameStateMachine::WasWin() const { return Was<WinState>(); }

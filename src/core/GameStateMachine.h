@@ -8,6 +8,7 @@
 #include "core/CommonGameState.h"
 #include "core/GameState.h"
 #include "core/Subscriber.h"
+#include "engine/assets/Reflection.h"
 #include "framework/SmartScript.h"
 
 namespace Qorra::Core {
@@ -83,6 +84,8 @@ class GameStateMachine : public Utilities::SmartScript {
 
   void OnStart() override;
   void OnFrameTick() override;
+
+  static void Reflect(Pelorin::TypeBuilder<GameStateMachine>& t) { t.Field("_startState", &GameStateMachine::_startState); }
 
   /// Set by the designer: Running pushes a RunningState before the first frame tick.
   CommonGameState _startState = CommonGameState::None;

@@ -2,6 +2,8 @@
 
 #include "framework/LazySugar.h"
 
+PELORIN_REGISTER_COMPONENT(Qorra::Core::PausablesHub);
+
 namespace Qorra::Core {
 
 std::vector<Pelorin::Ref<PausablesMember>>& PausablesHub::Pausables() {

@@ -3,6 +3,8 @@
 #include "core/PausablesHub.h"
 #include "framework/LazySugar.h"
 
+PELORIN_REGISTER_COMPONENT(Qorra::Core::PausablesMember);
+
 namespace Qorra::Core {
 
 void PausablesMember::OnCreate() {

@@ -3,6 +3,8 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
 
+PELORIN_REGISTER_COMPONENT(SetCameraPriorityAfter);
+
 void SetCameraPriorityAfter::OnStart() {
   const auto disabledAtStart = DisableCount();
   GetEngine().Delayed().After(

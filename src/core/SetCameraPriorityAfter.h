@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 
 /// Gives the virtual camera on its entity `_priority` once `_after` seconds of game time have passed
@@ -6,6 +7,10 @@
 class SetCameraPriorityAfter : public Pelorin::Behaviour {
  public:
   void OnStart() override;
+
+  static void Reflect(Pelorin::TypeBuilder<SetCameraPriorityAfter>& t) {
+    t.Field("_priority", &SetCameraPriorityAfter::_priority).Field("_after", &SetCameraPriorityAfter::_after);
+  }
 
   /// The priority to set. Set in the scene.
   int _priority = 0;

@@ -2,6 +2,8 @@
 
 #include "engine/camera/VirtualCamera.h"
 
+PELORIN_REGISTER_COMPONENT(SetCameraPriorityOnGameRun);
+
 void SetCameraPriorityOnGameRun::OnGameRun() {
   if (auto* camera = Get<Pelorin::VirtualCamera>()) camera->SetPriority(_priority);
 }

@@ -2,6 +2,8 @@
 
 #include "framework/GameplaySugar.h"
 
+PELORIN_REGISTER_COMPONENT(Qorra::SwitchOff);
+
 namespace Qorra {
 
 void SwitchOff::SwitchAt(GameState occasion) {

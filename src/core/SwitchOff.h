@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "core/GameStateMachineUser.h"
+#include "engine/assets/Reflection.h"
 
 namespace Qorra {
 
@@ -15,6 +16,8 @@ class SwitchOff : public Core::GameStateMachineUser {
   void OnGameLose() override { SwitchAt(GameState::Lose); }
   void OnGameFinish() override { SwitchAt(GameState::GameFinish); }
 
+  static void Reflect(Pelorin::TypeBuilder<SwitchOff>& t) { t.Field("_on", &SwitchOff::_on); }
+
   /// The moment to switch off at. Set in the scene.
   GameState _on = GameState::Running;
 
@@ -23,3 +26,5 @@ class SwitchOff : public Core::GameStateMachineUser {
 };
 
 }  // namespace Qorra
+
+PELORIN_ENUM_NAMES(Qorra::SwitchOff::GameState, {{"Running", 0}, {"Win", 1}, {"Lose", 2}, {"GameFinish", 3}});

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 
 namespace Qorra {
@@ -7,6 +8,8 @@ namespace Qorra {
 class Window : public Pelorin::Behaviour {
  public:
   float OpenDelay() const { return _openDelay; }
+
+  static void Reflect(Pelorin::TypeBuilder<Window>& t) { t.Field("_openDelay", &Window::_openDelay); }
 
   /// Seconds of real time between the moment and the window switching. Set in the scene.
   float _openDelay = 0.0f;

@@ -1,0 +1,6 @@
+// Registers the flow components that live in headers only, so scene files can name them.
+#include "core/DestroyOnPostgame.h"
+#include "core/Window.h"
+
+PELORIN_REGISTER_COMPONENT(Qorra::Window);
+PELORIN_REGISTER_COMPONENT(Qorra::DestroyOnPostgame);

@@ -1,0 +1,25 @@
+// Registers the marker components, which live in headers only, so scene files can name them.
+#include "engine/assets/Reflection.h"
+#include "framework/MainCameraMark.h"
+#include "framework/MainCanvasMark.h"
+#include "framework/MoneyBarMark.h"
+#include "framework/OculaneMark.h"
+#include "framework/PlayerCameraMark.h"
+#include "framework/PlayerColliderMark.h"
+#include "framework/Samples.h"
+#include "framework/Tag1.h"
+#include "framework/Tag2.h"
+#include "framework/Tag3.h"
+#include "framework/Tag4.h"
+
+PELORIN_REGISTER_COMPONENT(Qorra::Tag1);
+PELORIN_REGISTER_COMPONENT(Qorra::Tag2);
+PELORIN_REGISTER_COMPONENT(Qorra::Tag3);
+PELORIN_REGISTER_COMPONENT(Qorra::Tag4);
+PELORIN_REGISTER_COMPONENT(Qorra::MainCameraMark);
+PELORIN_REGISTER_COMPONENT(Qorra::MainCanvasMark);
+PELORIN_REGISTER_COMPONENT(Qorra::MoneyBarMark);
+PELORIN_REGISTER_COMPONENT(Qorra::PlayerCameraMark);
+PELORIN_REGISTER_COMPONENT(OculaneMark);
+PELORIN_REGISTER_COMPONENT(Qorra::PlayerColliderMark);
+PELORIN_REGISTER_COMPONENT(Qorra::Samples);
