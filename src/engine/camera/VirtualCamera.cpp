@@ -1,5 +1,7 @@
 #include "engine/camera/VirtualCamera.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 
 namespace Pelorin {
@@ -8,6 +10,12 @@ namespace {
 std::uint64_t NextActivation() {
   static std::uint64_t counter = 0;
   return ++counter;
+}
+
+// Sums of incommensurate sines: smooth, never repeating within a shake, and cheap. Each axis gets
+// its own phases so the shake does not run along one diagonal.
+float Wobble(double t, double a, double b) {
+  return static_cast<float>(0.6 * std::sin(t * a) + 0.4 * std::sin(t * b + 1.3));
 }
 }  // namespace
 
@@ -29,6 +37,27 @@ Ref<VirtualCamera> VirtualCamera::FindLive(Engine& engine) {
       live = camera;
   }
   return Ref<VirtualCamera>(live);
+}
+
+CameraPose VirtualCamera::ComputePose(double time) const {
+  const Transform& own = GetTransform();
+  CameraPose pose{own.GetPosition(), own.GetRotation()};
+  if (const Transform* follow = _follow.Get())
+    pose.position = follow->GetPosition() + _followOffset - (pose.rotation * Vector3(0, 0, 1)) * _cameraDistance;
+  if (const Transform* lookAt = _lookAt.Get()) {
+    const Vector3 to = lookAt->GetPosition() - pose.position;
+    if (glm::length(to) > 1e-5f) {
+      const Vector3 forward = glm::normalize(to);
+      const Vector3 up = std::abs(forward.y) > 0.999f ? pose.rotation * Vector3(0, 0, 1) : Vector3(0, 1, 0);
+      pose.rotation = glm::quatLookAtLH(forward, up);
+    }
+  }
+  if (_amplitudeGain != 0.0f) {
+    const double t = time * 2.0 * 3.14159265358979 * _frequencyGain;
+    const Vector3 shake(Wobble(t, 1.0, 2.31), Wobble(t, 1.17, 2.73), Wobble(t, 0.91, 1.87));
+    pose.position += pose.rotation * (shake * (_amplitudeGain * 0.1f));
+  }
+  return pose;
 }
 
 }  // namespace Pelorin

@@ -1,0 +1,72 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ray.h"
+#include "engine/render/Texture.h"
+
+namespace Pelorin {
+
+/// What a camera keeps beside its colour image.
+enum class DepthTextureMode { None, Depth };
+
+/// A perspective camera. It looks along its transform's forward (+z) with the transform's up on top of
+/// the picture, so the picture's right is forward x up. Screen points are pixels from the bottom-left
+/// corner of what it draws into: its target texture, or the screen (Input::ScreenSize).
+///
+/// The main camera is the one on an entity tagged "MainCamera", or else the first that draws to the screen.
+class Camera : public Component {
+ public:
+  static constexpr const char* kMainCameraTag = "MainCamera";
+
+  /// The main camera of the running engine's loaded scenes, or nullptr.
+  static Camera* Main();
+  static Camera* Main(Engine& engine);
+
+  float GetFieldOfView() const { return _fieldOfView; }
+  void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+  float GetNearClipPlane() const { return _nearClipPlane; }
+  float GetFarClipPlane() const { return _farClipPlane; }
+  void SetClipPlanes(float nearPlane, float farPlane);
+
+  /// Null draws to the screen; a render-target texture makes this an off-screen camera.
+  const TexturePtr& GetTargetTexture() const { return _targetTexture; }
+  void SetTargetTexture(TexturePtr target);
+  DepthTextureMode GetDepthTextureMode() const { return _depthTextureMode; }
+  /// Depth keeps a depth texture beside the target's colour (the target texture's HasDepth).
+  void SetDepthTextureMode(DepthTextureMode mode);
+
+  /// Size of what the camera draws into, pixels.
+  Vector2 PixelSize() const;
+  float Aspect() const;
+
+  /// World to view space (right-handed, the camera looking down view -z).
+  Matrix4 ViewMatrix() const;
+  /// View to clip space for the given aspect (width / height); the camera's own aspect when omitted.
+  Matrix4 ProjectionMatrix(float aspect) const;
+  Matrix4 ProjectionMatrix() const { return ProjectionMatrix(Aspect()); }
+  Matrix4 ViewProjectionMatrix() const { return ProjectionMatrix() * ViewMatrix(); }
+
+  /// The ray from the camera through a screen point (pixels); it starts on the near plane.
+  Ray ScreenPointToRay(Vector2 screenPoint) const;
+  /// Screen pixels (x, y) of a world point, and its distance in front of the camera along the forward (z);
+  /// z is negative for points behind the camera.
+  Vector3 WorldToScreenPoint(const Vector3& world) const;
+  /// The world point at screen pixels (x, y) and distance z in front of the camera.
+  Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+  Vector3 Forward() const;
+
+  /// Vertical field of view, degrees.
+  float _fieldOfView = 60.0f;
+  /// Distance of the near clip plane, world units (> 0).
+  float _nearClipPlane = 0.3f;
+  /// Distance of the far clip plane, world units (> near).
+  float _farClipPlane = 1000.0f;
+  /// Cameras with a lower depth draw first; the main camera draws to the screen last.
+  float _depth = 0.0f;
+
+ private:
+  TexturePtr _targetTexture;
+  DepthTextureMode _depthTextureMode = DepthTextureMode::None;
+};
+
+}  // namespace Pelorin
