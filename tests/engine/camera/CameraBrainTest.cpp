@@ -1,0 +1,117 @@
+#include "engine/camera/CameraBrain.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/camera/Camera.h"
+#include "support/TestWorld.h"
+
+namespace Pelorin {
+namespace {
+
+using Testing::TestWorld;
+
+void ExpectNear(const Vector3& a, const Vector3& b, float tolerance) {
+  EXPECT_NEAR(a.x, b.x, tolerance);
+  EXPECT_NEAR(a.y, b.y, tolerance);
+  EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+class CameraBrainTest : public ::testing::Test {
+ protected:
+  CameraBrainTest() : brain(world.engine.AddModule<CameraBrain>()) {
+    camera = &world.Create("Main Camera").AddComponent<Camera>();
+  }
+  VirtualCamera& MakeVirtual(const std::string& name, Vector3 position, Vector3 eulerDegrees, int priority) {
+    Entity& e = world.Create(name);
+    e.GetTransform().SetPosition(position);
+    e.GetTransform().SetEulerAngles(eulerDegrees);
+    auto& v = e.AddComponent<VirtualCamera>();
+    v.SetPriority(priority);
+    return v;
+  }
+  TestWorld world;
+  CameraBrain& brain;
+  Camera* camera;
+};
+
+TEST_F(CameraBrainTest, PlacesTheMainCameraAtTheLiveVirtualCamera) {
+  MakeVirtual("low", {1, 2, 3}, {0, 0, 0}, 5);
+  MakeVirtual("high", {4, 5, 6}, {0, 90, 0}, 20);
+  world.Frame();
+  ExpectNear(camera->GetTransform().GetPosition(), {4, 5, 6}, 1e-5f);
+  ExpectNear(camera->Forward(), {1, 0, 0}, 1e-5f);
+}
+
+TEST_F(CameraBrainTest, FollowKeepsTheDistanceBehindTheTargetAlongTheLookDirection) {
+  Entity& player = world.Create("player");
+  player.GetTransform().SetPosition({0, 3, 40});
+  VirtualCamera& v = MakeVirtual("side", {0, 0, 0}, {0, 90, 0}, 10);
+  v.SetFollow(&player.GetTransform());
+  v.SetCameraDistance(15.0f);
+  v._followOffset = {0, 1, 0};
+  world.Frame();
+  ExpectNear(camera->GetTransform().GetPosition(), {-15, 4, 40}, 1e-4f);
+
+  player.GetTransform().SetPosition({0, 3, 50});
+  world.Frame();
+  ExpectNear(camera->GetTransform().GetPosition(), {-15, 4, 50}, 1e-4f);
+  // The player stands in the middle of the picture, a little below the offset point.
+  const Vector3 onScreen = camera->WorldToScreenPoint(player.GetTransform().GetPosition());
+  const Vector2 size = camera->PixelSize();
+  EXPECT_NEAR(onScreen.x, size.x * 0.5f, 1e-2f);
+  EXPECT_LT(onScreen.y, size.y * 0.5f);
+}
+
+TEST_F(CameraBrainTest, LookAtTurnsTowardsTheTarget) {
+  Entity& target = world.Create("target");
+  target.GetTransform().SetPosition({0, 0, 10});
+  VirtualCamera& v = MakeVirtual("v", {0, 10, 0}, {0, 0, 0}, 10);
+  v.SetLookAt(&target.GetTransform());
+  world.Frame();
+  ExpectNear(camera->Forward(), glm::normalize(Vector3(0, -10, 10)), 1e-4f);
+}
+
+TEST_F(CameraBrainTest, NoiseShakesWithinTheAmplitudeAndStillnessWithoutIt) {
+  VirtualCamera& v = MakeVirtual("v", {0, 0, 0}, {0, 0, 0}, 10);
+  v.SetFrequencyGain(3.0f);
+  v.SetAmplitudeGain(2.0f);
+  float largest = 0.0f;
+  for (int i = 0; i < 60; ++i) {
+    world.Frame();
+    largest = std::max(largest, glm::length(camera->GetTransform().GetPosition()));
+  }
+  EXPECT_GT(largest, 0.01f);
+  EXPECT_LT(largest, 2.0f * 0.1f * std::sqrt(3.0f) + 1e-4f);
+  v.SetAmplitudeGain(0.0f);
+  world.Frame();
+  ExpectNear(camera->GetTransform().GetPosition(), {0, 0, 0}, 1e-6f);
+}
+
+TEST_F(CameraBrainTest, ChangingTheLiveCameraBlendsThenSettles) {
+  brain.SetBlendTime(0.5f);
+  MakeVirtual("a", {0, 0, 0}, {0, 0, 0}, 10);
+  world.Frame();
+  // The first live camera is cut to.
+  ExpectNear(camera->GetTransform().GetPosition(), {0, 0, 0}, 1e-6f);
+
+  MakeVirtual("b", {10, 0, 0}, {0, 0, 0}, 30);
+  world.Frame();
+  EXPECT_TRUE(brain.IsBlending());
+  const float x = camera->GetTransform().GetPosition().x;
+  EXPECT_GT(x, 0.0f);
+  EXPECT_LT(x, 10.0f);
+  world.RunFor(0.6);
+  EXPECT_FALSE(brain.IsBlending());
+  ExpectNear(camera->GetTransform().GetPosition(), {10, 0, 0}, 1e-5f);
+}
+
+TEST_F(CameraBrainTest, LeavesTheCameraAloneWithoutALiveVirtualCamera) {
+  camera->GetTransform().SetPosition({7, 7, 7});
+  VirtualCamera& v = MakeVirtual("v", {1, 1, 1}, {0, 0, 0}, 10);
+  v.SetEnabled(false);
+  world.Frame();
+  ExpectNear(camera->GetTransform().GetPosition(), {7, 7, 7}, 1e-6f);
+}
+
+}  // namespace
+}  // namespace Pelorin
