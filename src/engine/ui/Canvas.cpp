@@ -1,0 +1,27 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Entity.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Pelorin {
+
+float Canvas::ScaleFactorFor(Vector2 screenSize) const {
+  if (!_scaleWithScreenSize) return std::max(_constantScale, 1e-4f);
+  if (_referenceResolution.x <= 0.0f || _referenceResolution.y <= 0.0f || screenSize.x <= 0.0f ||
+      screenSize.y <= 0.0f)
+    return 1.0f;
+  // Blending the logarithms keeps a 2x wider and 2x shorter screen at scale 1 for match 0.5.
+  const float logWidth = std::log2(screenSize.x / _referenceResolution.x);
+  const float logHeight = std::log2(screenSize.y / _referenceResolution.y);
+  const float match = std::clamp(_match, 0.0f, 1.0f);
+  return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+void Canvas::OnCreate() {
+  if (!GetEntity().HasComponent<RectTransform>()) GetEntity().AddComponent<RectTransform>();
+}
+
+}  // namespace Pelorin

@@ -1,0 +1,16 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/Entity.h"
+
+namespace Pelorin {
+
+bool CanvasGroup::IsInteractableAt(const Entity& entity) {
+  for (const Transform* t = &entity.GetTransform(); t; t = t->GetParent()) {
+    for (const auto& c : t->GetEntity().Components())
+      if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->IsActiveAndEnabled() && !group->_interactable)
+        return false;
+  }
+  return true;
+}
+
+}  // namespace Pelorin

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ui/GlyphAtlas.h"
+
+namespace Pelorin {
+
+/// A glyph rasterised at one pixel size. The box is in pixels relative to the pen on the baseline,
+/// y up; `slot.page` is empty for glyphs with no ink (spaces).
+struct Glyph {
+  AtlasSlot slot;
+  Vector2 boxMin{0.0f};
+  Vector2 boxMax{0.0f};
+};
+
+/// A TrueType font: metrics at any size and glyph bitmaps rasterised on first use into its own atlas.
+/// Sizes are em sizes, in whatever units the caller lays out in.
+class Font {
+ public:
+  /// Reads a .ttf file; fails (Pelorin::Failure) naming the file when it can't be read or parsed.
+  static std::shared_ptr<Font> Load(const std::filesystem::path& path);
+  /// DejaVu Sans: resources/fonts/DejaVuSans.ttf when the build ships it, else the system's copy.
+  static std::shared_ptr<Font> LoadDefault();
+
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  /// Height above the baseline at this size (positive).
+  float Ascent(float size) const;
+  /// Depth below the baseline at this size (positive).
+  float Descent(float size) const;
+  /// Baseline to baseline.
+  float LineHeight(float size) const;
+  float Advance(char32_t codepoint, float size) const;
+  float Kerning(char32_t left, char32_t right, float size) const;
+  bool HasGlyph(char32_t codepoint) const;
+
+  /// The glyph rasterised at a whole pixel size (clamped to 1..256).
+  const Glyph& GetGlyph(char32_t codepoint, int pixelSize);
+
+  const GlyphAtlas& Atlas() const { return _atlas; }
+
+ private:
+  struct Impl;
+  explicit Font(std::unique_ptr<Impl> impl);
+  float Scale(float size) const;
+
+  std::unique_ptr<Impl> _impl;
+  GlyphAtlas _atlas;
+  std::unordered_map<std::uint64_t, Glyph> _glyphs;
+  // Advances are looked up for every character of every laid-out line; the font's tables are slow.
+  mutable std::unordered_map<char32_t, int> _advances;
+};
+
+}  // namespace Pelorin

@@ -1,0 +1,55 @@
+#pragma once
+#include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
+
+namespace Pelorin {
+
+/// How much of an image is shown.
+enum class ImageFillMethod {
+  None,        ///< the whole image
+  Horizontal,  ///< a part of the width, from the left (origin 0) or the right (origin 1)
+  Vertical,    ///< a part of the height, from the bottom (origin 0) or the top (origin 1)
+};
+
+/// A rectangle of solid colour or of a texture region, optionally cut by a fill amount, with four
+/// corner radii for rounded shapes.
+class Image : public Graphic {
+ public:
+  /// None draws a solid colour.
+  const TexturePtr& GetTexture() const { return _texture; }
+  void SetTexture(TexturePtr texture) { _texture = std::move(texture); }
+  /// The part of the texture shown, in texture fractions (a sprite inside an atlas).
+  Vector2 GetUvMin() const { return _uvMin; }
+  Vector2 GetUvMax() const { return _uvMax; }
+  void SetUvRect(Vector2 min, Vector2 max) { _uvMin = min; _uvMax = max; }
+
+  ImageFillMethod GetFillMethod() const { return _fillMethod; }
+  void SetFillMethod(ImageFillMethod method) { _fillMethod = method; }
+  /// 0 (empty) to 1 (full); values outside are clamped.
+  float GetFillAmount() const { return _fillAmount; }
+  void SetFillAmount(float amount);
+  /// 0 fills from the left or bottom, 1 from the right or top.
+  int GetFillOrigin() const { return _fillOrigin; }
+  void SetFillOrigin(int origin) { _fillOrigin = origin; }
+
+  /// Corner radii in canvas units: top-left, top-right, bottom-right, bottom-left.
+  Vector4 GetCornerRadii() const { return _radii; }
+  void SetCornerRadii(Vector4 radii) { _radii = radii; }
+  void SetCornerRadius(float radius) { _radii = Vector4(radius); }
+
+  /// The part of the local rect the fill leaves visible.
+  Rect FilledRect(const Rect& rect) const;
+
+  void Populate(UiDrawContext& context, const Rect& rect) override;
+
+ private:
+  TexturePtr _texture;
+  Vector2 _uvMin{0.0f};
+  Vector2 _uvMax{1.0f};
+  ImageFillMethod _fillMethod = ImageFillMethod::None;
+  float _fillAmount = 1.0f;
+  int _fillOrigin = 0;
+  Vector4 _radii{0.0f};
+};
+
+}  // namespace Pelorin

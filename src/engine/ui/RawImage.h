@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
+
+namespace Pelorin {
+
+/// A texture shown as it is: pixels or a render target a camera draws into (a minimap, a portrait).
+class RawImage : public Graphic {
+ public:
+  const TexturePtr& GetTexture() const { return _texture; }
+  void SetTexture(TexturePtr texture) { _texture = std::move(texture); }
+  /// The part of the texture shown, in texture fractions.
+  Vector2 GetUvMin() const { return _uvMin; }
+  Vector2 GetUvMax() const { return _uvMax; }
+  void SetUvRect(Vector2 min, Vector2 max) { _uvMin = min; _uvMax = max; }
+
+  /// Nothing is drawn without a texture.
+  void Populate(UiDrawContext& context, const Rect& rect) override;
+
+ private:
+  TexturePtr _texture;
+  Vector2 _uvMin{0.0f};
+  Vector2 _uvMax{1.0f};
+};
+
+}  // namespace Pelorin

@@ -1,0 +1,94 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Entity.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawContext.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Utf8.h"
+
+namespace Pelorin {
+
+void Text::SetText(std::string text) {
+  if (text == _text) return;
+  _text = std::move(text);
+  _layoutDirty = true;
+}
+
+void Text::SetFontSize(float size) {
+  if (size == _settings.size) return;
+  _settings.size = size;
+  _layoutDirty = true;
+}
+
+void Text::SetAlignment(TextAnchor anchor) {
+  if (anchor == _settings.anchor) return;
+  _settings.anchor = anchor;
+  _layoutDirty = true;
+}
+
+void Text::SetWrapping(bool wrap) {
+  if (wrap == _settings.wrap) return;
+  _settings.wrap = wrap;
+  _layoutDirty = true;
+}
+
+void Text::SetLineSpacing(float spacing) {
+  if (spacing == _settings.lineSpacing) return;
+  _settings.lineSpacing = spacing;
+  _layoutDirty = true;
+}
+
+void Text::SetFont(std::shared_ptr<Font> font) {
+  _font = std::move(font);
+  _layoutDirty = true;
+}
+
+Font* Text::ResolveFont() {
+  if (_font) return _font.get();
+  UiSystem* ui = UiSystem::Of(GetEngine());
+  return ui ? &ui->DefaultFont() : nullptr;
+}
+
+void Text::Relayout(const Rect& rect) {
+  Font* font = ResolveFont();
+  if (!_layoutDirty && font == _laidOutFont && rect == _laidOutRect) return;
+  _layout = font ? TextLayout::Build(*font, DecodeUtf8(_text), rect, _settings) : TextLayout{};
+  _laidOutFont = font;
+  _laidOutRect = rect;
+  _layoutDirty = false;
+  _quadPixelSize = 0;
+}
+
+const TextLayout& Text::GetLayout() {
+  const RectTransform* rt = GetRectTransform();
+  Relayout(rt ? rt->GetRect() : Rect{});
+  return _layout;
+}
+
+void Text::Rasterise(int pixelSize) {
+  _quads.clear();
+  _quadPixelSize = pixelSize;
+  if (!_laidOutFont || _settings.size <= 0.0f) return;
+  // Bitmaps are made at the size they land on screen, then scaled back to canvas units.
+  const float unitsPerPixel = _settings.size / static_cast<float>(pixelSize);
+  for (const PlacedGlyph& g : _layout.Glyphs()) {
+    const Glyph& glyph = _laidOutFont->GetGlyph(g.codepoint, pixelSize);
+    if (!glyph.slot.page) continue;
+    _quads.push_back({{g.pen + glyph.boxMin * unitsPerPixel, g.pen + glyph.boxMax * unitsPerPixel}, glyph.slot});
+  }
+}
+
+void Text::Populate(UiDrawContext& context, const Rect& rect) {
+  Relayout(rect);
+  // World canvases are authored in pixel-like units; their on-screen size is unknown here.
+  const float pixels = context.OnScreen() ? _settings.size * context.PixelsPerUnit() : _settings.size;
+  const int pixelSize = std::clamp(static_cast<int>(std::lround(pixels)), 1, 256);
+  if (pixelSize != _quadPixelSize) Rasterise(pixelSize);
+  const Color color = GetDrawnColor();
+  for (const GlyphQuad& q : _quads) context.AddQuad(q.local, color, q.slot.page, q.slot.uvMin, q.slot.uvMax, Vector4(0.0f), true);
+}
+
+}  // namespace Pelorin
