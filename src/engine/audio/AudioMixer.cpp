@@ -1,0 +1,52 @@
+#include "engine/audio/AudioMixer.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Failure.h"
+
+namespace Pelorin {
+
+AudioMixer::AudioMixer(std::unique_ptr<AudioBackend> backend) : _backend(std::move(backend)) {
+  PELORIN_ASSERT(_backend != nullptr, "The mixer needs a backend; use SilentAudioBackend without a device");
+}
+
+AudioMixer* AudioMixer::Of(Engine& engine) { return engine.GetModule<AudioMixer>(); }
+
+void AudioMixer::OnStage(FrameStage stage, Engine& engine) {
+  if (stage != FrameStage::EndOfFrame) return;
+  Mix(_backend->FramesWanted(engine.GetTime().UnscaledDeltaTime()));
+}
+
+void AudioMixer::Add(AudioSource& source) {
+  const Ref<AudioSource> ref(&source);
+  if (std::find(_voices.begin(), _voices.end(), ref) == _voices.end()) _voices.push_back(ref);
+}
+
+std::size_t AudioMixer::VoiceCount() const {
+  return static_cast<std::size_t>(std::count_if(_voices.begin(), _voices.end(), [](const Ref<AudioSource>& v) { return v && v->IsPlaying(); }));
+}
+
+void AudioMixer::SetMasterVolume(float volume) { _master = std::clamp(volume, 0.0f, 1.0f); }
+
+void AudioMixer::Mix(int frames) {
+  std::erase_if(_voices, [](const Ref<AudioSource>& v) { return !v || !v->IsPlaying(); });
+  if (frames <= 0) return;
+  const int channels = _backend->Channels();
+  _buffer.assign(static_cast<std::size_t>(frames) * channels, 0.0f);
+  for (const auto& v : _voices)
+    if (AudioSource* s = v.Get()) s->MixInto(_buffer.data(), frames, channels, _backend->SampleRate(), _master);
+  // Many loud sources at once clip rather than wrap around in the device's integer format.
+  for (float& s : _buffer) s = std::clamp(s, -1.0f, 1.0f);
+  _backend->Submit(_buffer.data(), frames);
+}
+
+AudioClipPtr AudioMixer::GetClip(const std::string& name) {
+  if (auto it = _clips.find(name); it != _clips.end()) return it->second;
+  AudioClipPtr clip = AudioClip::Load(name);
+  _clips.emplace(name, clip);
+  return clip;
+}
+
+}  // namespace Pelorin

@@ -1,0 +1,53 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/EngineModule.h"
+#include "engine/core/Ref.h"
+
+namespace Pelorin {
+
+class AudioSource;
+
+/// Mixes every playing audio source into its backend, once per frame at FrameStage::EndOfFrame, as
+/// much sound as the backend asks for. Also keeps the clips loaded by name.
+class AudioMixer : public EngineModule {
+ public:
+  explicit AudioMixer(std::unique_ptr<AudioBackend> backend);
+
+  /// The engine's mixer, or nullptr when it runs without sound.
+  static AudioMixer* Of(Engine& engine);
+
+  void OnStage(FrameStage stage, Engine& engine) override;
+
+  /// Mixes `frames` frames now and hands them to the backend.
+  void Mix(int frames);
+
+  /// Starts mixing a source; AudioSource::Play calls this.
+  void Add(AudioSource& source);
+  /// How many sources are being mixed.
+  std::size_t VoiceCount() const;
+
+  /// Multiplies every source, 0..1.
+  float GetMasterVolume() const { return _master; }
+  void SetMasterVolume(float volume);
+
+  /// A resource clip by name ("coin" is resources/audio/coin.wav), read once and kept. Fails as
+  /// AudioClip::Load does.
+  AudioClipPtr GetClip(const std::string& name);
+
+  AudioBackend& Backend() { return *_backend; }
+
+ private:
+  std::unique_ptr<AudioBackend> _backend;
+  std::vector<Ref<AudioSource>> _voices;
+  std::vector<float> _buffer;
+  std::map<std::string, AudioClipPtr> _clips;
+  float _master = 1.0f;
+};
+
+}  // namespace Pelorin
