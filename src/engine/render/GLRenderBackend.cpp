@@ -308,6 +308,7 @@ struct CachedTexture {
 
 struct GLRenderBackend::State {
   bool offscreen = false;
+  bool released = false;
   Target screen;
   int width = 0, height = 0;
 
@@ -479,8 +480,14 @@ GLRenderBackend::GLRenderBackend(bool offscreen) : _gl(std::make_unique<State>()
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-GLRenderBackend::~GLRenderBackend() {
+GLRenderBackend::~GLRenderBackend() { Release(); }
+
+bool GLRenderBackend::IsReleased() const { return _gl->released; }
+
+void GLRenderBackend::Release() {
   State& s = *_gl;
+  if (s.released) return;
+  s.released = true;
   for (auto& [mesh, cached] : s.meshes) {
     glDeleteBuffers(1, &cached.vbo);
     glDeleteVertexArrays(1, &cached.vao);
@@ -494,15 +501,19 @@ GLRenderBackend::~GLRenderBackend() {
   glDeleteBuffers(3, buffers);
   glDeleteTextures(1, &s.shadowMap);
   glDeleteFramebuffers(1, &s.shadowFbo);
+  s.meshes.clear();
+  s.textures.clear();
 }
 
 void GLRenderBackend::SetShadowMapSize(int size) {
+  if (_gl->released) return;
   _gl->shadowSize = std::clamp(size, 256, 8192);
   _gl->MakeShadowMap();
 }
 
 void GLRenderBackend::BeginFrame(int width, int height) {
   State& s = *_gl;
+  if (s.released) return;
   s.width = std::max(width, 1);
   s.height = std::max(height, 1);
   if (s.offscreen && (s.screen.width != s.width || s.screen.height != s.height)) s.screen.Make(s.width, s.height, false);
@@ -510,6 +521,7 @@ void GLRenderBackend::BeginFrame(int width, int height) {
 
 void GLRenderBackend::DrawView(const RenderView& view) {
   State& s = *_gl;
+  if (s.released) return;
   const Matrix4 viewProjection = view.projection * view.view;
 
   // Shadow pass: an orthographic box around the part of the world in front of the camera. The box is
@@ -638,7 +650,7 @@ void GLRenderBackend::DrawView(const RenderView& view) {
 
 void GLRenderBackend::DrawInterface(const DrawList2D& list, const Matrix4& worldViewProjection) {
   State& s = *_gl;
-  if (list.quads.empty()) return;
+  if (s.released || list.quads.empty()) return;
 
   // One vertex run for the whole list; batches break where the texture, clip, or space changes.
   auto& vertices = s.interfaceVertices;
@@ -726,13 +738,14 @@ void GLRenderBackend::DrawInterface(const DrawList2D& list, const Matrix4& world
 
 void GLRenderBackend::EndFrame() {
   State& s = *_gl;
+  if (s.released) return;
   if (++s.frame % 120 == 0) s.Sweep();
   glBindFramebuffer(GL_FRAMEBUFFER, s.ScreenFbo());
 }
 
 bool GLRenderBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
   State& s = *_gl;
-  if (s.width <= 0 || s.height <= 0) return false;
+  if (s.released || s.width <= 0 || s.height <= 0) return false;
   width = s.width;
   height = s.height;
   rgba.resize(static_cast<std::size_t>(width) * height * 4);

@@ -25,6 +25,11 @@ class GLRenderBackend : public RenderBackend {
   void EndFrame() override;
   bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
 
+  /// Gives every GL object back now, while the context is still current; from then on the backend
+  /// draws nothing. Whoever owns the context calls it before the context goes.
+  void Release();
+  bool IsReleased() const;
+
   /// Side of the square shadow map, texels (default 2048).
   void SetShadowMapSize(int size);
 

@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/EngineModule.h"
+#include "engine/core/Math.h"
+#include "engine/input/Key.h"
+
+namespace Pelorin {
+
+/// The desktop's input: drains SDL's event queue in FrameStage::PollInput and queues keys, the mouse
+/// and the first finger (as the primary pointer) on the engine's input, in screen pixels from the
+/// bottom-left corner. Keeps Input::SetScreenSize at the window's drawable size (high-DPI pixels).
+class SdlInput : public EngineModule {
+ public:
+  /// Sees every SDL event first (the debug overlay); returns true when it took the pointer's events.
+  using EventHook = std::function<bool(const void* sdlEvent)>;
+
+  /// `window` is an SDL_Window*; with none, the sizes come from SetWindowMetrics.
+  explicit SdlInput(void* window = nullptr);
+
+  /// Window size in points and drawable size in pixels, for runs without a window.
+  void SetWindowMetrics(Vector2 windowSize, Vector2 drawableSize);
+  void SetEventHook(EventHook hook) { _hook = std::move(hook); }
+  /// Forgets the window (it is closing); sizes stay as they were last read.
+  void DetachWindow() { _window = nullptr; }
+
+  /// Escape was pressed or the window was closed.
+  bool QuitRequested() const { return _quit; }
+  /// F1 toggles it: whether the debug overlay should show.
+  bool OverlayToggled() const { return _overlay; }
+
+  void OnStage(FrameStage stage, Engine& engine) override;
+
+  /// The engine key for an SDL scancode, Key::None for keys the engine does not know.
+  static Key KeyFromScancode(int scancode);
+
+ private:
+  Vector2 ToScreen(float x, float y) const;
+  void RefreshMetrics();
+
+  void* _window;
+  Vector2 _windowSize{540.0f, 960.0f};
+  Vector2 _drawableSize{540.0f, 960.0f};
+  EventHook _hook;
+  long long _primaryFinger = -1;
+  bool _quit = false;
+  bool _overlay = false;
+};
+
+}  // namespace Pelorin
