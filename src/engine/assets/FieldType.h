@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -20,8 +21,11 @@
 namespace Pelorin {
 
 class TypeInfo;
+struct ContentProblem;
 template <class T>
 class TypeBuilder;
+bool ReadDataAssetFile(const std::filesystem::path& file, void* object, const TypeInfo& info,
+                       std::vector<ContentProblem>& problems);
 template <class T>
 const TypeInfo& TypeInfoOf();
 
@@ -76,6 +80,8 @@ struct FieldType {
   // AssetRef.
   const char* assetFolder = nullptr;
   std::string* (*assetName)(void*) = nullptr;
+  /// For data assets of a reflected class: reads the named file as that class, for the content check.
+  void (*checkAsset)(const std::filesystem::path&, std::vector<ContentProblem>&) = nullptr;
 
   // Record.
   const TypeInfo& (*record)() = nullptr;
@@ -194,6 +200,12 @@ FieldType MakeFieldType() {
     t.cppName = FullTypeName<typename IsAssetRef<F>::Asset>();
     t.assetFolder = AssetFolderOf<typename IsAssetRef<F>::Asset>();
     t.assetName = [](void* p) { return &static_cast<F*>(p)->name; };
+    using A = typename IsAssetRef<F>::Asset;
+    if constexpr (Reflectable<A> && std::is_default_constructible_v<A>)
+      t.checkAsset = [](const std::filesystem::path& file, std::vector<ContentProblem>& problems) {
+        A scratch{};
+        ReadDataAssetFile(file, &scratch, TypeInfoOf<A>(), problems);
+      };
   } else if constexpr (IsVector<F>::value) {
     using E = typename IsVector<F>::Element;
     t.kind = FieldKind::List;

@@ -1,0 +1,13 @@
+#include "engine/assets/ContentProblem.h"
+
+namespace Pelorin {
+
+std::string ContentProblem::ToString() const {
+  std::string text = file;
+  if (line > 0) text += ":" + std::to_string(line);
+  text += ": ";
+  if (!path.empty()) text += path + ": ";
+  return text + message;
+}
+
+}  // namespace Pelorin
