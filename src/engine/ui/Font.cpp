@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Failure.h"
 #include "engine/core/Resources.h"
@@ -21,10 +20,13 @@ struct Font::Impl {
 };
 
 std::shared_ptr<Font> Font::Load(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) throw Failure("Can't open font " + path.string());
   auto impl = std::make_unique<Impl>();
-  impl->data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  impl->data.resize(static_cast<std::size_t>(file.tellg()));
+  file.seekg(0);
+  file.read(reinterpret_cast<char*>(impl->data.data()), static_cast<std::streamsize>(impl->data.size()));
+  if (!file) throw Failure("Can't read font " + path.string());
   const int offset = impl->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(impl->data.data(), 0);
   if (offset < 0 || !stbtt_InitFont(&impl->info, impl->data.data(), offset))
     throw Failure("Font " + path.string() + " is not a TrueType font");
