@@ -68,8 +68,10 @@ void main() {
   float facing = max(dot(n, -uLightDirection), 0.0);
   float direct = facing * (1.0 - uShadowStrength * (1.0 - Sunlit(facing)));
   vec3 sky = mix(uSkyGround, uSkyTop, n.y * 0.5 + 0.5);
-  vec3 light = sky * uAmbient + uLightColor * direct * (1.0 - 0.5 * uAmbient);
-  fragColor = vec4(uColor.rgb * (0.25 + light), uColor.a);
+  // Tuned so a face turned full to the sun shows its colour as authored, a face turned away keeps
+  // two thirds of it (tinted by the sky), and shadows stay soft rather than black.
+  vec3 light = vec3(0.5) + sky * (uAmbient * 0.35) + uLightColor * direct * 0.42;
+  fragColor = vec4(uColor.rgb * light, uColor.a);
 }
 )";
 
