@@ -70,8 +70,10 @@ void EventSystem::Process(const Input& input, const UiSystem& ui) {
   data.pressed = _pressed;
 
   UpdateHover(hit, data);
+  // A touch lands where it lands: the jump to the press position is not a drag.
+  const bool held = _pressing && !input.GetMouseButtonDown(0);
   if (input.GetMouseButtonDown(0)) Press(hit, data);
-  if (_pressing && data.delta != Vector2(0.0f) && _dragTarget)
+  if (held && data.delta != Vector2(0.0f) && _dragTarget)
     Deliver<IDragHandler>(_dragTarget.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
   if (input.GetMouseButtonUp(0) && _pressing) {
     // The press's own handlers may have changed what lies under the pointer.
