@@ -95,20 +95,22 @@ std::string Range(std::int64_t min, std::int64_t max) {
   return "an integer from " + std::to_string(min) + " to " + std::to_string(max);
 }
 
-Component* ComponentOfClass(const Entity& entity, const std::string& className, std::string& error) {
-  if (className == kTransformClass) return &entity.GetTransform();
+Component* ComponentOfClass(const Entity& entity, const std::string& className, std::size_t index, std::string& error) {
+  if (className == kTransformClass && index == 0) return &entity.GetTransform();
   const ComponentType* type = ComponentRegistry::Instance().Find(className);
   if (!type) {
     error = "unknown component class '" + className + "'";
     return nullptr;
   }
+  std::size_t seen = 0;
   for (const auto& c : entity.Components())
-    if (c && c->IsAlive() && std::type_index(typeid(*c)) == type->type) return c.get();
-  error = "entity '" + entity.GetName() + "' has no " + className;
+    if (c && c->IsAlive() && std::type_index(typeid(*c)) == type->type && seen++ == index) return c.get();
+  error = "entity '" + entity.GetName() + "' has no " + className + (index ? " number " + std::to_string(index) : "");
   return nullptr;
 }
 
-// A reference: an id, a path, or {"entity": id-or-path, "component": "Class"}. Returns the entity and,
+// A reference: an id, a path, or {"entity": id-or-path, "component": "Class", "index": n}, the index
+// counting components of that very class on the entity (0 when left out). Returns the entity and,
 // through `component`, the component the reference names explicitly.
 Entity* ReadReference(const Json& v, const std::string& pointer, ReadContext& ctx, Component*& component, bool& failed) {
   component = nullptr;
@@ -119,11 +121,12 @@ Entity* ReadReference(const Json& v, const std::string& pointer, ReadContext& ct
   }
   const Json* entityRef = &v;
   const Json* componentName = nullptr;
+  std::size_t index = 0;
   std::string refPointer = pointer;
   if (v.is_object()) {
     for (const auto& [key, value] : v.items())
-      if (key != "entity" && key != "component") {
-        ctx.doc.Report(PointerChild(pointer, key), "unknown key '" + key + "' in a reference (expected entity, component)");
+      if (key != "entity" && key != "component" && key != "index") {
+        ctx.doc.Report(PointerChild(pointer, key), "unknown key '" + key + "' in a reference (expected entity, component, index)");
         return nullptr;
       }
     const auto e = v.find("entity");
@@ -140,6 +143,13 @@ Entity* ReadReference(const Json& v, const std::string& pointer, ReadContext& ct
       }
       componentName = &*c;
     }
+    if (const auto i = v.find("index"); i != v.end()) {
+      if (!componentName || !i->is_number_unsigned()) {
+        ctx.doc.Report(PointerChild(pointer, "index"), "expected a component's index (0, 1, ..) next to its \"component\"");
+        return nullptr;
+      }
+      index = i->get<std::size_t>();
+    }
   } else if (!v.is_string() && !v.is_number_integer() && !v.is_number_unsigned()) {
     Expected(ctx, pointer, "a reference (an id, a path or {\"entity\": .., \"component\": ..}) or null", v);
     return nullptr;
@@ -151,7 +161,7 @@ Entity* ReadReference(const Json& v, const std::string& pointer, ReadContext& ct
     return nullptr;
   }
   if (componentName) {
-    component = ComponentOfClass(*entity, componentName->get<std::string>(), error);
+    component = ComponentOfClass(*entity, componentName->get<std::string>(), index, error);
     if (!component) {
       ctx.doc.Report(PointerChild(pointer, "component"), error);
       return nullptr;
@@ -514,7 +524,14 @@ Json WriteReference(const Object* target, const WriteIds& ids, bool (*needsClass
   // Objects outside what is being written can't be named in the file.
   if (id == ids.end()) return nullptr;
   if (!component || !needsClass(target, *entity)) return id->second;
-  return Json{{"entity", id->second}, {"component", ComponentClassName(*component)}};
+  Json ref{{"entity", id->second}, {"component", ComponentClassName(*component)}};
+  std::size_t index = 0;
+  for (const auto& c : entity->Components()) {
+    if (c.get() == component) break;
+    if (c && typeid(*c) == typeid(*component)) ++index;
+  }
+  if (index > 0) ref["index"] = index;
+  return ref;
 }
 
 }  // namespace

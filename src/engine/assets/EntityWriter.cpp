@@ -45,6 +45,8 @@ Json EntityWriter::Write(const Entity& entity) const {
 }
 
 void EntityWriter::WriteFile(const Json& document, const std::filesystem::path& file) {
+  std::error_code error;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << document.dump(2) << '\n';
   if (!out) throw Failure("Can't write " + file.string());

@@ -28,7 +28,8 @@ namespace Pelorin {
 /// [r,g,b(,a)]; ranges [min,max]; arrays for lists; objects for records; assets by name ("" or null for
 /// none). References: an entity by id (7) or path ("Level/Door", from the file's top), a component the
 /// same way, as the first component of the field's class on that entity, or {"entity": 7, "component":
-/// "Qorra.Gameplay.Door"} for another one; null for none. An event: [{"target": <reference>, "method":
+/// "Qorra.Gameplay.Door", "index": 1} for another one (index counts components of that class, 0 if left
+/// out); null for none. An event: [{"target": <reference>, "method":
 /// "Open", "argument": 1}], the argument optional.
 class SceneFile {
  public:
