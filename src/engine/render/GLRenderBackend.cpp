@@ -507,6 +507,10 @@ void GLRenderBackend::Release() {
   s.textures.clear();
 }
 
+void GLRenderBackend::Finish() {
+  if (!_gl->released) glFinish();
+}
+
 void GLRenderBackend::SetShadowMapSize(int size) {
   if (_gl->released) return;
   _gl->shadowSize = std::clamp(size, 256, 8192);

@@ -30,6 +30,9 @@ class GLRenderBackend : public RenderBackend {
   void Release();
   bool IsReleased() const;
 
+  /// Waits until the GPU has finished everything asked of it (benchmarks, timing).
+  void Finish();
+
   /// Side of the square shadow map, texels (default 2048).
   void SetShadowMapSize(int size);
 
