@@ -1,0 +1,7 @@
+#include "publisher/PopupView.h"
+
+#include "publisher/AdPresenter.h"
+
+void PopupView::Show(std::function<void()> callback, bool withCloseButton, const std::string& text, bool) {
+  AdPresenter::Current().ShowPopup(text, withCloseButton, std::move(callback));
+}

@@ -1,0 +1,16 @@
+#include "publisher/PublisherSettings.h"
+
+#include "engine/assets/DataAsset.h"
+#include "engine/core/Log.h"
+
+const PublisherSettings& PublisherSettings::Instance() {
+  static const std::unique_ptr<PublisherSettings> settings = [] {
+    try {
+      if (auto loaded = Pelorin::LoadDataAsset<PublisherSettings>("PublisherSettings")) return loaded;
+    } catch (const std::exception& failure) {
+      Pelorin::LogError(std::string("Publisher settings can't be read, using defaults: ") + failure.what());
+    }
+    return std::make_unique<PublisherSettings>();
+  }();
+  return *settings;
+}

@@ -1,0 +1,40 @@
+#include "publisher/VantoroAdManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "publisher/AdPresenter.h"
+#include "publisher/PublisherSettings.h"
+
+VantoroAdManager& VantoroAdManager::Instance() {
+  Pelorin::Engine& engine = *Pelorin::Engine::Current();
+  if (auto* existing = engine.Find<VantoroAdManager>()) return *existing;
+  Pelorin::Entity& entity = engine.Scenes().Persistent().CreateEntity("VantoroAdManager");
+  return entity.AddComponent<VantoroAdManager>();
+}
+
+void VantoroAdManager::ShowInterstitial(std::function<void(VantoroIntersitialStatus)> callback,
+                                        const std::string& interId, const std::string& position) {
+  Pelorin::LogInfo("VantoroAdManager ShowInterstitial " + interId + " at " + position);
+  _showing = true;
+  AdPresenter::Current().ShowFullScreen(
+      "Interstitial", PublisherSettings::Instance().interstitialSeconds,
+      [self = Pelorin::Ref<VantoroAdManager>(this), callback = std::move(callback)] {
+        if (self) self->_showing = false;
+        if (callback) callback(VantoroIntersitialStatus::CLOSE);
+      });
+}
+
+void VantoroAdManager::ShowVideo(std::function<void(VantoroVideoStatus)> callback, const VantoroVideoPlace& place) {
+  Pelorin::LogInfo("VantoroAdManager ShowVideo at " + place.ShowPlace);
+  _showing = true;
+  AdPresenter::Current().ShowFullScreen(
+      "Rewarded video", PublisherSettings::Instance().videoSeconds,
+      [self = Pelorin::Ref<VantoroAdManager>(this), callback = std::move(callback)] {
+        if (self) self->_showing = false;
+        if (callback) callback(PublisherSettings::Instance().videoOutcome);
+      });
+}
+
+void VantoroAdManager::ShowBanner() { _bannerShown = true; }
+void VantoroAdManager::HideBanner() { _bannerShown = false; }
+void VantoroAdManager::HideNative(bool) { _nativeShown = false; }
