@@ -1,0 +1,22 @@
+#include "engine/physics/BoxCollider.h"
+
+#include <cmath>
+
+#include "engine/physics/BulletMath.h"
+
+namespace Pelorin {
+
+void BoxCollider::SetSize(const Vector3& size) {
+  _size = glm::abs(size);
+  ShapeChanged();
+}
+
+std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const Vector3& scale) const {
+  const Vector3 half = glm::max(glm::abs(_size * scale) * 0.5f, Vector3(1e-3f));
+  auto shape = std::make_unique<btBoxShape>(ToBt(half));
+  // Bullet's box keeps its margin inside the half extents; a thin box needs a thinner margin.
+  shape->setMargin(std::min(0.04f, 0.5f * std::min({half.x, half.y, half.z})));
+  return shape;
+}
+
+}  // namespace Pelorin

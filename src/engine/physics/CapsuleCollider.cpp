@@ -1,0 +1,38 @@
+#include "engine/physics/CapsuleCollider.h"
+
+#include <cmath>
+
+#include "engine/physics/BulletMath.h"
+
+namespace Pelorin {
+
+void CapsuleCollider::SetRadius(float radius) {
+  _radius = std::abs(radius);
+  ShapeChanged();
+}
+
+void CapsuleCollider::SetHeight(float height) {
+  _height = std::abs(height);
+  ShapeChanged();
+}
+
+void CapsuleCollider::SetDirection(int axis) {
+  _direction = std::clamp(axis, 0, 2);
+  ShapeChanged();
+}
+
+std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vector3& scale) const {
+  const Vector3 s = glm::abs(scale);
+  const float along = s[_direction];
+  const float across = std::max(s[(_direction + 1) % 3], s[(_direction + 2) % 3]);
+  const float radius = std::max(_radius * across, 1e-3f);
+  // Bullet's height is the length of the straight part between the caps.
+  const float straight = std::max(_height * along - 2.0f * radius, 0.0f);
+  switch (_direction) {
+    case 0: return std::make_unique<btCapsuleShapeX>(radius, straight);
+    case 2: return std::make_unique<btCapsuleShapeZ>(radius, straight);
+    default: return std::make_unique<btCapsuleShape>(radius, straight);
+  }
+}
+
+}  // namespace Pelorin

@@ -1,0 +1,58 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Pelorin {
+
+Collider::Collider() = default;
+Collider::~Collider() = default;
+
+Rigidbody* Collider::GetAttachedRigidbody() const { return _attached.Get(); }
+
+void Collider::SetEnabled(bool enabled) {
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  if (IsCreated() || GetEntity().IsActiveInHierarchy()) GetEngine().RefreshComponent(*this);
+}
+
+void Collider::SetTrigger(bool trigger) {
+  if (_isTrigger == trigger) return;
+  _isTrigger = trigger;
+  ShapeChanged();
+}
+
+void Collider::SetCenter(const Vector3& center) {
+  _center = center;
+  ShapeChanged();
+}
+
+void Collider::Refresh() { ShapeChanged(); }
+
+void Collider::ShapeChanged() {
+  if (_inWorld) {
+    PhysicsWorld::Of(GetEngine()).RefreshCollider(*this);
+  } else {
+    _shape.reset();
+  }
+}
+
+void Collider::OnEnable() { PhysicsWorld::Of(GetEngine()).AddCollider(*this); }
+
+void Collider::OnDisable() {
+  if (auto* world = GetEngine().GetModule<PhysicsWorld>()) world->RemoveCollider(*this);
+}
+
+void Collider::OnLayerChanged() {
+  if (_inWorld) PhysicsWorld::Of(GetEngine()).RefreshCollider(*this);
+}
+
+void Collider::OnParentChanged() {
+  if (!_inWorld) return;
+  // The owning body may have changed; colliders below this one may too.
+  PhysicsWorld::Of(GetEngine()).RefreshAttachments(GetEntity());
+}
+
+}  // namespace Pelorin

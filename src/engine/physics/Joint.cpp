@@ -1,0 +1,127 @@
+#include "engine/physics/Joint.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Pelorin {
+
+namespace {
+float Radians(float degrees) { return degrees * SIMD_PI / 180.0f; }
+
+/// A frame at `origin` whose x axis is `axis`.
+btTransform FrameAlong(const btVector3& origin, btVector3 axis) {
+  if (axis.length2() < 1e-12f) axis = btVector3(1, 0, 0);
+  axis.normalize();
+  btVector3 y, z;
+  btPlaneSpace1(axis, y, z);
+  btMatrix3x3 basis(axis.x(), y.x(), z.x(), axis.y(), y.y(), z.y(), axis.z(), y.z(), z.z());
+  return btTransform(basis, origin);
+}
+}  // namespace
+
+Joint::Joint() = default;
+Joint::~Joint() = default;
+
+void Joint::SetConnectedBody(Rigidbody* body) {
+  _connected = body;
+  Invalidate();
+}
+void Joint::SetAnchor(const Vector3& anchor) {
+  _anchor = anchor;
+  Invalidate();
+}
+void Joint::SetAxis(const Vector3& axis) {
+  _axis = axis;
+  Invalidate();
+}
+void Joint::SetEnableCollision(bool enable) {
+  _enableCollision = enable;
+  Invalidate();
+}
+
+void Joint::Invalidate() { Drop(); }
+
+void Joint::OnEnable() { PhysicsWorld::Of(GetEngine()).AddListener(*this); }
+
+void Joint::OnDisable() {
+  Drop();
+  if (auto* world = GetEngine().GetModule<PhysicsWorld>()) world->RemoveListener(*this);
+}
+
+void Joint::Drop() {
+  if (!_constraint) return;
+  if (auto* world = GetEngine().GetModule<PhysicsWorld>()) world->RemoveConstraint(*_constraint);
+  _constraint.reset();
+  _bodyA = _bodyB = nullptr;
+}
+
+void Joint::OnBodyLeaving(btRigidBody& body) {
+  if (&body == _bodyA || &body == _bodyB) Drop();
+}
+
+void Joint::BeforePhysicsStep(float) {
+  if (_constraint) return;
+  Rigidbody* own = GetEntity().GetComponent<Rigidbody>();
+  btRigidBody* a = own ? own->NativeBody() : nullptr;
+  if (!a) return;
+  btRigidBody* b = nullptr;
+  if (_connected.IsSet()) {
+    // A connected body that is gone leaves the joint slack, not tied to the world.
+    if (!_connected) return;
+    b = _connected->NativeBody();
+    if (!b || b == a) return;
+  }
+  btRigidBody& other = b ? *b : btTypedConstraint::getFixedBody();
+  const btTransform frameA = FrameAlong(ToBt(_anchor), ToBt(_axis));
+  const btTransform frameB = other.getWorldTransform().inverse() * a->getWorldTransform() * frameA;
+  _constraint = Create(*a, other, frameA, frameB);
+  _bodyA = a;
+  _bodyB = b;
+  PhysicsWorld::Of(GetEngine()).AddConstraint(*_constraint, !_enableCollision);
+}
+
+std::unique_ptr<btTypedConstraint> FixedJoint::Create(btRigidBody& a, btRigidBody& b, const btTransform& frameA,
+                                                      const btTransform& frameB) const {
+  return std::make_unique<btFixedConstraint>(a, b, frameA, frameB);
+}
+
+std::unique_ptr<btTypedConstraint> BallJoint::Create(btRigidBody& a, btRigidBody& b, const btTransform& frameA,
+                                                     const btTransform& frameB) const {
+  return std::make_unique<btPoint2PointConstraint>(a, b, frameA.getOrigin(), frameB.getOrigin());
+}
+
+void HingeJoint::SetLimits(bool use, float minDegrees, float maxDegrees) {
+  _useLimits = use;
+  _min = std::min(minDegrees, maxDegrees);
+  _max = std::max(minDegrees, maxDegrees);
+  Invalidate();
+}
+
+std::unique_ptr<btTypedConstraint> HingeJoint::Create(btRigidBody& a, btRigidBody& b, const btTransform& frameA,
+                                                      const btTransform& frameB) const {
+  // Bullet hinges turn about the frames' z axis; ours are built along x, so turn them about y.
+  const btTransform toZ(btQuaternion(btVector3(0, 1, 0), -SIMD_HALF_PI));
+  auto hinge = std::make_unique<btHingeConstraint>(a, b, frameA * toZ, frameB * toZ);
+  if (_useLimits) hinge->setLimit(Radians(_min), Radians(_max));
+  return hinge;
+}
+
+void ConeTwistJoint::SetLimits(float swing1Degrees, float swing2Degrees, float twistDegrees) {
+  _swing1 = std::abs(swing1Degrees);
+  _swing2 = std::abs(swing2Degrees);
+  _twist = std::abs(twistDegrees);
+  Invalidate();
+}
+
+std::unique_ptr<btTypedConstraint> ConeTwistJoint::Create(btRigidBody& a, btRigidBody& b, const btTransform& frameA,
+                                                          const btTransform& frameB) const {
+  auto joint = std::make_unique<btConeTwistConstraint>(a, b, frameA, frameB);
+  joint->setLimit(Radians(_swing1), Radians(_swing2), Radians(_twist));
+  return joint;
+}
+
+}  // namespace Pelorin

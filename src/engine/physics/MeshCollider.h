@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+
+namespace Pelorin {
+
+/// A triangle mesh (static level geometry) or, with `convex`, the convex hull of its vertices, which may
+/// also be part of a rigidbody. Vertices are in local units; indices come in threes.
+class MeshCollider final : public Collider {
+ public:
+  MeshCollider();
+  ~MeshCollider() override;
+  void SetMesh(std::vector<Vector3> vertices, std::vector<std::uint32_t> indices);
+  const std::vector<Vector3>& Vertices() const { return _vertices; }
+  bool IsConvexHull() const { return _convex; }
+  void SetConvex(bool convex);
+
+  std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
+  bool CanJoinBody() const override { return _convex; }
+
+ private:
+  struct MeshData;
+  std::vector<Vector3> _vertices;
+  std::vector<std::uint32_t> _indices;
+  bool _convex = false;
+  // The triangle shape points into this, so it lives as long as the collider.
+  mutable std::unique_ptr<MeshData> _data;
+};
+
+}  // namespace Pelorin

@@ -1,0 +1,699 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/PhysicsStepListener.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Pelorin {
+
+namespace {
+
+// A pair starts touching when a point comes this close (or the solver pushed); it keeps touching for as
+// long as Bullet keeps a point between them, so a resting body does not flicker in and out of contact.
+constexpr float kTouchDistance = 0.005f;
+constexpr float kMaxRayDistance = 1.0e5f;
+
+int Group(int layer) { return static_cast<int>(LayerMask{1} << (layer & 31)); }
+
+Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
+  if (object->getUserIndex() == kTagCollider) return static_cast<Collider*>(object->getUserPointer());
+  if (object->getUserIndex() != kTagBody) return nullptr;
+  const auto* body = static_cast<Rigidbody*>(object->getUserPointer());
+  const auto& colliders = body->Colliders();
+  if (colliders.empty()) return nullptr;
+  if (childIndex >= 0 && static_cast<std::size_t>(childIndex) < colliders.size())
+    return colliders[static_cast<std::size_t>(childIndex)];
+  return colliders.front();
+}
+
+}  // namespace
+
+// The velocity a collider's body had as the step began: what it struck with.
+Vector3 PhysicsWorld::ImpactVelocity(const Collider& collider) {
+  const Rigidbody* body = collider.GetAttachedRigidbody();
+  return body ? body->_stepStartVelocity : Vector3(0.0f);
+}
+
+namespace {
+
+/// Whether a ray may meet this collider: its layer is in the mask and it is solid, or triggers are asked for.
+bool RayAccepts(const Collider* collider, LayerMask mask, bool triggers) {
+  if (!collider || !collider->IsAlive()) return false;
+  if (!((mask >> (collider->GetEntity().GetLayer() & 31)) & 1u)) return false;
+  return triggers || !collider->IsTrigger();
+}
+
+struct RayFilterCallback : btCollisionWorld::RayResultCallback {
+  LayerMask mask;
+  bool triggers;
+  RayFilterCallback(LayerMask m, bool t) : mask(m), triggers(t) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!(static_cast<LayerMask>(proxy->m_collisionFilterGroup) & mask)) return false;
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return triggers || !(object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  }
+  static int ChildOf(const btCollisionWorld::LocalRayResult& r) {
+    // Bullet names the child of a compound in the triangle index of the local shape info.
+    return r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+  }
+  static btVector3 NormalOf(const btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
+    return normalInWorldSpace ? r.m_hitNormalLocal
+                              : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+  }
+};
+
+struct ClosestCallback : RayFilterCallback {
+  Collider* collider = nullptr;
+  btVector3 normal;
+  ClosestCallback(LayerMask m, bool t) : RayFilterCallback(m, t) {}
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    Collider* c = ColliderOf(r.m_collisionObject, ChildOf(r));
+    if (!RayAccepts(c, mask, triggers) || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
+    m_collisionObject = r.m_collisionObject;
+    collider = c;
+    normal = NormalOf(r, normalInWorldSpace);
+    return r.m_hitFraction;
+  }
+};
+
+struct AllCallback : RayFilterCallback {
+  struct Found {
+    Collider* collider;
+    float fraction;
+    btVector3 normal;
+  };
+  std::vector<Found> found;
+  AllCallback(LayerMask m, bool t) : RayFilterCallback(m, t) {}
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    Collider* c = ColliderOf(r.m_collisionObject, ChildOf(r));
+    if (!RayAccepts(c, mask, triggers)) return m_closestHitFraction;
+    m_collisionObject = r.m_collisionObject;
+    // A mesh may be crossed at several triangles: keep the nearest crossing per collider.
+    for (Found& f : found)
+      if (f.collider == c) {
+        if (r.m_hitFraction < f.fraction) f = {c, r.m_hitFraction, NormalOf(r, normalInWorldSpace)};
+        return m_closestHitFraction;
+      }
+    found.push_back({c, r.m_hitFraction, NormalOf(r, normalInWorldSpace)});
+    return m_closestHitFraction;
+  }
+};
+
+RaycastHit MakeHit(const Ray& ray, float length, Collider* collider, float fraction, const btVector3& normal) {
+  RaycastHit hit;
+  hit.distance = fraction * length;
+  hit.point = ray.origin + ray.direction * hit.distance;
+  hit.normal = glm::normalize(FromBt(normal));
+  hit.collider = collider;
+  hit.rigidbody = collider->GetAttachedRigidbody();
+  return hit;
+}
+
+/// Sends a report to the components of an entity, and of its rigidbody's entity when that is another.
+template <class F>
+void Deliver(const Ref<Entity>& first, const Ref<Entity>& second, F&& call) {
+  for (const Ref<Entity>* target : {&first, &second}) {
+    if (target == &second && second == first) break;
+    // Callbacks may add or destroy components (and entities): index afresh and re-check each time.
+    for (std::size_t i = 0; *target && i < (*target)->Components().size(); ++i) {
+      Component* c = (*target)->Components()[i].get();
+      if (c && c->IsActiveAndEnabled()) call(*c);
+    }
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+
+struct PhysicsWorld::NativeWorld {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+};
+
+struct PhysicsWorld::Pairs {
+  struct Key {
+    std::uint64_t a, b;
+    bool operator==(const Key&) const = default;
+  };
+  struct Hash {
+    std::size_t operator()(const Key& k) const { return std::hash<std::uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ k.b); }
+  };
+  struct Touch {
+    Ref<Collider> a, b;
+    std::uint32_t seen;
+    bool trigger;
+  };
+  struct Report {
+    Ref<Collider> a, b;
+    bool trigger;
+    bool enter;
+    std::vector<ContactPoint> points;  // from a's side
+    float impulse = 0.0f;
+  };
+  std::unordered_map<Key, Touch, Hash> touching;
+  std::vector<Report> reports;
+};
+
+PhysicsWorld::PhysicsWorld() : PhysicsWorld(PhysicsLayers()) {
+  Log* log = Engine::Current() ? &Engine::Current()->GetLog() : nullptr;
+  if (log) _layers = PhysicsLayers::LoadOrDefault(ResourcePath("settings/PhysicsLayers.json"), *log);
+}
+
+PhysicsWorld::PhysicsWorld(PhysicsLayers layers)
+    : _layers(std::move(layers)), _native(std::make_unique<NativeWorld>()), _pairs(std::make_unique<Pairs>()) {
+  _native->world.setGravity(ToBt(_gravity));
+  // Static colliders are moved by hand (with their bounds updated then), so only awake objects need
+  // their bounds refreshed each step.
+  _native->world.setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Components normally leave before the world goes; any still here are let go without callbacks.
+  for (PhysicsStepListener* l : std::vector(_listeners)) RemoveListener(*l);
+  for (Rigidbody* b : std::vector(_bodies)) RemoveBody(*b);
+  for (Collider* c : std::vector(_colliders)) RemoveCollider(*c);
+}
+
+PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
+  if (auto* world = engine.GetModule<PhysicsWorld>()) return *world;
+  return engine.AddModule<PhysicsWorld>();
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+  Engine* engine = Engine::Current();
+  return engine ? engine->GetModule<PhysicsWorld>() : nullptr;
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::Native() { return _native->world; }
+
+void PhysicsWorld::OnStage(FrameStage stage, Engine& engine) {
+  if (stage == FrameStage::PhysicsStep) Step(engine.GetTime().FixedDeltaTime());
+}
+
+void PhysicsWorld::SetGravity(const Vector3& gravity) {
+  _gravity = gravity;
+  _native->world.setGravity(ToBt(gravity));
+  for (Rigidbody* b : _bodies) b->ApplyFlags();
+}
+
+void PhysicsWorld::SetLayers(PhysicsLayers layers) {
+  _layers = std::move(layers);
+  for (Collider* c : std::vector(_colliders)) ApplyFilter(*c);
+  for (Rigidbody* b : std::vector(_bodies)) ApplyBodyFilter(*b);
+}
+
+std::size_t PhysicsWorld::TouchingPairCount() const { return _pairs->touching.size(); }
+
+// ---------------------------------------------------------------------------------------------------
+// The step.
+
+void PhysicsWorld::Step(float dt) {
+  SyncIn(dt);
+  // Listeners may remove themselves (a joint whose body left); walk a copy.
+  for (PhysicsStepListener* l : std::vector(_listeners))
+    if (std::find(_listeners.begin(), _listeners.end(), l) != _listeners.end()) l->BeforePhysicsStep(dt);
+  _stepping = true;
+  _native->world.stepSimulation(dt, 0);
+  _stepping = false;
+  ++_stepCount;
+  WriteBack();
+  SyncColliders();
+  ReportContacts();
+}
+
+void PhysicsWorld::SyncIn(float dt) {
+  for (Rigidbody* rb : _bodies) {
+    btRigidBody& body = *rb->_body;
+    Transform& t = rb->GetTransform();
+    if (t.PoseStamp() != rb->_syncedStamp) {
+      // Someone moved the transform: the body is placed there.
+      const btTransform pose = ToBt(t.GetPosition(), t.GetRotation());
+      body.setWorldTransform(pose);
+      body.setInterpolationWorldTransform(pose);
+      body.activate(true);
+      _native->world.updateSingleAabb(&body);
+      rb->_syncedStamp = t.PoseStamp();
+    }
+    if (rb->_hasCompoundChildren) {
+      // A child collider moved against its body: the compound follows.
+      bool changed = false;
+      for (std::size_t i = 0; i < rb->_colliders.size(); ++i) {
+        Collider* c = rb->_colliders[i];
+        if (c->GetTransform().PoseStamp() == c->_syncedStamp) continue;
+        changed = true;
+        break;
+      }
+      if (changed) RebuildBodyShape(*rb);
+    }
+    if (rb->_isKinematic) {
+      // Bullet derives a kinematic body's velocity from its interpolation pose to its new pose, so a
+      // move sets only the new pose: the body sweeps there during the step and pushes what is in the way.
+      const btTransform from = body.getWorldTransform();
+      btTransform to = from;
+      if (rb->_movePosition) to.setOrigin(ToBt(*rb->_movePosition));
+      if (rb->_moveRotation) to.setRotation(ToBt(*rb->_moveRotation));
+      btVector3 linear(0, 0, 0), angular(0, 0, 0);
+      if (rb->_movePosition || rb->_moveRotation) {
+        btTransformUtil::calculateVelocity(from, to, dt, linear, angular);
+        body.setWorldTransform(to);
+        _native->world.updateSingleAabb(&body);
+      }
+      rb->_stepStartVelocity = FromBt(linear);
+    } else {
+      if (rb->_movePosition || rb->_moveRotation) {
+        btTransform to = body.getWorldTransform();
+        if (rb->_movePosition) to.setOrigin(ToBt(*rb->_movePosition));
+        if (rb->_moveRotation) to.setRotation(ToBt(*rb->_moveRotation));
+        body.setWorldTransform(to);
+        body.setInterpolationWorldTransform(to);
+        body.activate(true);
+      }
+      rb->_stepStartVelocity = FromBt(body.getLinearVelocity());
+    }
+  }
+  SyncColliders();
+}
+
+void PhysicsWorld::WriteBack() {
+  // _bodies is ordered by depth, so a parent body is written before the bodies below it.
+  for (Rigidbody* rb : _bodies) {
+    const btRigidBody& body = *rb->_body;
+    const bool moved = rb->_isKinematic ? (rb->_movePosition || rb->_moveRotation) : body.isActive();
+    rb->_movePosition.reset();
+    rb->_moveRotation.reset();
+    if (!moved) continue;
+    const btTransform& pose = body.getWorldTransform();
+    Transform& t = rb->GetTransform();
+    t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+    rb->_syncedStamp = t.PoseStamp();
+    if (rb->_hasCompoundChildren)
+      for (Collider* c : rb->_colliders) c->_syncedStamp = c->GetTransform().PoseStamp();
+  }
+}
+
+void PhysicsWorld::SyncColliders() {
+  for (Collider* c : _colliders)
+    if (c->GetTransform().PoseStamp() != c->_syncedStamp) SyncCollider(*c);
+}
+
+void PhysicsWorld::SyncCollider(Collider& c) {
+  Transform& t = c.GetTransform();
+  c._object->setWorldTransform(ToBt(t.TransformPoint(c._center), t.GetRotation()));
+  c._object->setInterpolationWorldTransform(c._object->getWorldTransform());
+  if (c._object->getBroadphaseHandle()) _native->world.updateSingleAabb(c._object.get());
+  c._syncedStamp = t.PoseStamp();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Contacts and triggers.
+
+void PhysicsWorld::ReportContacts() {
+  auto& touching = _pairs->touching;
+  auto& reports = _pairs->reports;
+  reports.clear();
+  btCollisionDispatcher& dispatcher = _native->dispatcher;
+  const int manifolds = dispatcher.getNumManifolds();
+  for (int m = 0; m < manifolds; ++m) {
+    const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+    const int count = manifold->getNumContacts();
+    if (count == 0) continue;
+    const btCollisionObject* o0 = manifold->getBody0();
+    const btCollisionObject* o1 = manifold->getBody1();
+    Pairs::Touch* last = nullptr;
+    Collider* lastA = nullptr;
+    Collider* lastB = nullptr;
+    Pairs::Report* lastReport = nullptr;
+    for (int p = 0; p < count; ++p) {
+      const btManifoldPoint& pt = manifold->getContactPoint(p);
+      Collider* a = ColliderOf(o0, pt.m_index0);
+      Collider* b = ColliderOf(o1, pt.m_index1);
+      if (!a || !b || a == b) continue;
+      if (a->GetAttachedRigidbody() && a->GetAttachedRigidbody() == b->GetAttachedRigidbody()) continue;
+      if (a != lastA || b != lastB) {
+        lastA = a;
+        lastB = b;
+        lastReport = nullptr;
+        const bool swap = a->GetInstanceId() > b->GetInstanceId();
+        const Pairs::Key key{swap ? b->GetInstanceId() : a->GetInstanceId(), swap ? a->GetInstanceId() : b->GetInstanceId()};
+        auto it = touching.find(key);
+        if (it != touching.end()) {
+          last = &it->second;
+          last->seen = _stepCount;
+        } else {
+          last = nullptr;
+          const bool begins = pt.getDistance() <= kTouchDistance || pt.getAppliedImpulse() > 0.0f;
+          // A pair that has not begun yet may begin at a later point of the same manifold.
+          if (!begins) {
+            lastA = lastB = nullptr;
+            continue;
+          }
+          const bool trigger = a->IsTrigger() || b->IsTrigger();
+          last = &touching.emplace(key, Pairs::Touch{a, b, _stepCount, trigger}).first->second;
+          reports.push_back({a, b, trigger, true, {}, 0.0f});
+          lastReport = &reports.back();
+        }
+      }
+      if (lastReport && !lastReport->trigger) {
+        const btVector3 mid = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * btScalar(0.5);
+        lastReport->points.push_back({FromBt(mid), FromBt(pt.m_normalWorldOnB), pt.getDistance()});
+        lastReport->impulse += pt.getAppliedImpulse();
+      }
+    }
+  }
+  for (auto it = touching.begin(); it != touching.end();) {
+    Pairs::Touch& touch = it->second;
+    if (touch.seen == _stepCount) {
+      ++it;
+      continue;
+    }
+    // A collider that left the world (disabled, destroyed) ends its touches silently; one that is still
+    // here but no longer meets the other (moved apart, re-layered) leaves the trigger.
+    if (touch.trigger && touch.a && touch.b && touch.a->_inWorld && touch.b->_inWorld)
+      reports.push_back({touch.a, touch.b, true, false, {}, 0.0f});
+    it = touching.erase(it);
+  }
+  if (reports.empty()) return;
+
+  // Delivery runs over the collected reports: callbacks may change anything, the world included.
+  std::vector<Pairs::Report> delivering;
+  delivering.swap(reports);
+  for (Pairs::Report& r : delivering) {
+    if (!r.a || !r.b) continue;
+    if (r.trigger) {
+      for (int side = 0; side < 2; ++side) {
+        const Ref<Collider>& self = side == 0 ? r.a : r.b;
+        const Ref<Collider>& other = side == 0 ? r.b : r.a;
+        if (!self || !other) break;
+        Ref<Entity> own(&self->GetEntity());
+        Ref<Entity> body(self->GetAttachedRigidbody() ? &self->GetAttachedRigidbody()->GetEntity() : &self->GetEntity());
+        Deliver(own, body, [&](Component& c) {
+          if (!other) return;
+          if (r.enter) c.OnTriggerEnter(*other);
+          else c.OnTriggerExit(*other);
+        });
+      }
+      continue;
+    }
+    for (int side = 0; side < 2; ++side) {
+      const Ref<Collider>& self = side == 0 ? r.a : r.b;
+      const Ref<Collider>& other = side == 0 ? r.b : r.a;
+      if (!self || !other) break;
+      Contact contact;
+      contact.thisCollider = self;
+      contact.collider = other;
+      contact.rigidbody = other->GetAttachedRigidbody();
+      contact.entity = contact.rigidbody ? &contact.rigidbody->GetEntity() : &other->GetEntity();
+      contact.relativeVelocity = ImpactVelocity(*other) - ImpactVelocity(*self);
+      contact.impulse = r.impulse;
+      contact.points = r.points;
+      if (side == 1)
+        for (ContactPoint& p : contact.points) p.normal = -p.normal;
+      Ref<Entity> own(&self->GetEntity());
+      Ref<Entity> body(self->GetAttachedRigidbody() ? &self->GetAttachedRigidbody()->GetEntity() : &self->GetEntity());
+      Deliver(own, body, [&](Component& c) { c.OnContact(contact); });
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Queries.
+
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
+                           QueryTriggerInteraction triggers) const {
+  const float length = std::min(maxDistance, kMaxRayDistance);
+  if (!(length > 0.0f) || glm::dot(ray.direction, ray.direction) == 0.0f) return false;
+  const Ray unit{ray.origin, glm::normalize(ray.direction)};
+  const btVector3 from = ToBt(unit.origin), to = ToBt(unit.GetPoint(length));
+  ClosestCallback callback(mask, triggers == QueryTriggerInteraction::Collide);
+  _native->world.rayTest(from, to, callback);
+  if (!callback.collider) return false;
+  hit = MakeHit(unit, length, callback.collider, callback.m_closestHitFraction, callback.normal);
+  return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
+                                                 QueryTriggerInteraction triggers) const {
+  std::vector<RaycastHit> hits;
+  const float length = std::min(maxDistance, kMaxRayDistance);
+  if (!(length > 0.0f) || glm::dot(ray.direction, ray.direction) == 0.0f) return hits;
+  const Ray unit{ray.origin, glm::normalize(ray.direction)};
+  AllCallback callback(mask, triggers == QueryTriggerInteraction::Collide);
+  _native->world.rayTest(ToBt(unit.origin), ToBt(unit.GetPoint(length)), callback);
+  std::sort(callback.found.begin(), callback.found.end(),
+            [](const AllCallback::Found& x, const AllCallback::Found& y) { return x.fraction < y.fraction; });
+  hits.reserve(callback.found.size());
+  for (const auto& f : callback.found) hits.push_back(MakeHit(unit, length, f.collider, f.fraction, f.normal));
+  return hits;
+}
+
+Transform* RaycastHit::GetTransform() const {
+  if (Rigidbody* body = rigidbody.Get()) return &body->GetTransform();
+  if (Collider* c = collider.Get()) return &c->GetTransform();
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Membership.
+
+namespace {
+int DepthOf(const Transform& t) {
+  int depth = 0;
+  for (const Transform* p = t.GetParent(); p; p = p->GetParent()) ++depth;
+  return depth;
+}
+}  // namespace
+
+void PhysicsWorld::AddBody(Rigidbody& rb) {
+  if (rb._inWorld) return;
+  rb._inWorld = true;
+  // Kept in order of depth, so that write-back sets a parent before its children.
+  const int depth = DepthOf(rb.GetTransform());
+  auto at = std::find_if(_bodies.begin(), _bodies.end(),
+                         [&](const Rigidbody* other) { return DepthOf(other->GetTransform()) > depth; });
+  _bodies.insert(at, &rb);
+  Transform& t = rb.GetTransform();
+  const btTransform pose = ToBt(t.GetPosition(), t.GetRotation());
+  rb._body->setWorldTransform(pose);
+  rb._body->setInterpolationWorldTransform(pose);
+  rb._syncedStamp = t.PoseStamp();
+  rb.ApplyMassProperties();
+  InsertBody(rb);
+  RefreshAttachments(rb.GetEntity());
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& rb) {
+  if (!rb._inWorld) return;
+  for (PhysicsStepListener* l : std::vector(_listeners)) l->OnBodyLeaving(*rb._body);
+  EraseBody(rb);
+  rb._inWorld = false;
+  std::erase(_bodies, &rb);
+  // Its colliders go back to whatever holds them now: an outer body, or none (static).
+  std::vector<Collider*> held = rb._colliders;
+  for (Collider* c : _colliders)
+    if (c->_attached.Get() == &rb) held.push_back(c);
+  for (Collider* c : held) {
+    if (!c->GetEntity().IsActiveInHierarchy() || !c->IsEnabled()) {
+      // Going away in the same sweep; drop it now rather than re-house it for a moment.
+      RemoveCollider(*c);
+      continue;
+    }
+    AttachTo(*c, FindOwner(*c));
+  }
+  rb._colliders.clear();
+  RebuildBodyShape(rb);
+}
+
+void PhysicsWorld::RefreshBody(Rigidbody& rb) {
+  if (!rb._inWorld) return;
+  EraseBody(rb);
+  rb.ApplyMassProperties();
+  InsertBody(rb);
+}
+
+void PhysicsWorld::InsertBody(Rigidbody& rb) {
+  btRigidBody& body = *rb._body;
+  int group = 0, mask = 0;
+  if (rb._colliders.empty()) {
+    group = Group(rb.GetEntity().GetLayer());
+    mask = static_cast<int>(_layers.CollisionMask(rb.GetEntity().GetLayer()));
+  }
+  for (Collider* c : rb._colliders) {
+    group |= Group(c->GetEntity().GetLayer());
+    mask |= static_cast<int>(_layers.CollisionMask(c->GetEntity().GetLayer()));
+  }
+  _native->world.addRigidBody(&body, group, mask);
+  rb.ApplyFlags();
+}
+
+void PhysicsWorld::EraseBody(Rigidbody& rb) { _native->world.removeRigidBody(rb._body.get()); }
+
+void PhysicsWorld::ApplyBodyFilter(Rigidbody& rb) {
+  if (!rb._inWorld) return;
+  EraseBody(rb);
+  InsertBody(rb);
+}
+
+void PhysicsWorld::AddCollider(Collider& c) {
+  if (c._inWorld) return;
+  c._inWorld = true;
+  if (!c._shape) c._shape = c.CreateShape(c.GetTransform().GetLossyScale());
+  AttachTo(c, FindOwner(c));
+}
+
+void PhysicsWorld::RemoveCollider(Collider& c) {
+  if (!c._inWorld) return;
+  AttachTo(c, nullptr);
+  EraseColliderObject(c);
+  c._attached.Reset();
+  c._inWorld = false;
+}
+
+Rigidbody* PhysicsWorld::FindOwner(Collider& c) const {
+  for (Transform* t = &c.GetTransform(); t; t = t->GetParent())
+    if (Rigidbody* rb = t->GetEntity().GetComponent<Rigidbody>()) return rb->_inWorld ? rb : nullptr;
+  return nullptr;
+}
+
+void PhysicsWorld::RefreshAttachments(Entity& root) {
+  std::vector<Transform*> walk{&root.GetTransform()};
+  for (std::size_t i = 0; i < walk.size(); ++i) {
+    for (Collider* c : walk[i]->GetEntity().GetComponents<Collider>())
+      if (c->_inWorld) AttachTo(*c, FindOwner(*c));
+    for (Transform* child : walk[i]->Children()) walk.push_back(child);
+  }
+}
+
+void PhysicsWorld::RefreshCollider(Collider& c) {
+  if (!c._inWorld) return;
+  Rigidbody* owner = FindOwner(c);
+  // Detach fully, rebuild the shape, and attach again: the compound or the standalone object is rebuilt.
+  AttachTo(c, nullptr);
+  EraseColliderObject(c);
+  c._shape = c.CreateShape(c.GetTransform().GetLossyScale());
+  AttachTo(c, owner);
+}
+
+void PhysicsWorld::AttachTo(Collider& c, Rigidbody* owner) {
+  const bool partOfBody = owner && !c._isTrigger && c.CanJoinBody();
+  Rigidbody* was = c._attached.Get();
+  const bool wasPartOfBody = was && std::find(was->_colliders.begin(), was->_colliders.end(), &c) != was->_colliders.end();
+  if (was == owner && wasPartOfBody == partOfBody && (partOfBody || c._object)) return;
+
+  if (wasPartOfBody) {
+    std::erase(was->_colliders, &c);
+    RebuildBodyShape(*was);
+  } else {
+    EraseColliderObject(c);
+  }
+  c._attached = owner;
+  if (!c._inWorld) return;
+  if (partOfBody) {
+    owner->_colliders.push_back(&c);
+    RebuildBodyShape(*owner);
+  } else {
+    InsertColliderObject(c);
+  }
+}
+
+void PhysicsWorld::InsertColliderObject(Collider& c) {
+  if (c._object) return;
+  c._object = std::make_unique<btCollisionObject>();
+  btCollisionObject& object = *c._object;
+  object.setCollisionShape(c._shape.get());
+  object.setUserPointer(&c);
+  object.setUserIndex(kTagCollider);
+  int flags = c.IsMovedByCode() ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  if (c._isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  object.setCollisionFlags(flags);
+  Transform& t = c.GetTransform();
+  object.setWorldTransform(ToBt(t.TransformPoint(c._center), t.GetRotation()));
+  c._syncedStamp = t.PoseStamp();
+  const int layer = c.GetEntity().GetLayer();
+  _native->world.addCollisionObject(&object, Group(layer), static_cast<int>(_layers.CollisionMask(layer)));
+  // Static things never need to meet each other; only awake bodies test against them.
+  object.forceActivationState(c.IsMovedByCode() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  c._worldSlot = _colliders.size();
+  _colliders.push_back(&c);
+}
+
+void PhysicsWorld::EraseColliderObject(Collider& c) {
+  if (!c._object) return;
+  _native->world.removeCollisionObject(c._object.get());
+  c._object.reset();
+  // Swap-remove through the slot: static colliders can be many.
+  const std::size_t slot = c._worldSlot;
+  if (slot < _colliders.size() && _colliders[slot] == &c) {
+    _colliders[slot] = _colliders.back();
+    _colliders[slot]->_worldSlot = slot;
+    _colliders.pop_back();
+  } else {
+    std::erase(_colliders, &c);
+  }
+}
+
+void PhysicsWorld::ApplyFilter(Collider& c) {
+  if (!c._inWorld) return;
+  if (c._object) {
+    const int layer = c.GetEntity().GetLayer();
+    _native->world.removeCollisionObject(c._object.get());
+    _native->world.addCollisionObject(c._object.get(), Group(layer), static_cast<int>(_layers.CollisionMask(layer)));
+    c._object->forceActivationState(c.IsMovedByCode() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  } else if (Rigidbody* rb = c._attached.Get()) {
+    ApplyBodyFilter(*rb);
+  }
+}
+
+void PhysicsWorld::RebuildBodyShape(Rigidbody& rb) {
+  btRigidBody& body = *rb._body;
+  const bool inWorld = rb._inWorld && body.isInWorld();
+  if (inWorld) EraseBody(rb);
+  auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(rb._colliders.size()));
+  rb._hasCompoundChildren = false;
+  Transform& bodyT = rb.GetTransform();
+  const bool single = rb._colliders.size() == 1 && &rb._colliders[0]->GetEntity() == &rb.GetEntity() &&
+                      rb._colliders[0]->_center == Vector3(0.0f);
+  if (single) {
+    body.setCollisionShape(rb._colliders[0]->_shape.get());
+  } else {
+    const Quaternion inverse = glm::inverse(bodyT.GetRotation());
+    const Vector3 origin = bodyT.GetPosition();
+    for (Collider* c : rb._colliders) {
+      Transform& t = c->GetTransform();
+      const Vector3 position = inverse * (t.TransformPoint(c->_center) - origin);
+      compound->addChildShape(ToBt(position, inverse * t.GetRotation()), c->_shape.get());
+      c->_syncedStamp = t.PoseStamp();
+      if (&c->GetEntity() != &rb.GetEntity()) rb._hasCompoundChildren = true;
+    }
+    body.setCollisionShape(compound.get());
+  }
+  rb._compound = std::move(compound);
+  rb.ApplyMassProperties();
+  if (inWorld) InsertBody(rb);
+}
+
+void PhysicsWorld::AddListener(PhysicsStepListener& listener) {
+  if (std::find(_listeners.begin(), _listeners.end(), &listener) == _listeners.end()) _listeners.push_back(&listener);
+}
+
+void PhysicsWorld::RemoveListener(PhysicsStepListener& listener) { std::erase(_listeners, &listener); }
+
+void PhysicsWorld::AddConstraint(btTypedConstraint& constraint, bool disableCollisionsBetweenBodies) {
+  _native->world.addConstraint(&constraint, disableCollisionsBetweenBodies);
+}
+
+void PhysicsWorld::RemoveConstraint(btTypedConstraint& constraint) { _native->world.removeConstraint(&constraint); }
+
+}  // namespace Pelorin

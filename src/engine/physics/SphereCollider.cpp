@@ -1,0 +1,19 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <cmath>
+
+#include "engine/physics/BulletMath.h"
+
+namespace Pelorin {
+
+void SphereCollider::SetRadius(float radius) {
+  _radius = std::abs(radius);
+  ShapeChanged();
+}
+
+std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const Vector3& scale) const {
+  const Vector3 s = glm::abs(scale);
+  return std::make_unique<btSphereShape>(std::max(_radius * std::max({s.x, s.y, s.z}), 1e-3f));
+}
+
+}  // namespace Pelorin

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace Pelorin {
+
+/// A sphere; `radius` in local units, scaled by the largest axis of the world scale.
+class SphereCollider final : public Collider {
+ public:
+  float GetRadius() const { return _radius; }
+  void SetRadius(float radius);
+  std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
+
+ private:
+  float _radius = 0.5f;
+};
+
+}  // namespace Pelorin

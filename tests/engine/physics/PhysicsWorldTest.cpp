@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "PhysicsTestScene.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/Physics.h"
+
+namespace Pelorin {
+namespace {
+
+using Testing::PhysicsTest;
+
+/// Writes "<name>.Contact:<other>", "<name>.Enter:<other>" and "<name>.Exit:<other>" to a journal, and
+/// runs an optional action on each report.
+class Listener : public Component {
+ public:
+  Listener(std::vector<std::string>& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
+  void OnContact(const Contact& contact) override {
+    last = contact;
+    Note("Contact", contact.entity ? contact.entity->GetName() : "?");
+  }
+  void OnTriggerEnter(Collider& other) override { Note("Enter", other.GetEntity().GetName()); }
+  void OnTriggerExit(Collider& other) override { Note("Exit", other.GetEntity().GetName()); }
+  std::function<void()> action;
+  Contact last;
+
+ private:
+  void Note(const char* what, const std::string& other) {
+    _journal.push_back(_name + "." + what + ":" + other);
+    if (action) action();
+  }
+  std::vector<std::string>& _journal;
+  std::string _name;
+};
+
+class PhysicsWorldTest : public PhysicsTest {
+ protected:
+  std::vector<std::string> Take() { return std::exchange(journal, {}); }
+  std::vector<std::string> journal;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(PhysicsWorldTest, ContactIsReportedOncePerTouchToBothSides) {
+  Entity& ground = Ground();
+  ground.AddComponent<Listener>(journal, "ground");
+  Entity& ball = Ball("ball", Vector3(0, 1.0f, 0));
+  auto& listener = ball.AddComponent<Listener>(journal, "ball");
+  Steps(100);  // falls, bounces a little, settles: one touch
+  EXPECT_EQ(Take(), (Lines{"ground.Contact:ball", "ball.Contact:ground"}));
+  EXPECT_EQ(listener.last.collider.Get(), ground.GetComponent<BoxCollider>());
+  EXPECT_FALSE(listener.last.rigidbody);
+  ASSERT_FALSE(listener.last.points.empty());
+  EXPECT_NEAR(listener.last.points[0].normal.y, 1.0f, 1e-3f);  // from the ground towards the ball
+  EXPECT_GT(listener.last.relativeVelocity.y, 1.0f);            // the ground rises towards the falling ball
+  EXPECT_GT(listener.last.impulse, 0.0f);
+
+  // Lifted clear and dropped again: a second touch.
+  ball.GetTransform().SetPosition(Vector3(0, 2, 0));
+  ball.GetComponent<Rigidbody>()->SetVelocity(Vector3(0));
+  Steps(100);
+  EXPECT_EQ(Take(), (Lines{"ground.Contact:ball", "ball.Contact:ground"}));
+}
+
+TEST_F(PhysicsWorldTest, ContactReachesTheRigidbodyEntityOfAChildCollider) {
+  Ground();
+  Entity& root = world.Create("root");
+  root.GetTransform().SetPosition(Vector3(0, 1, 0));
+  root.AddComponent<Rigidbody>();
+  root.AddComponent<Listener>(journal, "root");
+  Entity& foot = world.Create("foot", root);
+  foot.GetTransform().SetLocalPosition(Vector3(0, -0.25f, 0));
+  foot.AddComponent<SphereCollider>().SetRadius(0.25f);
+  foot.AddComponent<Listener>(journal, "foot");
+  Steps(60);
+  EXPECT_EQ(Take(), (Lines{"foot.Contact:ground", "root.Contact:ground"}));
+}
+
+TEST_F(PhysicsWorldTest, TriggerReportsEnterAndExitExactlyOnce) {
+  Entity& zone = Box("zone", Vector3(0, 5, 0), Vector3(4, 1, 4));
+  zone.GetComponent<BoxCollider>()->SetTrigger(true);
+  zone.AddComponent<Listener>(journal, "zone");
+  Entity& ball = Ball("ball", Vector3(0, 8, 0), 0.25f);
+  ball.AddComponent<Listener>(journal, "ball");
+  Steps(38);  // into the zone (after 0.68 s) and not out yet (0.87 s)
+  EXPECT_EQ(Take(), (Lines{"zone.Enter:ball", "ball.Enter:zone"}));
+  Steps(60);  // out below
+  EXPECT_EQ(Take(), (Lines{"zone.Exit:ball", "ball.Exit:zone"}));
+  EXPECT_LT(ball.GetTransform().GetPosition().y, 4.0f) << "a trigger does not stop what passes";
+}
+
+TEST_F(PhysicsWorldTest, LayerMatrixDecidesWhatCollides) {
+  PhysicsLayers layers;
+  layers.SetName(8, "Ghost");
+  layers.SetCollision(8, 0, false);
+  physics.SetLayers(layers);
+  Ground();
+  Entity& ghost = Ball("ghost", Vector3(-2, 1, 0));
+  ghost.SetLayer(8);
+  Entity& solid = Ball("solid", Vector3(2, 1, 0));
+  Steps(50);
+  EXPECT_LT(ghost.GetTransform().GetPosition().y, -1.0f);
+  EXPECT_NEAR(solid.GetTransform().GetPosition().y, 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsWorldTest, LayerChangeTakesEffectAtOnce) {
+  PhysicsLayers layers;
+  layers.SetCollision(9, 0, false);
+  physics.SetLayers(layers);
+  Ground();
+  Entity& ball = Ball("ball", Vector3(0, 0.5f, 0));
+  Steps(30);
+  EXPECT_NEAR(ball.GetTransform().GetPosition().y, 0.5f, 0.05f);
+  ball.SetLayer(9);
+  RaycastHit hit;
+  EXPECT_FALSE(physics.Raycast(Ray{Vector3(0, 5, 0), Vector3(0, -1, 0)}, hit, 4.2f, LayerMask{1} << 0));
+  EXPECT_TRUE(physics.Raycast(Ray{Vector3(0, 5, 0), Vector3(0, -1, 0)}, hit, 10.0f, LayerMask{1} << 9));
+  Steps(30);
+  EXPECT_LT(ball.GetTransform().GetPosition().y, 0.0f) << "falls through the ground it no longer meets";
+}
+
+TEST_F(PhysicsWorldTest, RaycastHonoursLengthMaskAndTriggers) {
+  Box("near", Vector3(0, 0, 3), Vector3(1), 3);
+  Box("far", Vector3(0, 0, 8), Vector3(1), 4);
+  Entity& zone = Box("zone", Vector3(0, 0, 1.5f), Vector3(1), 3);
+  zone.GetComponent<BoxCollider>()->SetTrigger(true);
+  struct Case {
+    float length;
+    LayerMask mask;
+    QueryTriggerInteraction triggers;
+    const char* expected;  // nullptr: nothing hit
+  };
+  const LayerMask l3 = LayerMask{1} << 3, l4 = LayerMask{1} << 4;
+  const Case cases[] = {
+      {100.0f, ~LayerMask{0}, QueryTriggerInteraction::Ignore, "near"},
+      {100.0f, l4, QueryTriggerInteraction::Ignore, "far"},
+      {100.0f, l3, QueryTriggerInteraction::Collide, "zone"},
+      {2.4f, ~LayerMask{0}, QueryTriggerInteraction::Ignore, nullptr},
+      {2.6f, ~LayerMask{0}, QueryTriggerInteraction::Ignore, "near"},
+      {7.4f, l4, QueryTriggerInteraction::Ignore, nullptr},
+      {100.0f, LayerMask{1} << 5, QueryTriggerInteraction::Ignore, nullptr},
+  };
+  for (const Case& c : cases) {
+    RaycastHit hit;
+    const bool found = physics.Raycast(Ray{Vector3(0), Vector3(0, 0, 1)}, hit, c.length, c.mask, c.triggers);
+    if (!c.expected) {
+      EXPECT_FALSE(found) << "length " << c.length << " mask " << c.mask;
+      continue;
+    }
+    ASSERT_TRUE(found) << "length " << c.length << " mask " << c.mask;
+    EXPECT_EQ(hit.collider->GetEntity().GetName(), c.expected);
+    EXPECT_NEAR(hit.distance, glm::length(hit.point), 1e-4f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+  }
+}
+
+TEST_F(PhysicsWorldTest, RaycastAllReturnsEveryHitNearestFirst) {
+  // Created far to near, so the order cannot come from creation.
+  for (float z : {9.0f, 3.0f, 6.0f, 12.0f}) Box("box" + std::to_string(static_cast<int>(z)), Vector3(0, 0, z));
+  Box("aside", Vector3(5, 0, 5));
+  const auto hits = physics.RaycastAll(Ray{Vector3(0), Vector3(0, 0, 2)}, 10.0f);
+  std::vector<std::string> names;
+  for (const auto& h : hits) names.push_back(h.collider->GetEntity().GetName());
+  EXPECT_EQ(names, (Lines{"box3", "box6", "box9"}));
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    EXPECT_NEAR(hits[i].distance, 2.5f + 3.0f * static_cast<float>(i), 1e-4f);
+}
+
+TEST_F(PhysicsWorldTest, StaticHelpersReachTheRunningWorld) {
+  Box("target", Vector3(0, 0, 4), Vector3(1), 0);
+  PhysicsLayers layers;
+  layers.SetName(13, "HookTarget");
+  physics.SetLayers(layers);
+  EXPECT_EQ(Physics::NameToLayer("HookTarget"), 13);
+  EXPECT_EQ(Physics::NameToLayer("Nothing"), -1);
+  EXPECT_EQ(Physics::GetMask({"Default", "HookTarget"}), (LayerMask{1} << 0) | (LayerMask{1} << 13));
+  RaycastHit hit;
+  EXPECT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), hit));
+  EXPECT_EQ(Physics::RaycastAll(Ray{Vector3(0), Vector3(0, 0, 1)}).size(), 1u);
+}
+
+TEST_F(PhysicsWorldTest, ContactCallbackMayDestroyDeactivateOrRelayerBodies) {
+  Ground();
+  Entity& a = Ball("a", Vector3(-2, 0.6f, 0));
+  Entity& b = Ball("b", Vector3(0, 0.6f, 0));
+  Entity& c = Ball("c", Vector3(2, 0.6f, 0));
+  Entity& d = Ball("d", Vector3(4, 0.6f, 0));
+  // Each reacts to its first touch of the ground in another way; all touch in the same step.
+  a.AddComponent<Listener>(journal, "a").action = [&] { world.engine.DestroyNow(a); };
+  b.AddComponent<Listener>(journal, "b").action = [&] { b.SetActive(false); };
+  c.AddComponent<Listener>(journal, "c").action = [&] { c.SetLayer(7); };
+  d.AddComponent<Listener>(journal, "d").action = [&] { world.engine.DestroyNow(*d.GetComponent<Rigidbody>()); };
+  Steps(20);
+  EXPECT_EQ(Take(), (Lines{"a.Contact:ground", "b.Contact:ground", "c.Contact:ground", "d.Contact:ground"}));
+  Steps(20);
+  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(physics.BodyCount(), 1u);  // only c's body is left
+}
+
+TEST_F(PhysicsWorldTest, TriggerCallbackMayDestroyTheTrigger) {
+  Entity& zone = Box("zone", Vector3(0, 5, 0), Vector3(4, 1, 4));
+  zone.GetComponent<BoxCollider>()->SetTrigger(true);
+  zone.AddComponent<Listener>(journal, "zone").action = [&] { world.engine.DestroyNow(zone); };
+  Entity& ball = Ball("ball", Vector3(0, 8, 0), 0.25f);
+  ball.AddComponent<Listener>(journal, "ball");
+  Steps(90);
+  // The zone goes at its own enter; the ball's enter for the same pair is dropped, and nobody exits.
+  EXPECT_EQ(Take(), (Lines{"zone.Enter:ball"}));
+}
+
+}  // namespace
+}  // namespace Pelorin
