@@ -5,6 +5,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Pelorin {
 
@@ -22,6 +23,14 @@ float Canvas::ScaleFactorFor(Vector2 screenSize) const {
 
 void Canvas::OnCreate() {
   if (!GetEntity().HasComponent<RectTransform>()) GetEntity().AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+  if (UiSystem* ui = UiSystem::Of(GetEngine())) ui->AddCanvas(*this);
+}
+
+void Canvas::OnDisable() {
+  if (UiSystem* ui = UiSystem::Of(GetEngine())) ui->RemoveCanvas(*this);
 }
 
 }  // namespace Pelorin

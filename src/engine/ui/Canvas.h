@@ -16,7 +16,8 @@ class Canvas : public Behaviour {
  public:
   CanvasRenderMode GetRenderMode() const { return _renderMode; }
   void SetRenderMode(CanvasRenderMode mode) { _renderMode = mode; }
-  /// Canvases with a higher order draw later (on top) and are hit first; ties keep creation order.
+  /// Canvases with a higher order draw later (on top) and are hit first; ties keep the order in which
+  /// they were enabled.
   int GetSortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) { _sortingOrder = order; }
 
@@ -38,6 +39,8 @@ class Canvas : public Behaviour {
   float ScaleFactorFor(Vector2 screenSize) const;
 
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   CanvasRenderMode _renderMode = CanvasRenderMode::ScreenSpace;

@@ -63,8 +63,15 @@ void UiSystem::Layout(Engine& engine) {
   _screenSize = engine.GetInput().ScreenSize();
   _drawn.clear();
   _canvases.clear();
-  for (Canvas* c : engine.Finds<Canvas>())
-    if (c->IsActiveAndEnabled() && !HasCanvasAbove(c->GetEntity())) _canvases.push_back(c);
+  if (!_searchedCanvases) {
+    // Canvases enabled before the system was added could not announce themselves.
+    _searchedCanvases = true;
+    for (Canvas* c : engine.Finds<Canvas>())
+      if (c->IsActiveAndEnabled()) AddCanvas(*c);
+  }
+  std::erase_if(_enabledCanvases, [](const Ref<Canvas>& c) { return !c || !c->IsActiveAndEnabled(); });
+  for (const Ref<Canvas>& c : _enabledCanvases)
+    if (!HasCanvasAbove(c->GetEntity())) _canvases.push_back(c.Get());
   std::stable_sort(_canvases.begin(), _canvases.end(), [](const Canvas* a, const Canvas* b) {
     const bool aWorld = a->GetRenderMode() == CanvasRenderMode::WorldSpace;
     const bool bWorld = b->GetRenderMode() == CanvasRenderMode::WorldSpace;
@@ -73,6 +80,13 @@ void UiSystem::Layout(Engine& engine) {
   });
   for (Canvas* c : _canvases) LayoutCanvas(*c);
 }
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+  const Ref<Canvas> ref(&canvas);
+  if (std::find(_enabledCanvases.begin(), _enabledCanvases.end(), ref) == _enabledCanvases.end()) _enabledCanvases.push_back(ref);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) { std::erase(_enabledCanvases, Ref<Canvas>(&canvas)); }
 
 void UiSystem::LayoutCanvas(Canvas& canvas) {
   Entity& entity = canvas.GetEntity();

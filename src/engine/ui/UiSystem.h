@@ -75,6 +75,10 @@ class UiSystem : public EngineModule {
   /// The rect is in screen pixels from the bottom-left; size is in pixels.
   void DrawLabel(const Rect& rect, std::string text, float size, Color color, TextAnchor anchor = TextAnchor::UpperLeft);
 
+  /// Canvases tell the system when they are enabled and disabled, so the layout need not search.
+  void AddCanvas(Canvas& canvas);
+  void RemoveCanvas(Canvas& canvas);
+
   /// Elements laid out by the last layout that carry a graphic.
   std::size_t DrawnGraphicCount() const { return _drawn.size(); }
 
@@ -109,6 +113,8 @@ class UiSystem : public EngineModule {
 
   DrawList2D _drawList;
   std::vector<Drawn> _drawn;
+  std::vector<Ref<Canvas>> _enabledCanvases;
+  bool _searchedCanvases = false;
   std::vector<Canvas*> _canvases;
   std::vector<Label> _labels;
   EventSystem _events;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Failure.h"
 #include "support/TestWorld.h"
@@ -176,6 +178,20 @@ TEST(SilentAudioBackendTest, PacesFramesByRealTimeAndKeepsOnlyTheRecentPast) {
   EXPECT_EQ(backend.FramesSubmitted(), 3 * 44100);
   EXPECT_LE(backend.Recorded().size(), 44100u * 3 / 2);
   EXPECT_GE(backend.Recorded().size(), 44100u);
+}
+
+TEST(SdlAudioBackendTest, QueuesAheadOnTheDummyDriver) {
+  // The dummy driver plays into nothing at the pace of a real device, so this runs without sound.
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto backend = SdlAudioBackend::Open(48000, 2);
+  ASSERT_NE(backend, nullptr);
+  EXPECT_EQ(backend->Channels(), 2);
+  const int wanted = backend->FramesWanted(1.0f / 60.0f);
+  EXPECT_GT(wanted, 0);
+  EXPECT_LE(wanted, backend->SampleRate());
+  const std::vector<float> silence(static_cast<std::size_t>(wanted) * 2, 0.0f);
+  backend->Submit(silence.data(), wanted);
+  EXPECT_LT(backend->FramesWanted(1.0f / 60.0f), wanted);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/haptics/Haptics.h"
 #include "engine/haptics/RecordingHapticsBackend.h"
+#include "engine/haptics/SdlRumbleBackend.h"
 #include "support/TestWorld.h"
 
 namespace Pelorin {
@@ -69,6 +70,22 @@ TEST(HapticTypeTest, NamesMatchTheStoredNumbers) {
     EXPECT_EQ(HapticTypeName(*type), c.name);
   }
   EXPECT_FALSE(HapticTypeFromName("Buzz"));
+}
+
+}  // namespace
+}  // namespace Pelorin
+
+namespace Pelorin {
+namespace {
+
+TEST(SdlRumbleBackendTest, WithoutAControllerItIsUnsupportedAndQuiet) {
+  // Test machines have no game controller; requests must be dropped, not crash.
+  SdlRumbleBackend rumble;
+  EXPECT_FALSE(rumble.IsSupported());
+  rumble.Play(HapticType::HeavyImpact);
+  rumble.Vibrate(50, 200);
+  Haptics haptics(std::make_unique<SdlRumbleBackend>());
+  EXPECT_FALSE(haptics.IsSupported());
 }
 
 }  // namespace

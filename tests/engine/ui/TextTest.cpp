@@ -164,3 +164,28 @@ TEST(Utf8Test, DecodesAndReplacesMalformedBytes) {
 
 }  // namespace
 }  // namespace Pelorin
+
+namespace Pelorin {
+namespace {
+
+TEST_F(TextTest, ImmediateLabelsDrawOnTopForOneFrameOnly) {
+  Box("panel", {0, 0}, {1080, 1920});
+  world.Frame();
+  ui.DrawLabel({{500, 1700}, {700, 1900}}, "FPS: 60", 40, {1, 0.5f, 0, 1});
+  world.Frame();
+  const auto& quads = ui.GetDrawList().quads;
+  ASSERT_EQ(quads.size(), 1u + std::string("FPS:60").size());
+  EXPECT_FALSE(quads.front().alphaMask);
+  for (std::size_t i = 1; i < quads.size(); ++i) {
+    EXPECT_TRUE(quads[i].alphaMask);
+    EXPECT_EQ(quads[i].color, (Color{1, 0.5f, 0, 1}));
+    EXPECT_GE(quads[i].min.x, 499);
+    EXPECT_LE(quads[i].max.y, 1901);
+    EXPECT_GT(quads[i].min.y, 1800) << "top-aligned in its rect";
+  }
+  world.Frame();
+  EXPECT_EQ(ui.GetDrawList().quads.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Pelorin
