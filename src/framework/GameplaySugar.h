@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
+#include "engine/physics/Contact.h"
 #include "framework/ComponentQueries.h"
 #include "framework/LookupChecks.h"
 
@@ -89,6 +90,20 @@ class GameplaySugar {
   template <class T>
   static std::vector<T*> Finds(const Pelorin::Component& c, const std::function<void(T*)>& action) {
     return Apply(Finds<T>(c), action);
+  }
+
+  /// The T on the entity a contact touched (its rigidbody's entity, else its collider's), or none.
+  template <class T>
+  static T* Get(const Pelorin::Contact& contact) {
+    return Pelorin::IsPresent(contact.entity.Get()) ? contact.entity->GetComponent<T>() : nullptr;
+  }
+  template <class T>
+  static bool Is(const Pelorin::Contact& contact) {
+    return Get<T>(contact) != nullptr;
+  }
+  template <class T>
+  static void IfCanGet(const Pelorin::Contact& contact, const std::function<void(T*)>& action) {
+    if (T* found = Get<T>(contact); found && action) action(found);
   }
 
   /// Whether the entity carries a T; false for a missing entity.

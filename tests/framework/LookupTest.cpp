@@ -2,7 +2,11 @@
 
 #include "core/GameStateMachine.h"
 #include "engine/core/Failure.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "framework/AddPlayerColliderMarkToChildrent.h"
 #include "framework/CommonLazyFacade.h"
+#include "framework/PlayerColliderMark.h"
 #include "framework/ComponentExtensions.h"
 #include "framework/GameplaySugar.h"
 #include "framework/LazySugar.h"
@@ -213,6 +217,39 @@ TEST(ComponentExtensionsTest, CachedLookupForgetsDestroyedComponents) {
   world.engine.DestroyNow(first);
   Probe& second = e.AddComponent<Probe>();
   EXPECT_EQ(Utilities::ComponentExtensions::GetComponentCached<Probe>(e), &second);
+}
+
+TEST(GameplaySugarTest, ContactLookupsUseTheRigidbodysEntity) {
+  TestWorld world;
+  Entity& body = world.Create("body");
+  body.AddComponent<Pelorin::Rigidbody>();
+  Probe& probe = body.AddComponent<Probe>();
+  Entity& part = world.Create("part", body);
+  auto& collider = part.AddComponent<Pelorin::BoxCollider>();
+  Pelorin::Contact contact;
+  contact.collider = Ref<Pelorin::Collider>(collider);
+  contact.entity = Ref<Entity>(body);
+  EXPECT_EQ(GameplaySugar::Get<Probe>(contact), &probe);
+  EXPECT_TRUE(GameplaySugar::Is<Probe>(contact));
+  EXPECT_FALSE(GameplaySugar::Is<Absent>(contact));
+  contact.entity.Reset();
+  EXPECT_EQ(GameplaySugar::Get<Probe>(contact), nullptr);
+}
+
+TEST(AddPlayerColliderMarkTest, MarksEveryActiveColliderOnce) {
+  TestWorld world;
+  Entity& root = world.Create("root");
+  root.AddComponent<Pelorin::BoxCollider>();
+  Entity& marked = world.Create("marked", root);
+  marked.AddComponent<Pelorin::BoxCollider>();
+  marked.AddComponent<PlayerColliderMark>();
+  Entity& off = world.Create("off", root);
+  off.AddComponent<Pelorin::BoxCollider>();
+  off.SetActive(false);
+  root.AddComponent<AddPlayerColliderMarkToChildrent>().Install();
+  EXPECT_EQ(root.GetComponents<PlayerColliderMark>().size(), 1u);
+  EXPECT_EQ(marked.GetComponents<PlayerColliderMark>().size(), 1u);
+  EXPECT_EQ(off.GetComponent<PlayerColliderMark>(), nullptr);
 }
 
 }  // namespace
