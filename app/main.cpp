@@ -2,8 +2,11 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "app/Demo.h"
+#include "engine/assets/ContentCheck.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/OffscreenRenderer.h"
 #include "engine/platform/WindowedLoop.h"
@@ -28,7 +31,14 @@ int main(int argc, char** argv) {
     command->add_option("--height", height, "Screen height in pixels (window points)")->check(CLI::Range(16, 8192));
   }
 
+  auto* check = app.add_subcommand("check", "Load every scene, template and data asset of the build and report every problem");
+
   CLI11_PARSE(app, argc, argv);
+
+  if (check->parsed()) {
+    if (!std::getenv("PELORIN_RESOURCES")) Pelorin::SetResourceRoot(PELORIN_RESOURCES_DIR);
+    return Pelorin::RunContentCheck(std::cout);
+  }
 
   // The scene the rendered runs show. TODO(lead): the demo scene of app/Demo.cpp, once it has one.
   auto buildScene = [](Pelorin::Engine& engine) { Pelorin::BuildRenderShowcase(engine); };
