@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
@@ -53,6 +54,7 @@ void UiSystem::OnStage(FrameStage stage, Engine& engine) {
     _events.Process(engine.GetInput(), *this);
   } else if (stage == FrameStage::LateTick) {
     Build(engine);
+    if (auto* renderer = engine.GetModule<Renderer>()) renderer->SubmitInterface(_drawList);
   }
 }
 
@@ -61,6 +63,7 @@ void UiSystem::OnStage(FrameStage stage, Engine& engine) {
 
 void UiSystem::Layout(Engine& engine) {
   _screenSize = engine.GetInput().ScreenSize();
+  _camera = Camera::Main(engine);
   _drawn.clear();
   _canvases.clear();
   if (!_searchedCanvases) {
@@ -203,12 +206,19 @@ void UiSystem::BuildLabels() {
 
 bool UiSystem::Hits(const Drawn& d, Vector2 screen) const {
   if (d.onScreen) return d.screen.Contains(screen);
-  if (!_worldToScreen) return false;
+  const Camera* camera = _camera.Get();
+  if (!_worldToScreen && !camera) return false;
   Vector2 projected[4];
   for (int i = 0; i < 4; ++i) {
-    const std::optional<Vector2> p = _worldToScreen(d.worldCorners[i]);
-    if (!p) return false;
-    projected[i] = *p;
+    if (_worldToScreen) {
+      const std::optional<Vector2> p = _worldToScreen(d.worldCorners[i]);
+      if (!p) return false;
+      projected[i] = *p;
+    } else {
+      const Vector3 p = camera->WorldToScreenPoint(d.worldCorners[i]);
+      if (p.z <= 0.0f) return false;
+      projected[i] = Vector2(p);
+    }
   }
   return InsideConvexQuad(projected, screen);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -26,12 +27,13 @@ class RectTransform;
 ///
 /// In the frame: at FrameStage::Input (after the input is applied) it lays out and runs events, so
 /// handlers see elements where they were drawn last frame; at FrameStage::LateTick (after every late
-/// tick) it lays out again and builds the draw list. Draw order: world-space canvases, then
+/// tick) it lays out again, builds the draw list and hands it to the engine's Renderer, if it has one. Draw order: world-space canvases, then
 /// screen-space canvases by sorting order, each in hierarchy order, then this frame's immediate labels.
 class UiSystem : public EngineModule {
  public:
   /// Turns a world point into a screen point (pixels from the bottom-left), or nothing when it is
-  /// behind the camera. Given by whoever owns the camera; world canvases take no pointer without it.
+  /// behind the camera. The main camera's projection unless set; without either, world canvases take
+  /// no pointer.
   using WorldToScreen = std::function<std::optional<Vector2>(const Vector3&)>;
 
   UiSystem();
@@ -121,6 +123,7 @@ class UiSystem : public EngineModule {
   Vector2 _screenSize{0.0f};
   std::optional<Rect> _safeArea;
   WorldToScreen _worldToScreen;
+  Ref<Camera> _camera;
   std::shared_ptr<Font> _defaultFont;
 };
 

@@ -72,11 +72,6 @@ TEST(HapticTypeTest, NamesMatchTheStoredNumbers) {
   EXPECT_FALSE(HapticTypeFromName("Buzz"));
 }
 
-}  // namespace
-}  // namespace Pelorin
-
-namespace Pelorin {
-namespace {
 
 TEST(SdlRumbleBackendTest, WithoutAControllerItIsUnsupportedAndQuiet) {
   // Test machines have no game controller; requests must be dropped, not crash.

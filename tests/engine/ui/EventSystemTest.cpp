@@ -2,6 +2,9 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
@@ -227,6 +230,38 @@ TEST_F(EventSystemTest, SafeAreaIsTheFullScreenUntilSet) {
   EXPECT_EQ(ui.GetSafeArea().Height(), 2250);
   ui.ResetSafeArea();
   EXPECT_EQ(ui.GetSafeArea().Height(), 2340);
+}
+
+
+TEST_F(EventSystemTest, WithoutAProjectionGivenTheMainCameraPlacesWorldCanvases) {
+  Entity& eye = world.Create("Main Camera");
+  eye.SetTag(Camera::kMainCameraTag);
+  eye.AddComponent<Camera>();
+  eye.GetTransform().SetPosition({0, 0, -10});
+  eye.GetTransform().LookAt({0, 0, 0});
+  Entity& sign = world.Create("Sign");
+  sign.AddComponent<Canvas>().SetRenderMode(CanvasRenderMode::WorldSpace);
+  sign.GetComponent<RectTransform>()->SetSizeDelta({200, 100});
+  sign.GetTransform().SetLocalScale(Vector3(0.01f));
+  sign.AddComponent<Image>();
+  world.Frame();
+  Move({540, 960});  // the middle of the screen looks at the sign's centre
+  EXPECT_TRUE(ui.IsPointerOverElement());
+  Move({540, 1800});
+  EXPECT_FALSE(ui.IsPointerOverElement());
+  eye.GetTransform().LookAt({0, 0, -20});  // turned away: the sign is behind the camera
+  Move({540, 960});
+  EXPECT_FALSE(ui.IsPointerOverElement());
+}
+
+TEST_F(EventSystemTest, TheDrawListIsHandedToTheRenderer) {
+  auto backend = std::make_unique<NullRenderBackend>();
+  NullRenderBackend& null = *backend;
+  world.engine.AddModule<Renderer>(std::move(backend));
+  Box("a", {0, 0}, {10, 10});
+  Box("b", {20, 0}, {10, 10});
+  world.Frame();
+  EXPECT_EQ(null.InterfaceQuads(), 2u);
 }
 
 }  // namespace

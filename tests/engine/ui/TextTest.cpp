@@ -162,11 +162,6 @@ TEST(Utf8Test, DecodesAndReplacesMalformedBytes) {
   for (const auto& c : cases) EXPECT_EQ(DecodeUtf8(c.bytes), c.expected) << c.bytes;
 }
 
-}  // namespace
-}  // namespace Pelorin
-
-namespace Pelorin {
-namespace {
 
 TEST_F(TextTest, ImmediateLabelsDrawOnTopForOneFrameOnly) {
   Box("panel", {0, 0}, {1080, 1920});
