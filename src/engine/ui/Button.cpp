@@ -43,14 +43,14 @@ void Button::ApplyTint(bool instant) {
   if (!g) return;
   const Color wanted = TargetTint();
   if (g->GetTint() == wanted) return;
-  const float dt = GetEngine().GetTime().UnscaledDeltaTime();
-  // Moving a fixed share of the way each frame would depend on the frame rate; step by time instead.
   if (instant || fadeDuration <= 0.0f) {
     g->SetTint(wanted);
     return;
   }
+  // Real time, so a paused game's buttons still respond; a fixed share per frame would tie the fade
+  // to the frame rate, so it steps by time.
   const Color from = g->GetTint();
-  const float step = dt / fadeDuration;
+  const float step = GetEngine().GetTime().UnscaledDeltaTime() / fadeDuration;
   const float distance = std::max({std::abs(wanted.r - from.r), std::abs(wanted.g - from.g), std::abs(wanted.b - from.b),
                                    std::abs(wanted.a - from.a)});
   g->SetTint(distance <= step ? wanted : Lerp(from, wanted, step / distance));

@@ -26,7 +26,7 @@ class UiDrawContext {
 
  private:
   DrawList2D& _list;
-  const Matrix4& _localToWorld;
+  Matrix4 _localToWorld;
   bool _onScreen;
   float _alpha;
   float _scale;
