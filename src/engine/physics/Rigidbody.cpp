@@ -86,6 +86,12 @@ void Rigidbody::SetConstraints(std::uint32_t constraints) {
   ApplyMassProperties();
 }
 
+void Rigidbody::SetHeldRotation(bool held) {
+  if (_rotationHeld == held) return;
+  _rotationHeld = held;
+  ApplyMassProperties();
+}
+
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
   _detection = mode;
   ApplyMassProperties();
@@ -105,7 +111,8 @@ void Rigidbody::ApplyMassProperties() {
   }
   body.updateInertiaTensor();
   using namespace RigidbodyConstraints;
-  auto freeAxis = [&](std::uint32_t flag) { return (_constraints & flag) ? 0.0f : 1.0f; };
+  const std::uint32_t locked = _constraints | (_rotationHeld ? FreezeRotation : None);
+  auto freeAxis = [&](std::uint32_t flag) { return (locked & flag) ? 0.0f : 1.0f; };
   body.setLinearFactor(btVector3(freeAxis(FreezePositionX), freeAxis(FreezePositionY), freeAxis(FreezePositionZ)));
   body.setAngularFactor(btVector3(freeAxis(FreezeRotationX), freeAxis(FreezeRotationY), freeAxis(FreezeRotationZ)));
 

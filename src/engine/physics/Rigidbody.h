@@ -63,6 +63,9 @@ class Rigidbody final : public Component {
   std::uint32_t GetConstraints() const { return _constraints; }
   /// RigidbodyConstraints flags.
   void SetConstraints(std::uint32_t constraints);
+  /// Locks turning on top of the constraints while set, leaving them as they are (a cable holds a prop
+  /// this way).
+  void SetHeldRotation(bool held);
   CollisionDetectionMode GetCollisionDetectionMode() const { return _detection; }
   void SetCollisionDetectionMode(CollisionDetectionMode mode);
   /// Ceiling on the angular speed, radians per second.
@@ -124,6 +127,7 @@ class Rigidbody final : public Component {
   float _maxAngularVelocity = 50.0f;
   bool _useGravity = true;
   bool _isKinematic = false;
+  bool _rotationHeld = false;
   std::uint32_t _constraints = RigidbodyConstraints::None;
   CollisionDetectionMode _detection = CollisionDetectionMode::Discrete;
 

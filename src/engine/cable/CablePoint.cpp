@@ -1,0 +1,20 @@
+#include "engine/cable/CablePoint.h"
+
+#include "engine/core/Entity.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Pelorin {
+
+bool CablePoint::GetAttachment(Rigidbody*& body, Vector3& worldPoint) const {
+  if (!IsActiveAndEnabled()) return false;
+  body = nullptr;
+  for (Transform* t = &GetTransform(); t; t = t->GetParent())
+    if (Rigidbody* rb = t->GetEntity().GetComponent<Rigidbody>(); rb && rb->NativeBody()) {
+      body = rb;
+      break;
+    }
+  worldPoint = GetTransform().GetPosition();
+  return true;
+}
+
+}  // namespace Pelorin
