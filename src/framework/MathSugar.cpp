@@ -1,0 +1,75 @@
+#include "framework/MathSugar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Failure.h"
+
+namespace Qorra::Utilities {
+
+using Pelorin::Vector2;
+using Pelorin::Vector3;
+
+float MathSugar::Angle360(Vector2 p1, Vector2 p2, Vector2 o) {
+  Vector2 u, w;
+  if (glm::dot(o, o) < 1e-10f) {
+    u = glm::normalize(p1);
+    w = glm::normalize(p2);
+  } else {
+    u = glm::normalize(p1 - o);
+    w = glm::normalize(p2 - o);
+  }
+  const double uu = glm::dot(u, u), ww = glm::dot(w, w);
+  const double d = std::sqrt(uu * ww);
+  double angle = 0.0;
+  if (d >= 1e-15) angle = std::acos(std::clamp(static_cast<double>(glm::dot(u, w)) / d, -1.0, 1.0)) * 57.29578;
+  const float crossZ = u.x * w.y - u.y * w.x;  // z of (u, 0) x (w, 0); zero counts as positive
+  if (crossZ < 0.0f) return static_cast<float>(std::fmod(360.0 - angle, 360.0));
+  return static_cast<float>(angle);
+}
+
+float MathSugar::Clamp(float value, float min, float max) {
+  if (value < min) return min;
+  if (value > max) return max;
+  return value;
+}
+
+std::int32_t MathSugar::Clamp(std::int32_t value, std::int32_t min, std::int32_t max) {
+  if (value < min) return min;
+  if (value > max) return max;
+  return value;
+}
+
+Vector3 MathSugar::SignedClamp(const Vector3& v, const Vector3& limits) {
+  return {Clamp(v.x, -limits.x, limits.x), Clamp(v.y, -limits.y, limits.y), Clamp(v.z, -limits.z, limits.z)};
+}
+
+float MathSugar::FactorRange(float factor, float min, float max) {
+  const float hi = std::max(min, max), lo = std::min(min, max);
+  return hi + (hi - lo) * factor;
+}
+
+void MathSugar::LookAtOnlyY(Pelorin::Transform& origin, const Pelorin::Transform& target) {
+  LookAtOnlyY(origin, target.GetPosition());
+}
+
+void MathSugar::LookAtOnlyY(Pelorin::Transform& origin, const Vector3& point, std::optional<Vector3> axis) {
+  const Vector3 at = origin.GetPosition();
+  const Vector3 level(point.x, at.y, point.z);
+  if (glm::length(level - at) < 1e-6f) return;  // straight above or below: no direction to turn to
+  origin.LookAt(level, axis.value_or(Vector3(0, 1, 0)));
+}
+
+bool MathSugar::InRange(const Pelorin::Transform& from, const Pelorin::Transform& to, float d) {
+  const Vector3 delta = to.GetPosition() - from.GetPosition();
+  return glm::dot(delta, delta) < d * d;
+}
+
+Vector3 MathSugar::AveragePosition(const std::vector<Pelorin::Transform*>& transforms) {
+  PELORIN_ASSERT(!transforms.empty(), "AveragePosition needs at least one transform");
+  Vector3 sum(0.0f);
+  for (const auto* t : transforms) sum += t->GetPosition();
+  return sum / static_cast<float>(transforms.size());
+}
+
+}  // namespace Qorra::Utilities
