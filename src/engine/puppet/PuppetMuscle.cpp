@@ -1,0 +1,15 @@
+#include "engine/puppet/PuppetMuscle.h"
+
+#include "engine/puppet/Puppet.h"
+
+namespace Pelorin {
+
+PuppetMuscle::PuppetMuscle(Puppet& puppet) : _puppet(&puppet) {}
+
+Puppet* PuppetMuscle::GetPuppet() const { return _puppet.Get(); }
+
+void PuppetMuscle::OnContact(const Contact& contact) {
+  if (Puppet* puppet = _puppet.Get()) puppet->OnMuscleContact(contact);
+}
+
+}  // namespace Pelorin
