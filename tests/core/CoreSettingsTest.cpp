@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "core/CoreSettings.h"
+#include "core/GameplaySettings.h"
+#include "core/SettingsFacade.h"
+#include "core/UISettings.h"
+#include "engine/store/Stores.h"
+#include "support/TestWorld.h"
+
+namespace Qorra::Utils {
+namespace {
+
+using Pelorin::Testing::TestWorld;
+using Chunk = CoreSettings::WinReward::RewardChunk;
+
+CoreSettings::WinReward Reward(float offset, std::vector<Chunk> chunks) {
+  CoreSettings::WinReward r;
+  r._startOffset = offset;
+  r._chunks = std::move(chunks);
+  return r;
+}
+
+TEST(CoreSettingsTest, RewardTableArrayOrderDecides) {
+  struct Case {
+    const char* name;
+    CoreSettings::WinReward reward;
+    int level;
+    float expected;
+  };
+  const Case cases[] = {
+      {"ascending, level 3", Reward(50, {{10, 1}, {20, 5}}), 3, 80},
+      {"ascending, level 6", Reward(50, {{10, 1}, {20, 5}}), 6, 130},
+      {"ascending, level 0", Reward(50, {{10, 1}, {20, 5}}), 0, 50},
+      {"descending, level 6", Reward(50, {{20, 5}, {10, 1}}), 6, 110},
+      {"starting at 3, level 4", Reward(0, {{5, 3}}), 4, 10},
+      {"no chunks", Reward(7, {}), 9, 7},
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(c.reward.GetRewardForCurrentLevel(c.level), c.expected) << c.name;
+}
+
+TEST(CoreSettingsTest, DefaultLevelIsThePassedLevels) {
+  TestWorld world;
+  const auto reward = Reward(50, {{10, 1}});
+  EXPECT_FLOAT_EQ(reward.GetRewardForCurrentLevel(), 50.0f);  // a fresh installation
+  Pelorin::Stores::Of(world.engine).GetSaveFile().SaveInt("PassedLevels", 2);
+  EXPECT_FLOAT_EQ(reward.GetRewardForCurrentLevel(), 70.0f);
+}
+
+TEST(CoreSettingsTest, ShippedAssetsLoadWithTheValuesOfANewAsset) {
+  TestWorld world;
+  CoreSettings* core = Utilities::SettingsFacade::coreData();
+  ASSERT_NE(core, nullptr);
+  EXPECT_EQ(core->levelScenePrefix, "Level_");
+  EXPECT_FLOAT_EQ(core->loadNextSceneDelayForClaimButton, 0.5f);
+  EXPECT_EQ(core->loopRangeLevel, Pelorin::Vector2(1, 3));
+  EXPECT_EQ(CoreSettings::Instance(), core);  // loaded once
+  Gameplay::GameplaySettings* game = Utilities::SettingsFacade::gameData();
+  ASSERT_NE(game, nullptr);
+  EXPECT_FLOAT_EQ(game->startCableVelocity, 1.0f);
+  ASSERT_NE(UI::UISettings::Instance(), nullptr);
+  EXPECT_FLOAT_EQ(UI::UISettings::Instance()->winWindowOpenDelay, 1.0f);
+  ASSERT_NE(Utilities::SettingsFacade::hapticData(), nullptr);
+  EXPECT_EQ(Utilities::SettingsFacade::hapticData()->heavyDuration, 0);
+}
+
+class Unshipped : public Utilities::SingletonData<Unshipped> {
+ public:
+  static void Reflect(Pelorin::TypeBuilder<Unshipped>&) {}
+};
+
+TEST(CoreSettingsTest, AMissingAssetIsNone) { EXPECT_EQ(Unshipped::Instance(), nullptr); }
+
+}  // namespace
+}  // namespace Qorra::Utils
