@@ -1,5 +1,8 @@
 #include "core/GameProgressionDatabase.h"
 
+#include "core/Level.h"
+#include "framework/CommonGameplayFacade.h"
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/store/Stores.h"
 #include "framework/LazySugar.h"
@@ -46,8 +49,8 @@ void GameProgressionDatabase::OnStart() {
 }
 
 std::optional<std::int32_t> GameProgressionDatabase::FindLevelSceneNumber() {
-  // The Level component of the level-flow code is not part of the build yet; until it is, no scene
-  // has one and the last scene number is left as stored.
+  // The start scene has no level, and leaves the last scene number as stored.
+  if (const auto* level = CommonGameplayFacade::_level()) return level->_sceneNumber;
   return std::nullopt;
 }
 

@@ -1,10 +1,9 @@
 #include "framework/LazySugar.h"
 
+#include "core/CoreSettingsAccess.h"
+
 namespace Qorra::Utilities {
 
-bool LazySugar::IsRuntimeCreationEnabled() {
-  // The core settings asset will carry this switch; until it is read, a new asset's value holds.
-  return true;
-}
+bool LazySugar::IsRuntimeCreationEnabled() { return CoreSettingsAccess::Get().lazyRuntimeCreationEnabled; }
 
 }  // namespace Qorra::Utilities

@@ -1,11 +1,9 @@
 #include "framework/SmartScriptAlloc.h"
 
+#include "core/CoreSettingsAccess.h"
+
 namespace Qorra::Utilities {
 
-bool SmartScriptAlloc::IsAllocationEnabled() const {
-  // The core settings' allocation switch is on in a new asset; it is read here once settings load.
-  constexpr bool settingsAllowAllocation = true;
-  return settingsAllowAllocation && _isAlloc;
-}
+bool SmartScriptAlloc::IsAllocationEnabled() const { return CoreSettingsAccess::Get().allocationEnabled && _isAlloc; }
 
 }  // namespace Qorra::Utilities

@@ -1,7 +1,10 @@
 #include "publisher/PublisherSettings.h"
 
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/DataAssetRegistry.h"
 #include "engine/core/Log.h"
+
+PELORIN_REGISTER_DATA_ASSET(PublisherSettings);
 
 const PublisherSettings& PublisherSettings::Instance() {
   static const std::unique_ptr<PublisherSettings> settings = [] {

@@ -35,6 +35,9 @@ class SaveDatabase {
   /// The file in use; empty when in memory.
   const std::filesystem::path& Path() const { return _path; }
   bool InMemory() const { return _path.empty(); }
+  /// The open connection, for tables of other modules kept in the same file (prepare statements per use:
+  /// a broken file is replaced, connection and all).
+  sqlite3* Handle() const { return _db; }
 
   void Put(Table table, const std::string& key, const StoredValue& value);
   std::optional<StoredValue> Get(Table table, const std::string& key);

@@ -1,0 +1,24 @@
+#include "core/LastLevelSceneLoader.h"
+
+#include "core/GameProgressionDatabase.h"
+#include "core/SceneLoader.h"
+#include "framework/CommonLazyFacade.h"
+#include "framework/GameplaySugar.h"
+#include "framework/LazySugar.h"
+#include "publisher/VantoroAnalyticsManager.h"
+
+PELORIN_REGISTER_COMPONENT(Qorra::Gameplay::LastLevelSceneLoader);
+
+namespace Qorra::Gameplay {
+
+void LastLevelSceneLoader::OnStart() {
+  VantoroAnalyticsManager::DesignEvent("Basic", "Pre_Start", "Pre_Start", false, "");
+  VantoroAnalyticsManager::DesignEvent("Basic", "Click", "Start", false, "");
+  Utilities::GameplaySugar::AfterCall(0.1f, [] {
+    auto* loader = Utilities::LazySugar::FindLazy<Core::SceneLoader>();
+    auto* db = CommonLazyFacade::_db();
+    if (loader && db) loader->LoadLevel(db->LastSceneNumber.Value());
+  });
+}
+
+}  // namespace Qorra::Gameplay

@@ -1,0 +1,16 @@
+#include "publisher/VantoroUtils.h"
+
+#include "engine/store/Stores.h"
+#include "publisher/PublisherLinks.h"
+#include "publisher/PublisherSettings.h"
+
+bool VantoroUtils::FirstShowReview() { return Pelorin::Stores::Current().GetPreferences().GetInt(kReviewLogKey) == 0; }
+
+void VantoroUtils::AddReviewLog() {
+  Pelorin::Preferences& preferences = Pelorin::Stores::Current().GetPreferences();
+  preferences.SetInt(kReviewLogKey, preferences.GetInt(kReviewLogKey) + 1);
+}
+
+void VantoroUtils::OpenReviewURL() { PublisherLinks::Open(PublisherSettings::Instance().reviewUrl); }
+
+void VantoroUtils::OpenPrivacyURL() { PublisherLinks::Open(PublisherSettings::Instance().privacyUrl); }

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/store/EventLog.h"
+#include "engine/store/Stores.h"
+#include "publisher/ConstStringKey.h"
+#include "publisher/PopupView.h"
+#include "publisher/PublisherLinks.h"
+#include "publisher/VantoroAdManager.h"
+#include "publisher/VantoroAnalyticsManager.h"
+#include "publisher/VantoroUtils.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using Pelorin::LogLevel;
+using Pelorin::Testing::TestWorld;
+
+TEST(VantoroAdManagerTest, InterstitialCallsBackOnceFromTheFrameLoop) {
+  TestWorld world;
+  std::vector<VantoroIntersitialStatus> heard;
+  VantoroAdManager::Instance().ShowInterstitial([&](VantoroIntersitialStatus s) { heard.push_back(s); },
+                                                ConstStringKey::VANTORO_SDK_INTERID(), "Test");
+  EXPECT_TRUE(heard.empty());  // never inside the call that asked
+  world.Frames(3);
+  EXPECT_EQ(heard, (std::vector<VantoroIntersitialStatus>{VantoroIntersitialStatus::CLOSE}));
+  EXPECT_FALSE(VantoroAdManager::Instance().IsShowingAd());
+  EXPECT_EQ(ConstStringKey::VANTORO_SDK_INTERID(), "pelorin-interstitial");
+}
+
+TEST(VantoroAdManagerTest, TheManagerSurvivesSceneLoadsAndVideosReportTheirOutcome) {
+  TestWorld world;
+  VantoroAdManager* manager = &VantoroAdManager::Instance();
+  world.engine.Scenes().Register("Next", [](Pelorin::Scene&) {});
+  world.engine.Scenes().LoadScene("Next");
+  world.Frame();
+  EXPECT_EQ(&VantoroAdManager::Instance(), manager);
+  int calls = 0;
+  VantoroVideoStatus status = VantoroVideoStatus::FAIL;
+  manager->ShowVideo(
+      [&](VantoroVideoStatus s) {
+        ++calls;
+        status = s;
+      },
+      VantoroVideoPlace("revive", "revive", "revive"));
+  world.Frames(2);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(status, VantoroVideoStatus::SUCCESS);
+  EXPECT_EQ(ToString(status), "SUCCESS");
+}
+
+TEST(PopupViewTest, ClosesOnceWithoutAWindow) {
+  TestWorld world;
+  int closed = 0;
+  PopupView::Show([&] { ++closed; }, false, "No internet", true);
+  PopupView::Show({}, false, "No callback", true);
+  world.Frames(2);
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(world.Logged(LogLevel::Info, "Publisher popup: No internet"));
+}
+
+TEST(VantoroAnalyticsManagerTest, DesignEventsAreAppendedInOrderAndOnlyFirstIsHonoured) {
+  TestWorld world;
+  VantoroAnalyticsManager::DesignEvent("Basic", "Pre_Start", "Pre_Start", false, "");
+  VantoroAnalyticsManager::DesignEvent("Basic", "Click", "Start", false, "");
+  VantoroAnalyticsManager::DesignEvent("Basic", "Click", "Start", true, "");
+  VantoroAnalyticsManager::DesignEvent("Stage", "Enter", "1", true, "");
+  const auto events = Pelorin::EventLog(Pelorin::Stores::Current().Database()).All();
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].type, "Pre_Start");
+  EXPECT_EQ(events[1].position, "Start");
+  EXPECT_EQ(events[2].sort, "Stage");
+  EXPECT_EQ(events[2].time.size(), 20u);  // YYYY-MM-DDTHH:MM:SSZ
+}
+
+TEST(EventLogTest, EventsSurviveAReopenOfTheDatabaseFile) {
+  const auto folder = std::filesystem::temp_directory_path() / ("pelorin-events-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  {
+    TestWorld world;
+    Pelorin::Stores::Of(world.engine).OpenFile(folder / "progress.db");
+    Pelorin::EventLog(Pelorin::Stores::Current().Database()).Append("Stage", "Finish", "4");
+  }
+  {
+    TestWorld world;
+    Pelorin::Stores::Of(world.engine).OpenFile(folder / "progress.db");
+    const auto events = Pelorin::EventLog(Pelorin::Stores::Current().Database()).All();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].position, "4");
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(VantoroUtilsTest, TheRatingPromptIsOfferedUntilItWasShown) {
+  TestWorld world;
+  EXPECT_TRUE(VantoroUtils::FirstShowReview());
+  VantoroUtils::AddReviewLog();
+  EXPECT_FALSE(VantoroUtils::FirstShowReview());
+  VantoroUtils::OpenPrivacyURL();
+  EXPECT_TRUE(world.Logged(LogLevel::Info, "Open URL https://example.com/pelorin/privacy"));
+}
+
+TEST(PublisherLinksTest, OnlyWebAddressesAreOpened) {
+  TestWorld world;
+  struct Case {
+    const char* url;
+    bool opened;
+  } cases[] = {{"https://example.com/a", true}, {"http://example.com", true}, {"file:///etc/passwd", false},
+               {"javascript:alert(1)", false}, {"https://exa mple.com", false}, {"", false}};
+  for (const Case& c : cases) EXPECT_EQ(PublisherLinks::Open(c.url), c.opened) << c.url;
+}
+
+}  // namespace
