@@ -1,6 +1,7 @@
 #include "framework/GameplaySugar.h"
 
 #include "engine/core/Failure.h"
+#include "engine/tween/Tweens.h"
 
 namespace Qorra::Utilities {
 
@@ -9,8 +10,10 @@ using Pelorin::Entity;
 using Pelorin::Ref;
 
 namespace {
+/// A delayed call of the tweening library in real time: killing every tween (as leaving a scene does)
+/// cancels it too.
 void Later(float seconds, std::function<void()> call) {
-  if (Engine* engine = Engine::Current()) engine->Delayed().After(seconds, std::move(call), Pelorin::Clock::Real);
+  if (Engine::Current()) Pelorin::Tweens::DelayedCall(seconds, std::move(call), true);
 }
 }  // namespace
 
