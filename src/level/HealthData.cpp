@@ -1,0 +1,5 @@
+#include "level/HealthData.h"
+
+#include "engine/assets/DataAssetRegistry.h"
+
+PELORIN_REGISTER_DATA_ASSET(Qorra::HealthData);

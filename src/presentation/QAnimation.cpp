@@ -1,0 +1,264 @@
+#include "presentation/QAnimation.h"
+
+#include <algorithm>
+
+#include "engine/assets/DataAsset.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Failure.h"
+#include "engine/routine/RoutineRunner.h"
+#include "framework/QMath.h"
+#include "level/HealthSugar.h"
+#include "presentation/TweenSettings.h"
+
+namespace Qorra::Animations {
+
+using Pelorin::FloatRange;
+using Pelorin::Routine;
+
+void QAnimation::Reflect(Pelorin::TypeBuilder<QAnimation>& t) {
+  t.Field("_to", &QAnimation::_to);
+  t.Field("to", &QAnimation::to);
+  t.Field("_duration", &QAnimation::_duration);
+  t.Field("duration", &QAnimation::duration);
+  t.Field("_durationData", &QAnimation::_durationData);
+  t.Field("_startDelay", &QAnimation::_startDelay);
+  t.Field("startDelay", &QAnimation::startDelay);
+  t.Field("_delayBetweenYoyo", &QAnimation::_delayBetweenYoyo);
+  t.Field("delayBetweenYoyo", &QAnimation::delayBetweenYoyo);
+  t.Field("_delayBetweenCycles", &QAnimation::_delayBetweenCycles);
+  t.Field("delayBetweenCycles", &QAnimation::delayBetweenCycles);
+  t.Field("_loops", &QAnimation::_loops);
+  t.Field("_isRelative", &QAnimation::_isRelative);
+  t.Field("_destroyOnFinish", &QAnimation::_destroyOnFinish);
+  t.Field("_ease", &QAnimation::_ease);
+  t.Field("_playMode", &QAnimation::_playMode);
+  t.Field("_onComplete", &QAnimation::_onComplete);
+  t.Field("curve", &QAnimation::curve);
+  t.Field("_isFrom", &QAnimation::_isFrom);
+  t.Field("_isLocal", &QAnimation::_isLocal);
+  t.Field("isRandomnessSupported", &QAnimation::isRandomnessSupported);
+  t.Field("isDurationDataMode", &QAnimation::isDurationDataMode);
+  t.Field("isIncremental", &QAnimation::isIncremental);
+  t.Field("_target", &QAnimation::_target);
+  t.Field("isAdvancedInfoVisible", &QAnimation::isAdvancedInfoVisible);
+  t.Field("isOnCompleteVisible", &QAnimation::isOnCompleteVisible);
+  t.Field("_isPlayingInEditor", &QAnimation::_isPlayingInEditor);
+  t.Field("isTargetVisibleInEditor", &QAnimation::isTargetVisibleInEditor);
+  t.Field("beforePlayPosition", &QAnimation::beforePlayPosition);
+  t.Field("beforePlayRotation", &QAnimation::beforePlayRotation);
+  t.Field("beforePlayScale", &QAnimation::beforePlayScale);
+}
+
+float QAnimation::Draw(const FloatRange& range) {
+  return Utilities::QMath::RandomFloat(Pelorin::Vector2(range.min, range.max));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Values.
+
+FloatRange QAnimation::Duration() const {
+  if (isDurationDataMode) {
+    if (!_loadedDurationData && _durationData.IsSet()) _loadedDurationData = Pelorin::Load(_durationData);
+    if (!_loadedDurationData) throw Pelorin::Failure(kNoDurationData);
+    return _loadedDurationData->Value();
+  }
+  return Ranged(_duration, duration);
+}
+
+FloatRange QAnimation::To() const { return Ranged(_to, to); }
+FloatRange QAnimation::StartDelay() const { return Ranged(_startDelay, startDelay); }
+FloatRange QAnimation::DelayBetweenYoyo() const { return Ranged(_delayBetweenYoyo, delayBetweenYoyo); }
+FloatRange QAnimation::DelayBetweenCycles() const { return Ranged(_delayBetweenCycles, delayBetweenCycles); }
+
+float QAnimation::CalculatedDuration() {
+  if (_calculatedDuration < 0.0f) _calculatedDuration = Draw(Duration());
+  return _calculatedDuration;
+}
+
+float QAnimation::CalculatedTo() {
+  if (_calculatedTo < 0.0f) _calculatedTo = Draw(To());
+  return _calculatedTo;
+}
+
+Pelorin::Transform& QAnimation::Target() {
+  if (!_target) _target = &GetTransform();
+  return *_target;
+}
+
+float QAnimation::ChainDuration() {
+  std::vector<const QAnimation*> path;
+  return ChainDuration(path);
+}
+
+float QAnimation::ChainDuration(std::vector<const QAnimation*>& path) {
+  // Designers may chain animations in a ring (A restarts B, B restarts A); a ring adds each member once.
+  path.push_back(this);
+  float longest = 0.0f;
+  for (const auto& next : _onComplete) {
+    if (!next || std::find(path.begin(), path.end(), next.Get()) != path.end()) continue;
+    longest = std::max(longest, next->ChainDuration(path));
+  }
+  path.pop_back();
+  return CalculatedDuration() + longest;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Lifecycle.
+
+void QAnimation::OnCreate() {
+  for (const auto& next : _onComplete)
+    if (next) next->_playMode = AnimationPlayMode::PlayByScript;
+}
+
+void QAnimation::OnEnable() {
+  if (_playMode != AnimationPlayMode::PlayOnEnable) return;
+  if (_currentTween) _currentTween->Rewind();
+  ReInit(true);
+  // The tween just built keeps what it was built with; reads from now on draw afresh.
+  _calculatedDuration = -1.0f;
+  _calculatedTo = -1.0f;
+  Play();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Operations.
+
+QAnimation& QAnimation::Play() {
+  GetEngine().GetLog().Info("Play");
+  StartPlayRoutine(false);
+  return *this;
+}
+
+QAnimation& QAnimation::Play(const Pelorin::Vector3& endPoint, std::function<void()> onComplete) {
+  SetEndPoint(endPoint);
+  _plays = 0;
+  OnReset();
+  InitAnimation();
+  Play();
+  if (onComplete) Completed.Add(std::move(onComplete));
+  return *this;
+}
+
+QAnimation& QAnimation::Restart() {
+  StartPlayRoutine(true);
+  return *this;
+}
+
+QAnimation* QAnimation::Stop() {
+  if (!_currentTween) return nullptr;
+  if (Draw(DelayBetweenCycles()) > 0.0f) _loopRoutine.Stop();
+  else _currentTween->Pause();
+  return this;
+}
+
+QAnimation& QAnimation::ReInit(bool killPrevious) {
+  _plays = 0;
+  OnReset();
+  if (killPrevious && _currentTween) _currentTween->Kill();
+  InitAnimation();
+  return *this;
+}
+
+QAnimation& QAnimation::SetTarget(Pelorin::Transform& target) {
+  _target = &target;
+  OnSetTarget();
+  return *this;
+}
+
+QAnimation& QAnimation::SetUpdateType(Pelorin::UpdateType type) {
+  if (!_currentTween) throw Pelorin::Failure(kNoTweenForUpdateType);
+  _currentTween->SetUpdate(type, _currentTween->IsIndependent());
+  return *this;
+}
+
+QAnimation& QAnimation::SetDuration(float seconds) {
+  _isCustomDuration = true;
+  _calculatedDuration = seconds;
+  return *this;
+}
+
+QAnimation& QAnimation::SetEndPoint(const Pelorin::Vector3&) { return *this; }
+
+QAnimation& QAnimation::InitAnimation() {
+  if (!_isCustomDuration) _calculatedDuration = -1.0f;
+  _currentTween = CreateTween();
+  Pelorin::Tween& tween = *_currentTween;
+  // Held paused until the play routine starts it, so that a start delay really delays.
+  tween.Pause();
+  tween.SetRelative(_isRelative);
+  tween.SetAutoKill(false);
+  if (_ease == Pelorin::Ease::INTERNAL_Custom) tween.SetEase(curve.ToCurve());
+  else tween.SetEase(_ease);
+  if (_destroyOnFinish && _loops == 1) ScheduleTargetDeath();
+  if (isIncremental) tween.SetLoops(-1, Pelorin::LoopType::Incremental);
+  return *this;
+}
+
+void QAnimation::StartPlayRoutine(bool restart) {
+  _playRoutine.Stop();
+  _playRoutine = Pelorin::RoutineRunner::Run(PlayRoutine(restart), this);
+}
+
+void QAnimation::RestartChain() {
+  // Copy: a chained animation's restart may run callbacks that change this list.
+  const std::vector<Pelorin::Ref<QAnimation>> chain = _onComplete;
+  for (const auto& next : chain)
+    if (next) next->Restart();
+}
+
+void QAnimation::ScheduleTargetDeath() {
+  Utilities::HealthSugar::KillSelf(&Target().GetEntity(), CalculatedDuration() + TweenSettings::Current().killDelay);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Routines. Both are owned by this component: disabling or destroying it stops them where they wait.
+
+Routine QAnimation::PlayRoutine(bool restart) {
+  const bool firstPlay = _plays == 0;
+  if (firstPlay) OnBeforeFirstPlayAndInit();
+  OnBeforePlayAndInit();
+  if (!Target().GetEntity().IsActiveSelf()) co_return;
+  if (firstPlay && HasStartDelay()) co_await Routine::Seconds(Draw(StartDelay()));
+  if (!_currentTween || _isRelative) InitAnimation();
+  if (_plays == 0 && _loops == 1) {
+    // Weak handle: the tween may outlive this component, and then its completion must do nothing.
+    _currentTween->OnComplete([self = Pelorin::Ref<QAnimation>(this)] {
+      if (self) self->RestartChain();
+    });
+    _currentTween->OnComplete([self = Pelorin::Ref<QAnimation>(this)] {
+      if (self) self->Completed.Raise();
+    });
+  }
+  ++_plays;
+  if (IsLooped()) {
+    _loopRoutine.Stop();
+    _loopRoutine = Pelorin::RoutineRunner::Run(LoopRoutine(), this);
+  } else if (restart) {
+    _currentTween->Restart();
+  } else {
+    _currentTween->Play();
+  }
+}
+
+Routine QAnimation::LoopRoutine() {
+  _animationLoops = 0;
+  while (_loops == -1 || _animationLoops < _loops) {
+    // The tween in hand when the leg starts: a re-initialisation meanwhile must not leave us holding a
+    // stale pointer, so each step reads the current tween again.
+    if (_currentTween) _currentTween->Restart();
+    co_await Routine::Seconds(CalculatedDuration());
+    co_await Routine::Seconds(Draw(DelayBetweenYoyo()));
+    OnLoop();
+    if (_currentTween) _currentTween->PlayBackwards();
+    co_await Routine::Seconds(CalculatedDuration());
+    _animationLoops += 2;
+    if (_animationLoops == _loops && _destroyOnFinish) {
+      RestartChain();
+      Completed.Raise();
+      ScheduleTargetDeath();
+    }
+    co_await Routine::Seconds(Draw(DelayBetweenCycles()));
+  }
+}
+
+}  // namespace Qorra::Animations
