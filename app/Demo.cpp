@@ -1,83 +1,102 @@
 #include "app/Demo.h"
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
-#include "core/GameStateActivityToggler.h"
+#include "core/GameProgressionDatabase.h"
 #include "core/GameStateMachine.h"
-#include "core/SwitchOff.h"
-#include "core/Window.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Failure.h"
 #include "engine/platform/HeadlessLoop.h"
+#include "engine/platform/OffscreenRenderer.h"
 #include "engine/platform/ScriptedInput.h"
+#include "engine/store/Stores.h"
 
 namespace Pelorin::App {
 
 namespace {
 
-/// Prints every accepted state with the frame and game time it happened at.
-class StateReporter : public Qorra::Core::GameStateMachineUser {
+/// Prints scene changes and every accepted game state, with the frame and game time.
+class FlowReporter : public EngineModule {
  public:
-  void OnCreate() override {
-    GameStateMachineUser::OnCreate();
-    if (auto* machine = StateMachine())
-      machine->On<Qorra::Core::GameState>([this] { Report(StateMachine()->Last()->ToString()); }, {},
-                                          Ref<Object>(this));
+  void OnStage(FrameStage stage, Engine& engine) override {
+    if (stage != FrameStage::EndOfFrame) return;
+    const std::string& scene = engine.ActiveScene().GetName();
+    if (scene != _scene) {
+      _scene = scene;
+      Print(engine, "scene " + scene);
+    }
+    auto* machine = engine.Find<Qorra::Core::GameStateMachine>();
+    if (machine && Ref<Qorra::Core::GameStateMachine>(machine) != _machine) {
+      _machine = Ref<Qorra::Core::GameStateMachine>(machine);
+      machine->On<Qorra::Core::GameState>([this, &engine] { Print(engine, "state " + _machine->Last()->ToString()); }, {},
+                                          Ref<Object>(machine));
+    }
   }
 
  private:
-  void Report(const std::string& state) {
-    const Time& time = GetEngine().GetTime();
-    std::printf("frame %4lld  t=%5.2fs  state %s\n", static_cast<long long>(time.FrameCount()), time.TimeSinceStart(),
-                state.c_str());
+  static void Print(Engine& engine, const std::string& what) {
+    const Time& time = engine.GetTime();
+    std::printf("frame %5lld  t=%6.2fs  %s\n", static_cast<long long>(time.FrameCount()), time.TimeSinceStart(),
+                what.c_str());
   }
+
+  std::string _scene;
+  Ref<Qorra::Core::GameStateMachine> _machine;
 };
 
-/// Reports when its entity is switched on or off.
-class ActivityReporter : public Behaviour {
- public:
-  void OnEnable() override { Report("on"); }
-  void OnDisable() override { Report("off"); }
-
- private:
-  void Report(const char* what) {
-    std::printf("frame %4lld  %s switched %s\n", static_cast<long long>(GetEngine().GetTime().FrameCount()),
-                GetName().c_str(), what);
-  }
-};
-
-void BuildDemoScene(Scene& scene) {
-  auto& machine = scene.CreateEntity("GameStateMachine").AddComponent<Qorra::Core::GameStateMachine>();
-  machine._startState = Qorra::Core::CommonGameState::Running;
-  scene.CreateEntity("Reporter").AddComponent<StateReporter>();
-
-  Entity& hud = scene.CreateEntity("Hud");
-  hud.AddComponent<ActivityReporter>();
-  hud.AddComponent<Qorra::SwitchOff>()._on = Qorra::SwitchOff::GameState::GameFinish;
-
-  Entity& winWindow = scene.CreateEntity("WinWindow");
-  winWindow.SetActive(false);
-  winWindow.AddComponent<ActivityReporter>();
-  winWindow.AddComponent<Qorra::Window>()._openDelay = 0.5f;
-
-  auto& toggler = scene.CreateEntity("Toggler").AddComponent<Qorra::GameStateActivityToggler>();
-  toggler._onWin = {Ref<Entity>(winWindow)};
+void PrintProgress(const char* when) {
+  SaveFile& save = Stores::Current().GetSaveFile();
+  std::printf("%s: levels won %d, last level %d, money %d\n", when, save.LoadInt("PassedLevels", 0),
+              save.LoadInt("LastSceneNumber", 1), Stores::Current().GetPreferences().GetInt("Money", 0));
 }
 
 }  // namespace
 
-int RunHeadlessDemo(int frames) {
+int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
   Engine engine;
-  engine.GetLog().SetEcho(true);
+  engine.GetLog().SetEcho(false);
+  engine.AddModule<FlowReporter>();
   auto& script = engine.AddModule<ScriptedInput>();
-  script.KeyPress(60, Key::Space);   // win after a second
-  script.KeyPress(120, Key::Space);  // a second win is refused
-  engine.Scenes().Register("Demo", BuildDemoScene);
-  engine.Scenes().LoadNow("Demo");
+  try {
+    if (!options.script.empty()) {
+      std::ifstream in(options.script);
+      if (!in) throw Failure("The input script '" + options.script + "' can't be read");
+      std::stringstream text;
+      text << in.rdbuf();
+      for (const auto& step : ScriptedInput::Parse(text.str())) script.Add(step);
+    }
+    // Space wins: once a level has run for a moment, every two and a half seconds.
+    if (options.autoWin)
+      for (long long frame = 90; frame < options.frames; frame += 150) script.KeyPress(frame, Key::Space);
+    SetUpGame(engine, game);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "pelorin: %s\n", failure.what());
+    return 1;
+  }
 
-  std::printf("Headless demo: a level that runs, is won with Space at frame 60, and opens its win window.\n");
+  std::unique_ptr<OffscreenRenderer> pictures;
+  if (!options.screenshot.empty()) {
+    std::string whyNot;
+    pictures = OffscreenRenderer::Create(engine, options.width, options.height, &whyNot);
+    if (!pictures) std::printf("No off-screen rendering here (%s): no screenshot.\n", whyNot.c_str());
+  }
+
+  std::printf("Progress is kept in %s.\n", game.inMemoryProgress ? "memory only" : Stores::Of(engine).Database().Path().c_str());
+  PrintProgress("Before");
   HeadlessLoop loop(engine);
-  const auto run = loop.Run(frames);
+  const auto run = loop.Run(options.frames);
+  engine.Quit();
+  PrintProgress("After");
   std::printf("Ran %lld frames (%.2f s of game time).\n", static_cast<long long>(run), engine.GetTime().TimeSinceStart());
+  if (pictures) {
+    if (!pictures->SaveScreenshot(options.screenshot)) {
+      std::fprintf(stderr, "pelorin: the screenshot could not be written to %s\n", options.screenshot.c_str());
+      return 1;
+    }
+    std::printf("Wrote the last frame to %s.\n", options.screenshot.c_str());
+  }
   return 0;
 }
 

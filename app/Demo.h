@@ -1,9 +1,26 @@
 #pragma once
+#include <string>
+
+#include "app/Game.h"
 
 namespace Pelorin::App {
 
-/// Builds the demo scene, runs it headless for `frames` frames and prints what happens. Returns the
-/// program's exit status.
-int RunHeadlessDemo(int frames);
+/// What a headless run does besides playing.
+struct HeadlessOptions {
+  long long frames = 600;
+  /// Press Space every two and a half seconds, so each level is won and the next one loads.
+  bool autoWin = false;
+  /// A scripted-input file (see ScriptedInput) fed to the run.
+  std::string script;
+  /// Where the last frame goes as PNG; empty renders nothing.
+  std::string screenshot;
+  int width = 540;
+  int height = 960;
+};
+
+/// Runs the game headless and prints what happens: scene changes, every accepted game state, and the
+/// saved progress before and after. Progress goes to the save database as in real play, so a second run
+/// carries on where the first stopped. Returns the exit status.
+int RunHeadless(const GameOptions& game, const HeadlessOptions& options);
 
 }  // namespace Pelorin::App

@@ -1,73 +1,95 @@
 // The pelorin program: plays the game, runs it headless, and hosts the content tools.
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 
 #include "app/Demo.h"
+#include "app/Game.h"
 #include "engine/assets/ContentCheck.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/OffscreenRenderer.h"
 #include "engine/platform/WindowedLoop.h"
-#include "engine/render/RenderShowcase.h"
+#include "engine/store/EventLog.h"
+#include "engine/store/Stores.h"
+
+namespace {
+
+using namespace Pelorin;
+
+int PlayWindowed(const App::GameOptions& game, const WindowOptions& window) {
+  Engine engine;
+  App::GameOptions withDevices = game;
+  withDevices.devices = true;
+  try {
+    App::SetUpGame(engine, withDevices);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "pelorin: %s\n", failure.what());
+    return 1;
+  }
+  return RunWindowed(engine, window);
+}
+
+int ListEvents(const App::GameOptions& game) {
+  Engine engine;
+  engine.GetLog().SetEcho(false);
+  Stores& stores = Stores::Of(engine);
+  if (!game.dataDirectory.empty()) stores.SetDataDirectory(game.dataDirectory);
+  stores.OpenUserDatabase();
+  const auto events = EventLog(stores.Database()).All();
+  std::printf("%zu analytics events in %s\n", events.size(), stores.Database().Path().c_str());
+  for (const auto& e : events)
+    std::printf("%s  %-8s %-10s %s\n", e.time.c_str(), e.sort.c_str(), e.type.c_str(), e.position.c_str());
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Pelorin: swing hand over hand, hook the enemies, reach the finish."};
   app.require_subcommand(0, 1);
 
-  int frames = 600;
-  int width = 540;
-  int height = 960;
-  std::string screenshot;
-  auto* play = app.add_subcommand("play", "Play the game (the headless demo where there is no display)");
-  auto* run = app.add_subcommand("run", "Run the game");
-  bool headless = false;
-  run->add_flag("--headless", headless, "Run without a window");
-  run->add_option("--frames", frames, "Frames to run headless")->check(CLI::PositiveNumber);
-  for (CLI::App* command : {play, run}) {
-    command->add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
-    command->add_option("--width", width, "Screen width in pixels (window points)")->check(CLI::Range(16, 8192));
-    command->add_option("--height", height, "Screen height in pixels (window points)")->check(CLI::Range(16, 8192));
-  }
+  App::GameOptions game;
+  App::HeadlessOptions headless;
+  WindowOptions window;
+  app.add_option("--data-dir", game.dataDirectory, "Folder of the save database (default: the user's data folder)");
+  app.add_option("--scene", game.scene, "Start in this scene instead of the build's start scene");
+  app.add_flag("--memory", game.inMemoryProgress, "Keep progress in memory only: nothing is read or saved");
 
+  auto* play = app.add_subcommand("play", "Play the game in a window (the headless demo where there is no display)");
+  auto* run = app.add_subcommand("run", "Run the game");
+  bool runHeadless = false;
+  run->add_flag("--headless", runHeadless, "Run without a window");
+  run->add_option("--frames", headless.frames, "Frames to run headless")->check(CLI::PositiveNumber);
+  run->add_option("--script", headless.script, "Scripted input for a headless run")->check(CLI::ExistingFile);
+  run->add_flag("--auto-win", headless.autoWin, "Press Space every few seconds, winning level after level");
+  for (CLI::App* command : {play, run}) {
+    command->add_option("--scene", game.scene, "Start in this scene instead of the build's start scene");
+    command->add_option("--screenshot", headless.screenshot, "Write the last frame to this PNG file");
+    command->add_option("--width", window.width, "Screen width in pixels (window points)")->check(CLI::Range(16, 8192));
+    command->add_option("--height", window.height, "Screen height in pixels (window points)")->check(CLI::Range(16, 8192));
+  }
   auto* check = app.add_subcommand("check", "Load every scene, template and data asset of the build and report every problem");
+  auto* events = app.add_subcommand("events", "List the analytics events recorded in the save database");
 
   CLI11_PARSE(app, argc, argv);
+  App::UseDefaultResources();
+  headless.width = window.width;
+  headless.height = window.height;
+  window.screenshot = headless.screenshot;
 
-  if (check->parsed()) {
-    if (!std::getenv("PELORIN_RESOURCES")) Pelorin::SetResourceRoot(PELORIN_RESOURCES_DIR);
-    return Pelorin::RunContentCheck(std::cout);
-  }
+  if (check->parsed()) return RunContentCheck(std::cout);
+  if (events->parsed()) return ListEvents(game);
 
-  // The scene the rendered runs show. TODO(lead): the demo scene of app/Demo.cpp, once it has one.
-  auto buildScene = [](Pelorin::Engine& engine) { Pelorin::BuildRenderShowcase(engine); };
-
-  const bool wantsWindow = play->parsed() || (run->parsed() && !headless) || app.get_subcommands().empty();
+  const bool wantsWindow = play->parsed() || (run->parsed() && !runHeadless) || app.get_subcommands().empty();
   if (wantsWindow) {
-    if (Pelorin::HasDisplay()) {
-      Pelorin::Engine engine;
-      buildScene(engine);
-      Pelorin::WindowOptions window;
-      window.width = width;
-      window.height = height;
-      window.screenshot = screenshot;
-      const int status = Pelorin::RunWindowed(engine, window);
-      if (status == 0) return 0;
+    if (HasDisplay()) {
+      const int status = PlayWindowed(game, window);
+      if (status != 2) return status;
       std::printf("The window did not open: running the headless demo instead.\n");
     } else {
       std::printf("No display found: running the headless demo instead.\n");
     }
-    if (screenshot.empty()) screenshot = "pelorin-headless.png";
+    headless.autoWin = true;
+    if (headless.screenshot.empty()) headless.screenshot = "pelorin-headless.png";
   }
-  if (screenshot.empty()) return Pelorin::App::RunHeadlessDemo(frames);
-
-  Pelorin::Engine engine;
-  buildScene(engine);
-  Pelorin::OffscreenOptions offscreen;
-  offscreen.frames = frames;
-  offscreen.width = width;
-  offscreen.height = height;
-  offscreen.screenshot = screenshot;
-  return Pelorin::RunOffscreen(engine, offscreen);
+  return App::RunHeadless(game, headless);
 }

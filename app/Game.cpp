@@ -1,0 +1,46 @@
+#include "app/Game.h"
+
+#include <cstdlib>
+
+#include "engine/assets/BuildFile.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/SdlAudioBackend.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Failure.h"
+#include "engine/core/Resources.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/haptics/SdlRumbleBackend.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/store/Stores.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Pelorin::App {
+
+void UseDefaultResources() {
+  if (!std::getenv("PELORIN_RESOURCES")) SetResourceRoot(PELORIN_RESOURCES_DIR);
+}
+
+void SetUpGame(Engine& engine, const GameOptions& options) {
+  Stores& stores = Stores::Of(engine);
+  if (!options.inMemoryProgress) {
+    if (!options.dataDirectory.empty()) stores.SetDataDirectory(options.dataDirectory);
+    stores.OpenUserDatabase();
+  }
+
+  BuildFile::Install(engine);
+  PhysicsWorld::Of(engine);
+  engine.AddModule<UiSystem>();
+  std::unique_ptr<AudioBackend> sound;
+  if (options.devices) sound = SdlAudioBackend::Open();
+  if (!sound) sound = std::make_unique<SilentAudioBackend>();
+  engine.AddModule<AudioMixer>(std::move(sound));
+  engine.AddModule<Haptics>(options.devices ? std::make_unique<SdlRumbleBackend>() : nullptr);
+
+  const auto& build = engine.Scenes().Build();
+  const std::string first = options.scene.empty() ? (build.empty() ? std::string() : build.front()) : options.scene;
+  if (first.empty()) throw Failure("resources/build.json lists no scenes");
+  if (!engine.Scenes().LoadNow(first)) throw Failure("The scene '" + first + "' could not be loaded (see the log)");
+}
+
+}  // namespace Pelorin::App

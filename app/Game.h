@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+namespace Pelorin {
+class Engine;
+}
+
+namespace Pelorin::App {
+
+/// What a run of the game is set up with.
+struct GameOptions {
+  /// The first scene; empty means the build's start scene.
+  std::string scene;
+  /// The folder of the save database; empty means the default one.
+  std::string dataDirectory;
+  /// Keep progress in memory only (nothing read from or written to disk).
+  bool inMemoryProgress = false;
+  /// Real sound and rumble (a window run) or the silent backends (headless).
+  bool devices = false;
+};
+
+/// Makes an engine ready to play: the stores on the user's save database, the build's scenes, the
+/// interface, sound and haptics systems, and the first scene loaded. Content problems are reported in the
+/// log and fail with a Pelorin::Failure naming the file.
+void SetUpGame(Engine& engine, const GameOptions& options);
+
+/// Points the resource folder at the source tree's resources unless $PELORIN_RESOURCES says otherwise.
+void UseDefaultResources();
+
+}  // namespace Pelorin::App
