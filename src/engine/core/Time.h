@@ -30,6 +30,10 @@ class Time {
   /// Negative values are taken as 0.
   void SetTimeScale(float scale) { _timeScale = scale < 0.0f ? 0.0f : scale; }
 
+  /// Frames per second the platform loop is asked to aim for; -1 (the default) leaves it to the platform.
+  int TargetFrameRate() const { return _targetFrameRate; }
+  void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+
   /// Starts a frame that lasted realDelta seconds.
   void BeginFrame(float realDelta);
   void BeginPhysicsTick();
@@ -43,6 +47,7 @@ class Time {
   double _unscaledTime = 0.0;
   double _fixedTime = 0.0;
   std::int64_t _frameCount = -1;
+  int _targetFrameRate = -1;
   bool _inPhysicsTick = false;
 };
 

@@ -1,0 +1,5 @@
+#pragma once
+#include <cstdint>
+
+/// Which way a swipe went on the screen.
+enum class SwipeDirection : std::int32_t { Up = 0, Down = 1, Left = 2, Right = 3 };
