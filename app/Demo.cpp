@@ -21,7 +21,8 @@ namespace {
 class FlowReporter : public EngineModule {
  public:
   void OnStage(FrameStage stage, Engine& engine) override {
-    if (stage != FrameStage::EndOfFrame) return;
+    // At the start of the frame: a new scene's machine is subscribed before it pushes its first state.
+    if (stage != FrameStage::Input) return;
     const std::string& scene = engine.ActiveScene().GetName();
     if (scene != _scene) {
       _scene = scene;
