@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Game.h"
+#include "core/GameProgressionDatabase.h"
+#include "core/GameStateMachine.h"
+#include "core/WinState.h"
+#include "engine/store/EventLog.h"
+#include "engine/store/Stores.h"
+#include "framework/CommonLazyFacade.h"
+#include "support/TestWorld.h"
+
+namespace Pelorin::App {
+namespace {
+
+/// The shipped build: start scene, then the level played last; a win moves on to the next level, and
+/// the progress is there again after a restart of the program.
+class GameFlowTest : public ::testing::Test {
+ protected:
+  std::filesystem::path data = std::filesystem::temp_directory_path() / ("pelorin-flow-" + std::to_string(::getpid()));
+  void SetUp() override { std::filesystem::remove_all(data); }
+  void TearDown() override { std::filesystem::remove_all(data); }
+
+  GameOptions Options() const {
+    GameOptions options;
+    options.dataDirectory = data.string();
+    return options;
+  }
+};
+
+TEST_F(GameFlowTest, StartLoadsTheLastLevelAndAWinLeadsToTheNextOneAcrossRestarts) {
+  {
+    Testing::TestWorld world;
+    SetUpGame(world.engine, Options());
+    EXPECT_EQ(world.ActiveScene().GetName(), "Start");
+    world.RunFor(0.2);
+    ASSERT_EQ(world.ActiveScene().GetName(), "Level_1");
+    world.PressKey(Key::Space);
+    EXPECT_TRUE(world.engine.Find<Qorra::Core::GameStateMachine>()->WasWin());
+    world.RunFor(1.5);
+    EXPECT_EQ(world.ActiveScene().GetName(), "Level_2");
+    world.Frame();
+    world.engine.Quit();
+  }
+  {
+    Testing::TestWorld world;
+    SetUpGame(world.engine, Options());
+    world.RunFor(0.2);
+    EXPECT_EQ(world.ActiveScene().GetName(), "Level_2");
+    auto* db = Qorra::CommonLazyFacade::_db();
+    ASSERT_NE(db, nullptr);
+    EXPECT_EQ(db->PassedLevels.Value(), 1);
+    EXPECT_EQ(db->LastSceneNumber.Value(), 2);
+    // Two start events per program start, in order.
+    const auto events = EventLog(Stores::Current().Database()).All();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[2].type, "Pre_Start");
+    EXPECT_EQ(events[3].type, "Click");
+  }
+}
+
+TEST_F(GameFlowTest, AMissingSceneFailsWithItsName) {
+  Testing::TestWorld world;
+  GameOptions options = Options();
+  options.scene = "Nowhere";
+  try {
+    SetUpGame(world.engine, options);
+    FAIL() << "expected a failure";
+  } catch (const Failure& failure) {
+    EXPECT_NE(std::string(failure.what()).find("Nowhere"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace Pelorin::App
