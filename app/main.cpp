@@ -10,6 +10,7 @@
 #include "engine/platform/WindowedLoop.h"
 #include "engine/store/EventLog.h"
 #include "engine/store/Stores.h"
+#include "publisher/UiAdPresenter.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ int PlayWindowed(const App::GameOptions& game, const WindowOptions& window) {
   Engine engine;
   App::GameOptions withDevices = game;
   withDevices.devices = true;
+  AdPresenter::Install(std::make_unique<UiAdPresenter>());
   try {
     App::SetUpGame(engine, withDevices);
   } catch (const std::exception& failure) {

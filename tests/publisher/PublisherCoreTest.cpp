@@ -112,3 +112,44 @@ TEST(PublisherLinksTest, OnlyWebAddressesAreOpened) {
 }
 
 }  // namespace
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "publisher/UiAdPresenter.h"
+
+namespace {
+
+TEST(UiAdPresenterTest, TheInterstitialCardCoversTheScreenForItsTimeThenCallsBack) {
+  Pelorin::Testing::TestWorld world;
+  UiAdPresenter presenter;
+  int done = 0;
+  presenter.ShowFullScreen("Interstitial", 0.5f, [&] { ++done; });
+  world.Frame();
+  Pelorin::Entity* overlay = world.engine.Scenes().Persistent().FindRoot("Ad placeholder");
+  ASSERT_NE(overlay, nullptr);
+  Pelorin::Ref<Pelorin::Entity> ref(overlay);
+  world.RunFor(0.4);
+  EXPECT_EQ(done, 0);
+  world.RunFor(0.2);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(ref);
+}
+
+TEST(UiAdPresenterTest, APopupClosesOnItsButtonOnce) {
+  Pelorin::Testing::TestWorld world;
+  UiAdPresenter presenter;
+  int closed = 0;
+  presenter.ShowPopup("No internet", false, [&] { ++closed; });
+  auto* button = world.engine.Find<Pelorin::Button>();
+  ASSERT_NE(button, nullptr);
+  bool hasText = false;
+  for (auto* text : world.engine.Finds<Pelorin::Text>()) hasText |= text->GetText() == "No internet";
+  EXPECT_TRUE(hasText);
+  button->Clicked().Raise();
+  button->Clicked().Raise();
+  world.Frame();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(world.engine.Find<Pelorin::Button>(), nullptr);
+}
+
+}  // namespace
