@@ -1,0 +1,101 @@
+#include "grabbables/Weapon.h"
+
+#include "core/SettingsFacade.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/routine/RoutineRunner.h"
+#include "framework/ComponentQueries.h"
+#include "framework/GameplaySugar.h"
+
+PELORIN_REGISTER_COMPONENT(Qorra::Weapon);
+
+namespace Qorra {
+
+using Utilities::GameplaySugar;
+using Utilities::SettingsFacade;
+
+void Weapon::Reflect(Pelorin::TypeBuilder<Weapon>& t) {
+  t.Field("throwForceFactor", &Weapon::throwForceFactor);
+  t.Field("_type", &Weapon::_type);
+  t.Field("_bloodEffect", &Weapon::_bloodEffect);
+  t.Field("_destroyEffect", &Weapon::_destroyEffect);
+  t.Field("_breakIntoPieces", &Weapon::_breakIntoPieces);
+  t.Field("_dust", &Weapon::_dust);
+  t.Field("_weaponVelocityToExplosiveForce", &Weapon::_weaponVelocityToExplosiveForce);
+  t.Field("_block", &Weapon::_block);
+  t.Method("Take", &Weapon::Take);
+  t.Method("Drop", &Weapon::Drop);
+  t.Method("SetPhysic", &Weapon::SetPhysic);
+  t.Method("BreakIntoPieces", &Weapon::BreakIntoPieces);
+}
+
+void Weapon::OnCreate() {
+  _param.reset();
+  // A copy, not a pointer into the table: the settings asset may be reloaded under a live weapon.
+  if (const auto* settings = SettingsFacade::gameData())
+    for (const Gameplay::WeaponParam& p : settings->WeaponParams)
+      if (p.Type == _type) {
+        _param = p;
+        break;
+      }
+  _rb = Get<Pelorin::Rigidbody>();
+  Init();
+}
+
+void Weapon::Take() {
+  if (const auto* settings = SettingsFacade::gameData())
+    GameplaySugar::SetLayerRecursively(&GetEntity(), settings->TempLayerID);
+  OnTake.Raise();
+  _state = WeaponState::Take;
+}
+
+void Weapon::Drop() {
+  if (!_param) {
+    Pelorin::LogError("The weapon " + GetEntity().GetName() + " has no tuning record for its type " +
+                      std::to_string(static_cast<int>(_type)) + " in GameplaySettings.WeaponParams");
+    return;
+  }
+  Pelorin::RoutineRunner::Run(DropPhase(Pelorin::Ref<Weapon>(this), _param->OffCollisionTime), this);
+}
+
+Pelorin::Routine Weapon::DropPhase(Pelorin::Ref<Weapon> self, float seconds) {
+  co_await Pelorin::Routine::Seconds(seconds);
+  // An owned routine stops with its owner; the test stays for a weapon destroyed in this very frame.
+  if (!self) co_return;
+  if (const auto* settings = SettingsFacade::gameData())
+    GameplaySugar::SetLayerRecursively(&self->GetEntity(), settings->HookTargetLayerID);
+  self->OnDrop.Raise();
+  if (self) self->_state = WeaponState::Drop;
+}
+
+void Weapon::SetPhysic(bool value) {
+  _block = false;
+  if (_rb) _rb->SetKinematic(!value);
+}
+
+void Weapon::BreakIntoPieces() {
+  const auto* settings = SettingsFacade::gameData();
+  const float radius = settings ? settings->playerExplosiveRadius : 0.0f;
+  const float partDestroyTime = settings ? settings->partDestroyTime : 0.0f;
+  const float effectDelay = settings ? settings->ParticleDestrpyDelay : 0.0f;
+  Pelorin::Engine& engine = GetEngine();
+
+  if (_dust) {
+    GameplaySugar::DeattachOn(*_dust);
+    const float force = _weaponVelocityToExplosiveForce.InputToOutput(_rb ? glm::length(_rb->GetVelocity()) : 0.0f);
+    const Pelorin::Vector3 centre = _rb ? _rb->GetPosition() : GetTransform().GetPosition();
+    for (Pelorin::Rigidbody* piece : Utilities::ComponentQueries::ChildrenGets<Pelorin::Rigidbody>(*_dust)) {
+      piece->AddExplosionForce(force, centre, radius);
+      engine.Destroy(piece->GetEntity(), partDestroyTime);
+    }
+  }
+  if (_destroyEffect) {
+    _destroyEffect->GetTransform().SetParent(nullptr, true);
+    _destroyEffect->Play();
+    engine.Destroy(_destroyEffect->GetEntity(), effectDelay);
+  }
+  engine.Destroy(GetEntity());
+}
+
+}  // namespace Qorra

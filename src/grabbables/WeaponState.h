@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/assets/EnumNames.h"
+
+namespace Qorra {
+
+/// Where a weapon is in its take-and-throw cycle.
+enum class WeaponState : std::int32_t {
+  None = 0,  ///< never taken
+  Take = 1,  ///< taken: pulled, held, or thrown and still in the drop phase
+  Drop = 2,  ///< the drop phase of the last throw is over
+};
+
+}  // namespace Qorra
+
+PELORIN_ENUM_NAMES(Qorra::WeaponState, {{"None", 0}, {"Take", 1}, {"Drop", 2}});

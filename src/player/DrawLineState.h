@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/assets/EnumNames.h"
+
+namespace Player {
+
+/// Kept by the hand's controller and cleared by its Reset; nothing behaves by it.
+enum class DrawLineState : std::int32_t { None = 0, Point = 1, Object = 2 };
+
+}  // namespace Player
+
+PELORIN_ENUM_NAMES(Player::DrawLineState, {{"None", 0}, {"Point", 1}, {"Object", 2}});

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/assets/Reflection.h"
+#include "framework/SmartScript.h"
+#include "player/HookTargetType.h"
+
+namespace Player {
+
+/// Marks what the grappling hook can be fired at, and what kind of target it is. A hook target always
+/// lies on the hook-target layer (GameplaySettings.HookTargetLayerID) with its whole subtree: it moves
+/// itself there when it is created and when its file is loaded, so the hand's ray casts and obstruction
+/// test can rely on that layer.
+class HookTarget : public Qorra::Utilities::SmartScript {
+ public:
+  HookTargetType Type() const { return _type; }
+
+  void OnCreate() override;
+  void OnValidate() override;
+
+  static void Reflect(Pelorin::TypeBuilder<HookTarget>& t);
+
+  /// The kind of target, set in the templates.
+  HookTargetType _type = HookTargetType::None;
+
+ private:
+  void MoveToHookTargetLayer();
+};
+
+}  // namespace Player
