@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "framework/FPSBooster.h"
+#include "support/TestWorld.h"
+
+namespace Qorra::Utilities {
+namespace {
+
+TEST(FPSBoosterTest, SetsTheTargetFrameRateBeforeItsFirstFrameTick) {
+  Pelorin::Testing::TestWorld world;
+  const int platformDefault = world.GetEngine().GetTime().TargetFrameRate();
+  auto& booster = world.Create("booster").AddComponent<FPSBooster>();
+  EXPECT_EQ(booster._desiredFPS, 60);
+  booster._desiredFPS = 30;
+  EXPECT_EQ(world.GetEngine().GetTime().TargetFrameRate(), platformDefault);
+  world.Frame();
+  EXPECT_EQ(world.GetEngine().GetTime().TargetFrameRate(), 30);
+}
+
+}  // namespace
+}  // namespace Qorra::Utilities
