@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "framework/SmartScript.h"
+#include "grabbables/Weapon.h"
+
+/// Keeps a pile of weapons frozen until one of them is taken; then the whole pile wakes up and falls,
+/// and the heap has no further effect.
+///
+/// Heap weapons do not block the hook's flat-anchor shots while they lie frozen: freezing clears Block.
+class WeaponHeap : public Qorra::Utilities::SmartScript {
+ public:
+  /// The heap's weapons, or none once the heap has woken up.
+  const std::optional<std::vector<Pelorin::Ref<Qorra::Weapon>>>& Weapons() const { return _weapons; }
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  void OnWeaponTake();
+
+  std::optional<std::vector<Pelorin::Ref<Qorra::Weapon>>> _weapons;
+};

@@ -1,0 +1,27 @@
+#include "player/IKTarget.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/tween/Tweens.h"
+
+PELORIN_REGISTER_COMPONENT(Player::IKTarget);
+
+namespace Player {
+
+void IKTarget::TweenPositionWeight(float weight, float duration) {
+  if (_blend) _blend->Kill();
+  Pelorin::Ref<IKTarget> self(this);
+  auto blend = Pelorin::Tweens::To<float>([self] { return self ? self->positionWeight : 0.0f; },
+                                          [self](const float& w) {
+                                            if (self) self->positionWeight = w;
+                                          },
+                                          weight, duration);
+  blend->SetTarget(Pelorin::Ref<Pelorin::Object>(this));
+  _blend = blend;
+}
+
+void IKTarget::OnDestroy() {
+  if (_blend) _blend->Kill();
+  _blend.reset();
+}
+
+}  // namespace Player
