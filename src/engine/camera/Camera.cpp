@@ -21,6 +21,25 @@ Camera* Camera::Main(Engine& engine) {
   return firstOnScreen;
 }
 
+void Camera::Reflect(TypeBuilder<Camera>& t) {
+  t.Field("_fieldOfView", &Camera::_fieldOfView).Field("_nearClipPlane", &Camera::_nearClipPlane);
+  t.Field("_farClipPlane", &Camera::_farClipPlane).Field("_depth", &Camera::_depth);
+  t.Field("_depthTextureMode", &Camera::_depthTextureMode);
+}
+
+void Camera::OnValidate() {
+  // A degenerate projection would turn every screen point and ray into NaN.
+  if (_nearClipPlane <= 0.0f || _farClipPlane <= _nearClipPlane) {
+    LogError("Camera " + GetName() + ": clip planes need 0 < near < far; using 0.3 and 1000");
+    _nearClipPlane = 0.3f;
+    _farClipPlane = 1000.0f;
+  }
+  if (!(_fieldOfView > 0.0f && _fieldOfView < 180.0f)) {
+    LogError("Camera " + GetName() + ": the field of view needs to lie between 0 and 180 degrees; using 60");
+    _fieldOfView = 60.0f;
+  }
+}
+
 void Camera::SetClipPlanes(float nearPlane, float farPlane) {
   if (nearPlane <= 0.0f || farPlane <= nearPlane) {
     LogError("Camera " + GetName() + ": clip planes need 0 < near < far; kept the old ones");
@@ -93,3 +112,5 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::Camera);

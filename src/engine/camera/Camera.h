@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ray.h"
@@ -55,6 +56,10 @@ class Camera : public Component {
   Vector3 ScreenToWorldPoint(const Vector3& screen) const;
   Vector3 Forward() const;
 
+  /// Keeps file values usable: a near plane above zero and a far plane beyond it.
+  void OnValidate() override;
+  static void Reflect(TypeBuilder<Camera>& t);
+
   /// Vertical field of view, degrees.
   float _fieldOfView = 60.0f;
   /// Distance of the near clip plane, world units (> 0).
@@ -66,7 +71,10 @@ class Camera : public Component {
 
  private:
   TexturePtr _targetTexture;
+  /// Whether a depth texture is kept beside the target's colour.
   DepthTextureMode _depthTextureMode = DepthTextureMode::None;
 };
 
 }  // namespace Pelorin
+
+PELORIN_ENUM_NAMES(Pelorin::DepthTextureMode, {{"None", 0}, {"Depth", 1}});

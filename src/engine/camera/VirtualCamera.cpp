@@ -26,6 +26,13 @@ void VirtualCamera::SetPriority(int priority) {
   Touch();
 }
 
+void VirtualCamera::Reflect(TypeBuilder<VirtualCamera>& t) {
+  t.Field("_priority", &VirtualCamera::_priority).Field("_follow", &VirtualCamera::_follow);
+  t.Field("_lookAt", &VirtualCamera::_lookAt).Field("_cameraDistance", &VirtualCamera::_cameraDistance);
+  t.Field("_followOffset", &VirtualCamera::_followOffset).Field("_amplitudeGain", &VirtualCamera::_amplitudeGain);
+  t.Field("_frequencyGain", &VirtualCamera::_frequencyGain);
+}
+
 void VirtualCamera::OnEnable() { Touch(); }
 
 Ref<VirtualCamera> VirtualCamera::FindLive(Engine& engine) {
@@ -61,3 +68,5 @@ CameraPose VirtualCamera::ComputePose(double time) const {
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::VirtualCamera);

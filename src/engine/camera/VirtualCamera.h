@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -45,6 +46,8 @@ class VirtualCamera : public Behaviour {
 
   void OnEnable() override;
 
+  static void Reflect(TypeBuilder<VirtualCamera>& t);
+
   /// Higher means preferred. Set in the scene.
   int _priority = 10;
   /// Distance from the follow target along the camera's forward, world units.
@@ -59,7 +62,9 @@ class VirtualCamera : public Behaviour {
  private:
   void Touch();
   std::uint64_t _activatedAt = 0;
+  /// What the camera follows; none keeps it where its entity is.
   Ref<Transform> _follow;
+  /// What the camera turns to face; none keeps its entity's rotation.
   Ref<Transform> _lookAt;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -10,6 +11,9 @@ class Light : public Component {
  public:
   Vector3 Direction() const;
 
+  static void Reflect(TypeBuilder<Light>& t);
+
+  /// Colour of the light, 0..1 per channel.
   Color _color{1.0f, 0.97f, 0.92f, 1.0f};
   /// Multiplies the colour; 1 is a bright day.
   float _intensity = 1.0f;

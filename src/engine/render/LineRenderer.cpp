@@ -4,6 +4,13 @@
 
 namespace Pelorin {
 
+void LineRenderer::Reflect(TypeBuilder<LineRenderer>& t) {
+  t.Field("_enabled", &LineRenderer::_enabled).Field("_positions", &LineRenderer::_positions);
+  t.Field("_useWorldSpace", &LineRenderer::_useWorldSpace).Field("_startWidth", &LineRenderer::_startWidth);
+  t.Field("_endWidth", &LineRenderer::_endWidth).Field("_startColor", &LineRenderer::_startColor);
+  t.Field("_endColor", &LineRenderer::_endColor);
+}
+
 void LineRenderer::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
@@ -40,3 +47,5 @@ std::vector<Vector3> LineRenderer::WorldPositions() const {
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::LineRenderer);

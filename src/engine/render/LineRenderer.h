@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -24,16 +25,20 @@ class LineRenderer : public Component {
   /// The points in world space, whichever space they are kept in.
   std::vector<Vector3> WorldPositions() const;
 
+  static void Reflect(TypeBuilder<LineRenderer>& t);
+
   /// Points are world positions; otherwise they are local to the entity's transform.
   bool _useWorldSpace = true;
   /// Ribbon width at the first and the last point, world units.
   float _startWidth = 0.05f;
   float _endWidth = 0.05f;
+  /// Colour at the first and the last point, 0..1 per channel.
   Color _startColor{0.12f, 0.12f, 0.16f, 1.0f};
   Color _endColor{0.12f, 0.12f, 0.16f, 1.0f};
 
  private:
   bool _enabled = true;
+  /// The points, world or local units as `_useWorldSpace` says.
   std::vector<Vector3> _positions;
 };
 

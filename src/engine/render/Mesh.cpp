@@ -115,7 +115,10 @@ std::vector<Mesh::Vertex> Mesh::FlatTriangles(const std::vector<Vector3>& corner
 
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
   static std::array<std::shared_ptr<const Mesh>, 5> cache;
-  auto& slot = cache[static_cast<std::size_t>(type)];
+  // Files may give the kind by number, so anything outside the known shapes is no shape.
+  const auto index = static_cast<std::size_t>(static_cast<int>(type));
+  if (type == PrimitiveType::None || index >= cache.size()) return nullptr;
+  auto& slot = cache[index];
   if (!slot) {
     std::vector<Vector3> corners;
     switch (type) {
@@ -124,6 +127,7 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
       case PrimitiveType::Capsule: corners = CapsuleCorners(); break;
       case PrimitiveType::Cylinder: corners = CylinderCorners(); break;
       case PrimitiveType::Plane: corners = PlaneCorners(); break;
+      case PrimitiveType::None: break;
     }
     slot = std::make_shared<const Mesh>(FlatTriangles(corners));
   }

@@ -8,8 +8,9 @@
 namespace Pelorin {
 
 /// The built-in shapes, sized like the usual engine primitives: a unit box; a sphere of diameter 1; a
-/// capsule and a cylinder of diameter 1 and height 2 along y; a 10 x 10 plane in x-z facing +y.
-enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane };
+/// capsule and a cylinder of diameter 1 and height 2 along y; a 10 x 10 plane in x-z facing +y. None is
+/// no shape at all (a renderer whose mesh is left to code).
+enum class PrimitiveType { None = -1, Box, Sphere, Capsule, Cylinder, Plane };
 
 /// Triangles with one normal per face (flat shading): every three positions are one triangle, wound
 /// counter-clockwise seen from outside. Immutable once shared, so renderers and backends can hold it.
@@ -27,7 +28,7 @@ class Mesh {
   Vector3 BoundsMin() const { return _min; }
   Vector3 BoundsMax() const { return _max; }
 
-  /// The shared mesh of a primitive, made on first use.
+  /// The shared mesh of a primitive, made on first use; nullptr for None.
   static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
 
   /// Builds flat-shaded triangles from corner triples of a shape that is convex around `centre`: each

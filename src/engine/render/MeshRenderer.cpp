@@ -1,11 +1,38 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace Pelorin {
 
 MeshRenderer::MeshRenderer(PrimitiveType primitive, Color color)
-    : _mesh(Mesh::Primitive(primitive)), _material(std::make_shared<Material>(color)) {}
+    : _primitive(primitive), _color(color), _mesh(Mesh::Primitive(primitive)), _material(std::make_shared<Material>(color)) {}
+
+void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
+  t.Field("_enabled", &MeshRenderer::_enabled).Field("_primitive", &MeshRenderer::_primitive);
+  t.Field("_color", &MeshRenderer::_color).Field("_castShadows", &MeshRenderer::_castShadows);
+  t.Field("_receiveShadows", &MeshRenderer::_receiveShadows);
+}
+
+void MeshRenderer::SetPrimitive(PrimitiveType primitive) {
+  _primitive = primitive;
+  _mesh = Mesh::Primitive(primitive);
+}
+
+void MeshRenderer::OnValidate() {
+  if (_primitive != PrimitiveType::None && !Mesh::Primitive(_primitive))
+    LogError("MeshRenderer " + GetName() + ": no primitive " + std::to_string(static_cast<int>(_primitive)));
+  // The file is the description: whatever the renderer held before gives way to it.
+  _mesh = Mesh::Primitive(_primitive);
+  _material = std::make_shared<Material>(_color);
+  _ownMaterial = false;
+}
+
+void MeshRenderer::OnCreate() {
+  if (_primitive == PrimitiveType::None) return;
+  if (!_mesh) _mesh = Mesh::Primitive(_primitive);
+  if (!_material) _material = std::make_shared<Material>(_color);
+}
 
 void MeshRenderer::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
@@ -14,6 +41,8 @@ void MeshRenderer::SetEnabled(bool enabled) {
 }
 
 void MeshRenderer::SetSharedMaterial(MaterialPtr material) {
+  // Kept in the description too, so a saved or copied renderer has the colour it shows.
+  if (material) _color = material->GetColor();
   _material = std::move(material);
   _ownMaterial = false;
 }
@@ -27,3 +56,5 @@ Material& MeshRenderer::GetMaterial() {
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::MeshRenderer);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -9,6 +10,10 @@ namespace Pelorin {
 ///
 /// The material is shared by default; GetMaterial() gives this renderer its own copy on first call
 /// (as a colour fade of one enemy needs) and returns that copy from then on.
+///
+/// Files describe it by `_primitive` and `_color`: validating the file gives the renderer that
+/// primitive's mesh and a material of that colour. A renderer made in code or copied from a live one
+/// that has no mesh or material yet gets them from the description when it is created.
 class MeshRenderer : public Component {
  public:
   MeshRenderer() = default;
@@ -20,7 +25,7 @@ class MeshRenderer : public Component {
 
   const MeshPtr& GetMesh() const { return _mesh; }
   void SetMesh(MeshPtr mesh) { _mesh = std::move(mesh); }
-  void SetPrimitive(PrimitiveType primitive) { _mesh = Mesh::Primitive(primitive); }
+  void SetPrimitive(PrimitiveType primitive);
 
   /// The material as assigned, possibly shared with other renderers.
   const MaterialPtr& GetSharedMaterial() const { return _material; }
@@ -29,12 +34,25 @@ class MeshRenderer : public Component {
   Material& GetMaterial();
   bool HasOwnMaterial() const { return _ownMaterial; }
 
+  /// Builds the mesh and the material from `_primitive` and `_color`, as written in the file.
+  void OnValidate() override;
+  /// Fills a missing mesh or material from the description (copies of live renderers).
+  void OnCreate() override;
+
   /// Whether it darkens what lies behind it from the light.
   bool _castShadows = true;
   /// Whether shadows of others darken it.
   bool _receiveShadows = true;
 
+  static void Reflect(TypeBuilder<MeshRenderer>& t);
+
  private:
+  void BuildFromDescription();
+
+  /// The shape drawn; None leaves the mesh to code.
+  PrimitiveType _primitive = PrimitiveType::None;
+  /// The material's colour, 0..1 per channel (alpha below 1 is see-through).
+  Color _color{1, 1, 1, 1};
   bool _enabled = true;
   bool _ownMaterial = false;
   MeshPtr _mesh;
@@ -42,3 +60,5 @@ class MeshRenderer : public Component {
 };
 
 }  // namespace Pelorin
+
+PELORIN_ENUM_NAMES(Pelorin::PrimitiveType, {{"None", -1}, {"Box", 0}, {"Sphere", 1}, {"Capsule", 2}, {"Cylinder", 3}, {"Plane", 4}});

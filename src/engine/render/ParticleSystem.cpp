@@ -31,6 +31,24 @@ void ParticleSystem::Restart() {
   Play();
 }
 
+void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
+  t.Field("_duration", &ParticleSystem::_duration).Field("_looping", &ParticleSystem::_looping);
+  t.Field("_playOnAwake", &ParticleSystem::_playOnAwake).Field("_startLifetime", &ParticleSystem::_startLifetime);
+  t.Field("_startSpeed", &ParticleSystem::_startSpeed).Field("_startSize", &ParticleSystem::_startSize);
+  t.Field("_gravityModifier", &ParticleSystem::_gravityModifier).Field("_rateOverTime", &ParticleSystem::_rateOverTime);
+  t.Field("_bursts", &ParticleSystem::_bursts).Field("_coneAngle", &ParticleSystem::_coneAngle);
+  t.Field("_shapeRadius", &ParticleSystem::_shapeRadius).Field("_startColor", &ParticleSystem::_startColor);
+  t.Field("_endColor", &ParticleSystem::_endColor).Field("_startSizeMultiplier", &ParticleSystem::_startSizeMultiplier);
+  t.Field("_endSizeMultiplier", &ParticleSystem::_endSizeMultiplier).Field("_maxParticles", &ParticleSystem::_maxParticles);
+}
+
+void ParticleSystem::OnValidate() {
+  // The cycle walks the bursts in time order; a file may list them in any order.
+  std::stable_sort(_bursts.begin(), _bursts.end(), [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
+  _maxParticles = std::max(_maxParticles, 0);
+  _rateOverTime = std::max(_rateOverTime, 0.0f);
+}
+
 void ParticleSystem::OnStart() {
   if (_playOnAwake) Play();
 }
@@ -112,3 +130,5 @@ float ParticleSystem::SizeOf(const Particle& p) const {
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::ParticleSystem);

@@ -3,6 +3,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -12,7 +13,10 @@ namespace Pelorin {
 struct ParticleBurst {
   /// Seconds after the cycle starts.
   float time = 0.0f;
+  /// Particles emitted at once.
   int count = 10;
+
+  static void Reflect(TypeBuilder<ParticleBurst>& t) { t.Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count); }
 };
 
 /// Sparks, dust and confetti, simulated on the CPU in scaled time and drawn as soft round sprites.
@@ -53,12 +57,18 @@ class ParticleSystem : public Behaviour {
   /// Fixes the random sequence, for runs that must repeat.
   void SetSeed(std::uint32_t seed) { _random.seed(seed); }
 
+  /// Keeps file values in their ranges (no negative lifetimes, sizes or counts).
+  void OnValidate() override;
   void OnStart() override;
   void OnFrameTick() override;
 
+  static void Reflect(TypeBuilder<ParticleSystem>& t);
+
   /// Seconds of one emission cycle.
   float _duration = 1.0f;
+  /// Whether the cycle starts over when it ends.
   bool _looping = false;
+  /// Whether it plays when it starts.
   bool _playOnAwake = true;
   /// Seconds a particle lives.
   float _startLifetime = 1.0f;
@@ -70,6 +80,7 @@ class ParticleSystem : public Behaviour {
   float _gravityModifier = 1.0f;
   /// Particles per second while the cycle runs.
   float _rateOverTime = 0.0f;
+  /// Bursts of the cycle, in time order.
   std::vector<ParticleBurst> _bursts{{0.0f, 20}};
   /// Half-angle of the emission cone around forward, degrees (180 emits all round).
   float _coneAngle = 180.0f;

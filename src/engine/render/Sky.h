@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -8,6 +9,9 @@ namespace Pelorin {
 /// and below. The renderer uses the first active one, or its own default palette.
 class Sky : public Component {
  public:
+  static void Reflect(TypeBuilder<Sky>& t);
+
+  /// Colours at the top, at the horizon and below it, 0..1 per channel.
   Color _topColor{0.36f, 0.62f, 0.95f, 1.0f};
   Color _horizonColor{0.80f, 0.90f, 1.0f, 1.0f};
   Color _groundColor{0.55f, 0.60f, 0.68f, 1.0f};
