@@ -4,7 +4,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
-#include "framework/ComponentQueries.h"
 #include "presentation/AvoidChildrenFade.h"
 
 PELORIN_REGISTER_COMPONENT(Qorra::Animations::FadeAnimation);
@@ -30,6 +29,17 @@ TweenerRef<float> FadeGraphic(Graphic& graphic, float alpha, float seconds, bool
 
 }  // namespace
 
+void FadeAnimation::CollectGraphics(const Pelorin::Entity& at, std::vector<Pelorin::Graphic*>& out) const {
+  // Activity is judged below the target by the entities' own switches: a fade built while its entity
+  // is being switched on (PlayOnEnable) runs before the children are marked active in the hierarchy.
+  if (&at == &GetEntity() || !at.HasComponent<_3rd::Qorra_Scripts::Animations::AvoidChildrenFade>())
+    at.AppendComponents(out);
+  for (const Pelorin::Transform* child : at.GetTransform().Children()) {
+    const Pelorin::Entity& e = child->GetEntity();
+    if (e.IsActiveSelf() && !e.IsHeld() && !e.IsDestroying()) CollectGraphics(e, out);
+  }
+}
+
 Pelorin::TweenRef FadeAnimation::CreateTween() {
   Pelorin::Entity& target = Target().GetEntity();
   const float alpha = CalculatedTo();
@@ -46,11 +56,7 @@ Pelorin::TweenRef FadeAnimation::CreateTween() {
   }
 
   std::vector<Graphic*> graphics;
-  for (Graphic* g : Utilities::ComponentQueries::ChildrenGets<Graphic>(target)) {
-    const Pelorin::Entity& at = g->GetEntity();
-    if (&at == &GetEntity() || !at.HasComponent<_3rd::Qorra_Scripts::Animations::AvoidChildrenFade>())
-      graphics.push_back(g);
-  }
+  CollectGraphics(target, graphics);
   if (!graphics.empty()) {
     std::vector<Pelorin::TweenRef> others;
     // The renderer's fade gives way as the animation's tween but still runs with the graphics.

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "engine/ui/Graphic.h"
 #include "presentation/QAnimation.h"
 
 namespace Qorra::Animations {
@@ -14,6 +17,10 @@ class FadeAnimation : public QAnimation {
 
  protected:
   Pelorin::TweenRef CreateTween() override;
+
+ private:
+  /// The graphics of `at` and its switched-on descendants, minus those on marked entities.
+  void CollectGraphics(const Pelorin::Entity& at, std::vector<Pelorin::Graphic*>& out) const;
 };
 
 }  // namespace Qorra::Animations

@@ -14,7 +14,7 @@
 #include "presentation/AnimationPlayMode.h"
 #include "presentation/DesignerCurve.h"
 #include "presentation/DurationData.h"
-#include "presentation/EaseNames.h"
+#include "engine/tween/Ease.h"
 
 namespace Qorra::Animations {
 

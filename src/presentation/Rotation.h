@@ -2,7 +2,7 @@
 #include "engine/assets/Reflection.h"
 #include "engine/core/Math.h"
 #include "presentation/AnimationSettingsBase.h"
-#include "presentation/EaseNames.h"
+#include "engine/tween/Ease.h"
 
 namespace Utilities {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/assets/Reflection.h"
 #include "presentation/AnimationSettingsBase.h"
-#include "presentation/EaseNames.h"
+#include "engine/tween/Ease.h"
 
 namespace Utilities {
 

@@ -1,0 +1,63 @@
+// Animations come from scene files like every component, their fields by name.
+#include <gtest/gtest.h>
+
+#include "AnimationTestWorld.h"
+#include "engine/assets/SceneFile.h"
+#include "level/TestResources.h"
+#include "presentation/AvoidChildrenFade.h"
+#include "presentation/FadeAnimation.h"
+#include "presentation/JumpAnimation.h"
+#include "presentation/MovementAnimation.h"
+#include "presentation/PunchAnimation.h"
+
+using namespace Pelorin;
+using Qorra::Animations::AnimationPlayMode;
+using Qorra::Animations::MovementAnimation;
+
+namespace {
+
+TEST(AnimationContentTest, ASceneFileCarriesTheAnimationsAndTheirChains) {
+  Tests::TestResources files;
+  files.Write("settings/SlowDuration.json", R"({"value": [1.5, 1.5]})");
+  files.Write("scenes/Door.json", R"({"entities": [
+    {"id": 1, "name": "Door", "active": false, "components": [
+      {"type": "Qorra.Animations.MovementAnimation", "fields": {
+        "_loops": 4, "_ease": "OutBack", "_endPoint": [0, 2, 0], "_isRelative": true, "_axis": "Y",
+        "startDelay": 0.25, "isDurationDataMode": true, "_durationData": "SlowDuration",
+        "curve": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]},
+        "_onComplete": [{"entity": 2, "component": "Qorra.JumpAnimation"}]}}]},
+    {"id": 2, "name": "Cube", "active": false, "components": [
+      {"type": "Qorra.JumpAnimation", "fields": {"_steps": [2, 3], "power": 1.5, "_playMode": "PlayOnEnable"}},
+      {"type": "Qorra.PunchAnimation", "fields": {"_isPunchUI": true, "_vibratio": 6, "_elasity": 0.5}},
+      {"type": "_3rd.Qorra_Scripts.Animations.AvoidChildrenFade"},
+      {"type": "Qorra.Animations.FadeAnimation", "fields": {"_isFrom": true, "_playMode": "PlayByScript"}}]}
+  ]})");
+  Tests::AnimationTestWorld world;
+  const auto roots = SceneFile::LoadFile(world.ActiveScene(), SceneFile::PathOf("Door"));
+  ASSERT_EQ(roots.size(), 2u);
+  auto* move = roots[0]->GetComponent<MovementAnimation>();
+  auto* jump = roots[1]->GetComponent<Qorra::JumpAnimation>();
+  auto* punch = roots[1]->GetComponent<Qorra::PunchAnimation>();
+  ASSERT_TRUE(move && jump && punch);
+  EXPECT_EQ(move->_loops, 4);
+  EXPECT_EQ(move->_ease, Ease::OutBack);
+  EXPECT_EQ(move->_axis, Qorra::Common::Axis::Y);
+  EXPECT_EQ(move->_endPoint, Vector3(0, 2, 0));
+  EXPECT_TRUE(move->_isRelative);
+  EXPECT_FLOAT_EQ(move->startDelay, 0.25f);
+  EXPECT_EQ(move->curve.keys.size(), 2u);
+  EXPECT_FLOAT_EQ(move->CalculatedDuration(), 1.5f) << "from the named duration asset";
+  ASSERT_EQ(move->_onComplete.size(), 1u);
+  EXPECT_EQ(move->_onComplete[0].Get(), jump);
+  EXPECT_EQ(jump->_steps, (IntRange{2, 3}));
+  EXPECT_FLOAT_EQ(jump->power, 1.5f);
+  EXPECT_TRUE(punch->_isPunchUI);
+  EXPECT_EQ(punch->_vibratio, 6);
+  EXPECT_TRUE(roots[1]->HasComponent<_3rd::Qorra_Scripts::Animations::AvoidChildrenFade>());
+  EXPECT_TRUE(roots[1]->GetComponent<Qorra::Animations::FadeAnimation>()->_isFrom);
+
+  roots[0]->SetActive(true);
+  EXPECT_EQ(jump->GetPlayMode(), AnimationPlayMode::PlayByScript) << "chained, so script-driven";
+}
+
+}  // namespace
