@@ -11,6 +11,15 @@ void BoxCollider::SetSize(const Vector3& size) {
   ShapeChanged();
 }
 
+void BoxCollider::Reflect(TypeBuilder<BoxCollider>& t) {
+  t.Base<Collider>();
+  t.Field("_size", &BoxCollider::_size);
+}
+
+void BoxCollider::OnValidate() {
+  _size = glm::abs(_size);
+}
+
 std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const Vector3& scale) const {
   const Vector3 half = glm::max(glm::abs(_size * scale) * 0.5f, Vector3(1e-3f));
   auto shape = std::make_unique<btBoxShape>(ToBt(half));
@@ -20,3 +29,5 @@ std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const Vector3& scale)
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::BoxCollider);

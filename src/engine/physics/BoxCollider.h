@@ -10,7 +10,12 @@ class BoxCollider final : public Collider {
   void SetSize(const Vector3& size);
   std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
 
+  /// Keeps file values usable, as the setters do.
+  void OnValidate() override;
+  static void Reflect(TypeBuilder<BoxCollider>& t);
+
  private:
+  /// Full extent along each local axis, local units.
   Vector3 _size{1.0f};
 };
 

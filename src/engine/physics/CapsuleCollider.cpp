@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/physics/BulletMath.h"
 
 namespace Pelorin {
@@ -21,6 +22,21 @@ void CapsuleCollider::SetDirection(int axis) {
   ShapeChanged();
 }
 
+void CapsuleCollider::Reflect(TypeBuilder<CapsuleCollider>& t) {
+  t.Base<Collider>();
+  t.Field("_radius", &CapsuleCollider::_radius).Field("_height", &CapsuleCollider::_height);
+  t.Field("_direction", &CapsuleCollider::_direction);
+}
+
+void CapsuleCollider::OnValidate() {
+  _radius = std::abs(_radius);
+  _height = std::abs(_height);
+  if (_direction < 0 || _direction > 2) {
+    LogError("CapsuleCollider " + GetName() + ": direction " + std::to_string(_direction) + " is no axis (0, 1 or 2); using 1");
+    _direction = 1;
+  }
+}
+
 std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vector3& scale) const {
   const Vector3 s = glm::abs(scale);
   const float along = s[_direction];
@@ -36,3 +52,5 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vector3& sc
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::CapsuleCollider);

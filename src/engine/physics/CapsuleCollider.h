@@ -15,9 +15,16 @@ class CapsuleCollider final : public Collider {
   void SetDirection(int axis);
   std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
 
+  /// Keeps file values usable, as the setters do.
+  void OnValidate() override;
+  static void Reflect(TypeBuilder<CapsuleCollider>& t);
+
  private:
+  /// Local units.
   float _radius = 0.5f;
+  /// Full length, caps included, local units.
   float _height = 2.0f;
+  /// The axis it lies along: 0 x, 1 y, 2 z.
   int _direction = 1;
 };
 

@@ -48,6 +48,18 @@ void CharacterController::SetHeight(float height) {
   ShapeChanged();
 }
 
+void CharacterController::Reflect(TypeBuilder<CharacterController>& t) {
+  t.Base<Collider>();
+  t.Field("_radius", &CharacterController::_radius).Field("_height", &CharacterController::_height);
+  t.Field("_slopeLimit", &CharacterController::_slopeLimit).Field("_skinWidth", &CharacterController::_skinWidth);
+}
+
+void CharacterController::OnValidate() {
+  _radius = std::abs(_radius);
+  _height = std::abs(_height);
+  _skinWidth = std::max(_skinWidth, 0.0f);
+}
+
 std::unique_ptr<btCollisionShape> CharacterController::CreateShape(const Vector3& scale) const {
   const Vector3 s = glm::abs(scale);
   const float radius = std::max(_radius * std::max(s.x, s.z), 1e-3f);
@@ -111,3 +123,5 @@ bool CharacterController::SimpleMove(const Vector3& velocity) {
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::CharacterController);

@@ -41,13 +41,21 @@ class CharacterController final : public Collider {
   std::uint32_t GetCollisionFlags() const { return _flags; }
 
   std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
+
+  /// Keeps file values usable, as the setters do.
+  void OnValidate() override;
+  static void Reflect(TypeBuilder<CharacterController>& t);
   bool CanJoinBody() const override { return false; }
   bool IsMovedByCode() const override { return true; }
 
  private:
+  /// Local units.
   float _radius = 0.5f;
+  /// Full height, caps included, local units.
   float _height = 2.0f;
+  /// Degrees.
   float _slopeLimit = 45.0f;
+  /// World units.
   float _skinWidth = 0.02f;
   bool _grounded = false;
   float _fallSpeed = 0.0f;

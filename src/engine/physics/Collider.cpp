@@ -12,6 +12,10 @@ Collider::~Collider() = default;
 
 Rigidbody* Collider::GetAttachedRigidbody() const { return _attached.Get(); }
 
+void Collider::Reflect(TypeBuilder<Collider>& t) {
+  t.Field("_enabled", &Collider::_enabled).Field("_isTrigger", &Collider::_isTrigger).Field("_center", &Collider::_center);
+}
+
 void Collider::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;

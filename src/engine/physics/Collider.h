@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -40,6 +41,8 @@ class Collider : public Component {
   /// Rebuilds the shape from the current fields and world scale.
   void Refresh();
 
+  static void Reflect(TypeBuilder<Collider>& t);
+
   void OnEnable() override;
   void OnDisable() override;
   void OnLayerChanged() override;
@@ -66,6 +69,7 @@ class Collider : public Component {
   friend class Rigidbody;
   bool _enabled = true;
   bool _isTrigger = false;
+  /// Local units.
   Vector3 _center{0.0f};
 
   // World-side state, kept by PhysicsWorld.

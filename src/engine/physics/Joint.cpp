@@ -26,6 +26,11 @@ btTransform FrameAlong(const btVector3& origin, btVector3 axis) {
 Joint::Joint() = default;
 Joint::~Joint() = default;
 
+void Joint::Reflect(TypeBuilder<Joint>& t) {
+  t.Field("_connected", &Joint::_connected).Field("_anchor", &Joint::_anchor).Field("_axis", &Joint::_axis);
+  t.Field("_enableCollision", &Joint::_enableCollision);
+}
+
 void Joint::SetConnectedBody(Rigidbody* body) {
   _connected = body;
   Invalidate();
@@ -101,6 +106,15 @@ void HingeJoint::SetLimits(bool use, float minDegrees, float maxDegrees) {
   Invalidate();
 }
 
+void HingeJoint::Reflect(TypeBuilder<HingeJoint>& t) {
+  t.Base<Joint>();
+  t.Field("_useLimits", &HingeJoint::_useLimits).Field("_min", &HingeJoint::_min).Field("_max", &HingeJoint::_max);
+}
+
+void HingeJoint::OnValidate() {
+  if (_min > _max) std::swap(_min, _max);
+}
+
 std::unique_ptr<btTypedConstraint> HingeJoint::Create(btRigidBody& a, btRigidBody& b, const btTransform& frameA,
                                                       const btTransform& frameB) const {
   // Bullet hinges turn about the frames' z axis; ours are built along x, so turn them about y.
@@ -117,6 +131,17 @@ void ConeTwistJoint::SetLimits(float swing1Degrees, float swing2Degrees, float t
   Invalidate();
 }
 
+void ConeTwistJoint::Reflect(TypeBuilder<ConeTwistJoint>& t) {
+  t.Base<Joint>();
+  t.Field("_swing1", &ConeTwistJoint::_swing1).Field("_swing2", &ConeTwistJoint::_swing2).Field("_twist", &ConeTwistJoint::_twist);
+}
+
+void ConeTwistJoint::OnValidate() {
+  _swing1 = std::abs(_swing1);
+  _swing2 = std::abs(_swing2);
+  _twist = std::abs(_twist);
+}
+
 std::unique_ptr<btTypedConstraint> ConeTwistJoint::Create(btRigidBody& a, btRigidBody& b, const btTransform& frameA,
                                                           const btTransform& frameB) const {
   auto joint = std::make_unique<btConeTwistConstraint>(a, b, frameA, frameB);
@@ -125,3 +150,8 @@ std::unique_ptr<btTypedConstraint> ConeTwistJoint::Create(btRigidBody& a, btRigi
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::FixedJoint);
+PELORIN_REGISTER_COMPONENT(Pelorin::BallJoint);
+PELORIN_REGISTER_COMPONENT(Pelorin::HingeJoint);
+PELORIN_REGISTER_COMPONENT(Pelorin::ConeTwistJoint);

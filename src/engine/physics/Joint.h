@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -40,6 +41,8 @@ class Joint : public Component, public PhysicsStepListener {
   /// Whether the constraint exists in the world now.
   bool IsBuilt() const { return _constraint != nullptr; }
 
+  static void Reflect(TypeBuilder<Joint>& t);
+
   void OnEnable() override;
   void OnDisable() override;
   void BeforePhysicsStep(float dt) override;
@@ -55,7 +58,9 @@ class Joint : public Component, public PhysicsStepListener {
  private:
   void Drop();
   Ref<Rigidbody> _connected;
+  /// Local units.
   Vector3 _anchor{0.0f};
+  /// Local direction; need not be unit length.
   Vector3 _axis{1.0f, 0.0f, 0.0f};
   bool _enableCollision = false;
   std::unique_ptr<btTypedConstraint> _constraint;
@@ -65,6 +70,9 @@ class Joint : public Component, public PhysicsStepListener {
 
 /// Holds the two bodies in their relative pose.
 class FixedJoint final : public Joint {
+ public:
+  static void Reflect(TypeBuilder<FixedJoint>& t) { t.Base<Joint>(); }
+
  protected:
   std::unique_ptr<btTypedConstraint> Create(btRigidBody& a, btRigidBody& b, const btTransform& frameA,
                                             const btTransform& frameB) const override;
@@ -72,6 +80,9 @@ class FixedJoint final : public Joint {
 
 /// A ball and socket: the anchors stay together, any turn is free.
 class BallJoint final : public Joint {
+ public:
+  static void Reflect(TypeBuilder<BallJoint>& t) { t.Base<Joint>(); }
+
  protected:
   std::unique_ptr<btTypedConstraint> Create(btRigidBody& a, btRigidBody& b, const btTransform& frameA,
                                             const btTransform& frameB) const override;
@@ -85,12 +96,17 @@ class HingeJoint final : public Joint {
   float GetMaxAngle() const { return _max; }
   void SetLimits(bool use, float minDegrees = 0.0f, float maxDegrees = 0.0f);
 
+  /// Puts file limits in order (min below max).
+  void OnValidate() override;
+  static void Reflect(TypeBuilder<HingeJoint>& t);
+
  protected:
   std::unique_ptr<btTypedConstraint> Create(btRigidBody& a, btRigidBody& b, const btTransform& frameA,
                                             const btTransform& frameB) const override;
 
  private:
   bool _useLimits = false;
+  /// Degrees.
   float _min = 0.0f, _max = 0.0f;
 };
 
@@ -102,11 +118,16 @@ class ConeTwistJoint final : public Joint {
   float GetSwing2() const { return _swing2; }
   float GetTwist() const { return _twist; }
 
+  /// Keeps file limits positive.
+  void OnValidate() override;
+  static void Reflect(TypeBuilder<ConeTwistJoint>& t);
+
  protected:
   std::unique_ptr<btTypedConstraint> Create(btRigidBody& a, btRigidBody& b, const btTransform& frameA,
                                             const btTransform& frameB) const override;
 
  private:
+  /// Degrees.
   float _swing1 = 45.0f, _swing2 = 45.0f, _twist = 30.0f;
 };
 

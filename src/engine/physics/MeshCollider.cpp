@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 
+#include "engine/core/Log.h"
 #include "engine/physics/BulletMath.h"
 
 namespace Pelorin {
@@ -25,6 +26,26 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<std::uint3
 void MeshCollider::SetConvex(bool convex) {
   _convex = convex;
   ShapeChanged();
+}
+
+void MeshCollider::Reflect(TypeBuilder<MeshCollider>& t) {
+  t.Base<Collider>();
+  t.Field("_vertices", &MeshCollider::_vertices).Field("_indices", &MeshCollider::_indices).Field("_convex", &MeshCollider::_convex);
+}
+
+void MeshCollider::OnValidate() {
+  // Bullet reads the triangles as they stand: an index past the vertices would read outside them.
+  _indices.resize(_indices.size() / 3 * 3);
+  std::vector<std::uint32_t> kept;
+  kept.reserve(_indices.size());
+  for (std::size_t i = 0; i < _indices.size(); i += 3) {
+    if (_indices[i] < _vertices.size() && _indices[i + 1] < _vertices.size() && _indices[i + 2] < _vertices.size())
+      kept.insert(kept.end(), _indices.begin() + static_cast<std::ptrdiff_t>(i), _indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+  }
+  if (kept.size() != _indices.size())
+    LogError("MeshCollider " + GetName() + ": dropped " + std::to_string((_indices.size() - kept.size()) / 3) +
+             " triangles with indices past its " + std::to_string(_vertices.size()) + " vertices");
+  _indices = std::move(kept);
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const Vector3& scale) const {
@@ -56,3 +77,5 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const Vector3& scale
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::MeshCollider);

@@ -18,11 +18,17 @@ class MeshCollider final : public Collider {
   void SetConvex(bool convex);
 
   std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
+
+  /// Keeps file values usable, as the setters do.
+  void OnValidate() override;
+  static void Reflect(TypeBuilder<MeshCollider>& t);
   bool CanJoinBody() const override { return _convex; }
 
  private:
   struct MeshData;
+  /// Local units.
   std::vector<Vector3> _vertices;
+  /// Three per triangle, into `_vertices`.
   std::vector<std::uint32_t> _indices;
   bool _convex = false;
   // The triangle shape points into this, so it lives as long as the collider.

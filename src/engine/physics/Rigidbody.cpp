@@ -34,7 +34,25 @@ Rigidbody::Rigidbody() : _compound(std::make_unique<btCompoundShape>(false, 0)) 
 
 Rigidbody::~Rigidbody() = default;
 
-void Rigidbody::OnEnable() { PhysicsWorld::Of(GetEngine()).AddBody(*this); }
+void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {
+  t.Field("_mass", &Rigidbody::_mass).Field("_drag", &Rigidbody::_drag).Field("_angularDrag", &Rigidbody::_angularDrag);
+  t.Field("_maxAngularVelocity", &Rigidbody::_maxAngularVelocity).Field("_useGravity", &Rigidbody::_useGravity);
+  t.Field("_isKinematic", &Rigidbody::_isKinematic).Field("_constraints", &Rigidbody::_constraints);
+  t.Field("_detection", &Rigidbody::_detection);
+}
+
+void Rigidbody::OnValidate() {
+  _mass = std::max(_mass, 1e-7f);
+  _drag = std::max(_drag, 0.0f);
+  _angularDrag = std::max(_angularDrag, 0.0f);
+  _constraints &= RigidbodyConstraints::FreezeAll;
+}
+
+void Rigidbody::OnEnable() {
+  // Fields may have been written directly (by a file or a copy); adding the body applies the rest.
+  ApplyDamping();
+  PhysicsWorld::Of(GetEngine()).AddBody(*this);
+}
 
 void Rigidbody::OnDisable() {
   if (auto* world = GetEngine().GetModule<PhysicsWorld>()) world->RemoveBody(*this);
@@ -234,3 +252,5 @@ void Rigidbody::Sleep() {
 void Rigidbody::WakeUp() { _body->activate(true); }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::Rigidbody);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -104,9 +105,13 @@ class Rigidbody final : public Component {
   void Sleep();
   void WakeUp();
 
+  /// Keeps file values in range, as the setters do.
+  void OnValidate() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnParentChanged() override;
+
+  static void Reflect(TypeBuilder<Rigidbody>& t);
 
   // Plumbing for the physics world, colliders, joints and cables.
   /// The Bullet body while the rigidbody is in the world, else nullptr.
@@ -121,13 +126,18 @@ class Rigidbody final : public Component {
   void ApplyDamping();
   float InverseMass() const { return _isKinematic ? 0.0f : 1.0f / _mass; }
 
+  /// Kilograms, above zero.
   float _mass = 1.0f;
+  /// Linear drag, 1/second.
   float _drag = 0.0f;
+  /// Angular drag, 1/second.
   float _angularDrag = 0.05f;
+  /// Radians per second.
   float _maxAngularVelocity = 50.0f;
   bool _useGravity = true;
   bool _isKinematic = false;
   bool _rotationHeld = false;
+  /// RigidbodyConstraints flags.
   std::uint32_t _constraints = RigidbodyConstraints::None;
   CollisionDetectionMode _detection = CollisionDetectionMode::Discrete;
 
@@ -146,3 +156,6 @@ class Rigidbody final : public Component {
 };
 
 }  // namespace Pelorin
+
+PELORIN_ENUM_NAMES(Pelorin::CollisionDetectionMode,
+                   {{"Discrete", 0}, {"Continuous", 1}, {"ContinuousDynamic", 2}, {"ContinuousSpeculative", 3}});

@@ -10,7 +10,12 @@ class SphereCollider final : public Collider {
   void SetRadius(float radius);
   std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
 
+  /// Keeps file values usable, as the setters do.
+  void OnValidate() override;
+  static void Reflect(TypeBuilder<SphereCollider>& t);
+
  private:
+  /// Local units.
   float _radius = 0.5f;
 };
 
