@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/Collider.h"
 #include "framework/QRay.h"
-#include "support/TestWorld.h"
 #include "RayFixture.h"
 
 namespace Qorra::Testing {
