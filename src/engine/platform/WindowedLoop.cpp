@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -93,6 +94,11 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         engine.GetLog().Info("Wrote " + options.screenshot);
     }
     SDL_GL_SwapWindow(w.window);
+    // A frame-rate cap asked for by the game holds on top of vsync (which may be off or faster).
+    if (const int target = engine.GetTime().TargetFrameRate(); target > 0) {
+      const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
+      std::this_thread::sleep_until(frameEnd);
+    }
   }
   engine.Quit();
 
