@@ -39,9 +39,15 @@ void Cable::SetLink(std::size_t index, const CableLink& link) {
   _links[index] = link;
 }
 
+void Cable::Reflect(TypeBuilder<Cable>& t) { t.Field("_links", &Cable::_links); }
+
 void Cable::OnEnable() {
   PhysicsWorld::Of(GetEngine()).AddListener(*this);
   Rebuild();
+  // A loaded scene enables its components one by one, so a link's body may not be in the world yet.
+  End a;
+  for (std::size_t i = 0; i < _links.size() && !_rebuildAtStep; ++i)
+    _rebuildAtStep = _links[i].body.IsSet() && !ResolveEnd(i, a);
 }
 
 void Cable::OnDisable() {
@@ -55,6 +61,7 @@ bool Cable::ResolveEnd(std::size_t link, End& end) const {
 }
 
 void Cable::Rebuild() {
+  _rebuildAtStep = false;
   const std::size_t count = _links.size() < 2 ? 0 : _links.size() - 1;
   for (std::size_t i = count; i < _segments.size(); ++i) DropConstraint(_segments[i]);
   _segments.resize(count);
@@ -72,6 +79,7 @@ void Cable::Rebuild() {
 }
 
 void Cable::BeforePhysicsStep(float dt) {
+  if (_rebuildAtStep) Rebuild();
   for (std::size_t i = 0; i < _segments.size(); ++i) {
     Segment& s = _segments[i];
     float speed = _links[i].cableSpawnSpeed;
@@ -196,3 +204,5 @@ std::vector<Vector3> Cable::GetPoints(int pointsPerSegment) const {
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::Cable);

@@ -50,6 +50,8 @@ class Cable final : public Component, public PhysicsStepListener {
   /// `pointsPerSegment` points each, ends included; segments without both ends are left out.
   std::vector<Vector3> GetPoints(int pointsPerSegment = 12) const;
 
+  static void Reflect(TypeBuilder<Cable>& t);
+
   void OnEnable() override;
   void OnDisable() override;
   void BeforePhysicsStep(float dt) override;
@@ -72,6 +74,9 @@ class Cable final : public Component, public PhysicsStepListener {
 
   std::vector<CableLink> _links;
   std::vector<Segment> _segments;
+  /// Enabled while an end could not hold yet (its body enters the world later in the same load):
+  /// the first step measures the lengths again, unless the cable was rebuilt in between.
+  bool _rebuildAtStep = false;
 };
 
 }  // namespace Pelorin

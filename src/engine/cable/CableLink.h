@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Reflection.h"
 #include "engine/cable/CableBody.h"
 #include "engine/core/Ref.h"
 
@@ -14,6 +15,10 @@ struct CableLink {
   /// Cable paid out at this link, world units per second; negative takes it in (the cable shortens and
   /// pulls its ends together, never below zero length); zero holds the length.
   float cableSpawnSpeed = 0.0f;
+
+  static void Reflect(TypeBuilder<CableLink>& t) {
+    t.Field("body", &CableLink::body).Field("slack", &CableLink::slack).Field("cableSpawnSpeed", &CableLink::cableSpawnSpeed);
+  }
 };
 
 }  // namespace Pelorin

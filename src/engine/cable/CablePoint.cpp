@@ -1,5 +1,6 @@
 #include "engine/cable/CablePoint.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Entity.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -18,3 +19,5 @@ bool CablePoint::GetAttachment(Rigidbody*& body, Vector3& worldPoint) const {
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::CablePoint);

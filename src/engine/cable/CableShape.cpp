@@ -5,6 +5,8 @@
 
 namespace Pelorin {
 
+void CableShape::Reflect(TypeBuilder<CableShape>& t) { t.Field("_freezeRotation", &CableShape::_freezeRotation); }
+
 void CableShape::SetFreezeRotation(bool freeze) {
   _freezeRotation = freeze;
   if (_holds > 0)
@@ -36,3 +38,5 @@ void CableShape::OnCableDetached(Rigidbody& body) {
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::CableShape);

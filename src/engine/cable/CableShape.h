@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Reflection.h"
 #include "engine/cable/CableBody.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,7 +18,10 @@ class CableShape final : public CableBody {
   void OnCableAttached(Rigidbody& body) override;
   void OnCableDetached(Rigidbody& body) override;
 
+  static void Reflect(TypeBuilder<CableShape>& t);
+
  private:
+  /// Whether the held body is kept from turning while a cable holds it.
   bool _freezeRotation = true;
   int _holds = 0;
   Ref<Rigidbody> _heldBody;
