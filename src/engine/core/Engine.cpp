@@ -89,28 +89,34 @@ void Engine::RefreshComponent(Component& c) {
 }
 
 void Engine::RefreshActivity(Entity& root) {
-  if (root._destroying) return;
-  const Transform* parent = root._transform->_parent;
-  const bool active = root._activeSelf && !root._held && (!parent || parent->GetEntity()._activeInHierarchy);
-  if (active != root._activeInHierarchy) {
-    root._activeInHierarchy = active;
-    const Ref<Entity> self(&root);
+  // First the flags of every entity of the subtree whose activity changes, then the callbacks, parent
+  // first: a component that gathers its descendants when it is created or enabled (a ragdoll collecting
+  // its parts) finds them active, as they are about to be, before their own components have woken.
+  std::vector<std::pair<Ref<Entity>, bool>> changed;
+  MarkActivity(root, changed);
+  for (const auto& [entity, active] : changed) {
+    // A callback before this one may have switched, moved or destroyed it; then that call handled it.
+    if (!entity || entity->_destroying || entity->_activeInHierarchy != active) continue;
     // Components added by a callback are handled by AddComponent itself; walk the ones there now.
-    const std::size_t count = root._components.size();
-    for (std::size_t i = 0; i < count && self && root._activeInHierarchy == active; ++i) {
-      Component* c = root._components[i].get();
+    const std::size_t count = entity->_components.size();
+    for (std::size_t i = 0; i < count && entity && entity->_activeInHierarchy == active; ++i) {
+      Component* c = entity->_components[i].get();
       if (!c || c->_destroying) continue;
       if (active) Awaken(*c);
       else Sleep(*c);
     }
-    if (!self) return;
   }
-  // Children may be re-parented or destroyed by callbacks; walk a snapshot of handles.
-  std::vector<Ref<Entity>> children;
-  children.reserve(root._transform->_children.size());
-  for (Transform* child : root._transform->_children) children.emplace_back(&child->GetEntity());
-  for (const auto& child : children)
-    if (child && child->_transform->_parent == root._transform) RefreshActivity(*child);
+}
+
+void Engine::MarkActivity(Entity& entity, std::vector<std::pair<Ref<Entity>, bool>>& changed) {
+  if (entity._destroying) return;
+  const Transform* parent = entity._transform->_parent;
+  const bool active = entity._activeSelf && !entity._held && (!parent || parent->GetEntity()._activeInHierarchy);
+  if (active != entity._activeInHierarchy) {
+    entity._activeInHierarchy = active;
+    changed.emplace_back(&entity, active);
+  }
+  for (Transform* child : entity._transform->_children) MarkActivity(child->GetEntity(), changed);
 }
 
 void Engine::OnParentChanged(Entity& entity) {

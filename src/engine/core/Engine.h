@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/DelayedCalls.h"
@@ -115,6 +116,9 @@ class Engine {
  private:
   friend class SceneManager;
   void Awaken(Component& c);
+  /// Sets the active-in-hierarchy flags of a subtree, listing the entities whose flag changed, in walk
+  /// order; RefreshActivity then runs their callbacks.
+  void MarkActivity(Entity& entity, std::vector<std::pair<Ref<Entity>, bool>>& changed);
   void Sleep(Component& c);
   void DestroyEntityNow(Entity& entity);
   void DestroyComponentNow(Component& component);
