@@ -1,0 +1,394 @@
+#include "player/MyHook.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "core/GameStateMachine.h"
+#include "core/HookProp.h"
+#include "core/UnhookProp.h"
+#include "core/GameplaySettings.h"
+#include "core/SettingsFacade.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/cable/CableShape.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "framework/CommonLazyFacade.h"
+#include "grabbables/BrokenProp.h"
+#include "grabbables/Weapon.h"
+#include "player/HookTarget.h"
+#include "player/LookAtZ.h"
+
+PELORIN_REGISTER_COMPONENT(Player::MyHook);
+
+namespace Player {
+
+using Pelorin::RaycastHit;
+using Pelorin::Ray;
+using Pelorin::Vector3;
+
+namespace {
+
+// The throw aims at everything but layer 13.
+constexpr std::uint32_t kThrowMask = static_cast<std::uint32_t>(-8193);
+// The obstruction ray of a flat anchor stops this far short of the tapped point.
+constexpr float kObstructionShortening = 0.2f;
+
+Qorra::Gameplay::GameplaySettings* Settings() { return Qorra::Utilities::SettingsFacade::gameData(); }
+
+Qorra::Weapon* WeaponOn(const Pelorin::Transform* t) { return t ? t->GetEntity().GetComponent<Qorra::Weapon>() : nullptr; }
+
+}  // namespace
+
+void MyHook::Reflect(Pelorin::TypeBuilder<MyHook>& t) {
+  t.Field("_hookSpeed", &MyHook::_hookSpeed);
+  t.Field("_dragSpeed", &MyHook::_dragSpeed);
+  t.Field("_raycastLength", &MyHook::_raycastLength);
+  t.Field("_minLengthRope", &MyHook::_minLengthRope);
+  t.Field("_minLenghPropRope", &MyHook::_minLenghPropRope);
+  t.Field("_slack", &MyHook::_slack);
+  t.Field("_errorHook", &MyHook::_errorHook);
+  t.Field("_point", &MyHook::_point);
+  t.Field("_cable", &MyHook::_cable);
+  t.Field("_endPointModel", &MyHook::_endPointModel);
+  t.Field("_hook", &MyHook::_hook);
+  t.Field("_layerMask", &MyHook::_layerMask);
+  t.Field("isMouseInputEnabledd", &MyHook::isMouseInputEnabledd);
+  t.Method("ShowModel", &MyHook::ShowModel);
+  t.Method("HideModel", &MyHook::HideModel);
+  t.Method("Reset", &MyHook::Reset);
+}
+
+void MyHook::OnCreate() { _camera = Pelorin::Ref<Pelorin::Camera>(Pelorin::Camera::Main()); }
+
+void MyHook::OnFrameTick() {
+  if (_state == HookState::Move) CheckDistanceInMove();
+  else if (_state == HookState::DragProp) CheckDistanceInDrag();
+}
+
+bool MyHook::Raycast(const Ray& ray, RaycastHit& hit) const { return Raycast(ray, hit, _layerMask); }
+
+bool MyHook::Raycast(const Ray& ray, RaycastHit& hit, std::uint32_t mask) const {
+  return Pelorin::Physics::Raycast(ray, hit, _raycastLength, mask);
+}
+
+Ray MyHook::Toward(const Vector3& from, const Vector3& to) {
+  const Vector3 d = to - from;
+  const float length = glm::length(d);
+  return Ray{from, length > 0.0f ? d / length : Vector3(0, 0, 1)};
+}
+
+void MyHook::Input(InputType inputType) {
+  // A scene without a main camera (or a camera made after this hand) is found here instead.
+  if (!_camera) _camera = Pelorin::Ref<Pelorin::Camera>(Pelorin::Camera::Main());
+  if (!_camera || !_cable || !_point || !_hook) {
+    Pelorin::LogError("The hook " + GetEntity().GetName() + " misses its camera, cable, cable point or hand");
+    return;
+  }
+
+  const Ray ray = _camera->ScreenPointToRay(GetEngine().GetInput().PointerPosition());
+  RaycastHit hit;
+  if (!Raycast(ray, hit)) return;
+  Pelorin::Transform* hitTransform = hit.GetTransform();
+  hookTarget = Pelorin::Ref<HookTarget>(hitTransform ? hitTransform->GetEntity().GetComponent<HookTarget>() : nullptr);
+  if (!hookTarget) return;
+  const Vector3 origin = _hook->GetPosition();
+  // An empty link list is a fault of the level: GetLink fails with std::out_of_range.
+  cableLink = _cable->GetLink(0);
+
+  if (inputType == InputType::SetPoint && _prop) {
+    Throw(ray);
+    return;
+  }
+
+  switch (hookTarget->Type()) {
+    case HookTargetType::Object3D: InputObject3D(inputType, origin); break;
+    case HookTargetType::Object2D: InputObject2D(inputType, hit, origin); break;
+    case HookTargetType::Prop: InputProp(inputType, hit, origin); break;
+    case HookTargetType::BrokenProp: InputBrokenProp(inputType, hit); break;
+    default: break;
+  }
+}
+
+void MyHook::Throw(const Ray& ray) {
+  _state = HookState::DropProp;
+  Qorra::CommonLazyFacade::_stateMachine()->Push<Qorra::Core::UnhookProp>();
+
+  RaycastHit aim;
+  const Vector3 aimPoint = Raycast(ray, aim, kThrowMask) ? aim.point : ThrowFallback(ray);
+
+  if (Qorra::Weapon* weapon = WeaponOn(_prop.Get())) {
+    weapon->Drop();
+    // Drop may end in a shattered or destroyed prop; only a present one is pushed.
+    Pelorin::Rigidbody* body = _prop ? _prop->GetEntity().GetComponent<Pelorin::Rigidbody>() : nullptr;
+    const Qorra::Gameplay::WeaponParam* param = weapon->IsAlive() ? weapon->Param() : nullptr;
+    if (!param) {
+      Pelorin::LogError("The weapon " + _prop->GetEntity().GetName() + " has no tuning record to be thrown with");
+    } else if (body) {
+      const Vector3 d = aimPoint - _prop->GetPosition();
+      const float length = glm::length(d);
+      if (length > 0.0f) body->AddForce(d / length * (param->DropForce * weapon->throwForceFactor));
+    }
+  }
+  StopRope(true);
+}
+
+Vector3 MyHook::ThrowFallback(const Ray& ray) const {
+  // Nothing solid under the finger (the sky, or only hook targets, which the aim looks through): the
+  // prop flies at the finger's point in its own depth, where the player sees it, rather than at the
+  // world's origin or off into the screen.
+  const Vector3 prop = _prop->GetPosition();
+  const Vector3 normal = _camera->Forward();
+  const float facing = glm::dot(ray.direction, normal);
+  if (std::abs(facing) > 1e-4f) {
+    const float along = glm::dot(prop - ray.origin, normal) / facing;
+    if (along > 0.0f) return ray.GetPoint(along);
+  }
+  return ray.GetPoint(_raycastLength);
+}
+
+void MyHook::InputObject3D(InputType inputType, const Vector3& origin) {
+  switch (inputType) {
+    case InputType::Hook: {
+      SetIsEndPointFacing(false);
+      RaycastHit anchor;
+      if (Raycast(Toward(origin, hookTarget->GetTransform().GetPosition()), anchor))
+        if (Pelorin::Transform* at = anchor.GetTransform()) _point->GetTransform().SetParent(at, true);
+      if (_currentTarget != HookTargetType::Object3D) {
+        StopRope(true);
+        return;
+      }
+      Fire(_hookSpeed, HookState::Move, true);
+      break;
+    }
+    case InputType::Aim: {
+      if (_currentTarget == HookTargetType::Prop) return;
+      RaycastHit anchor;
+      if (Raycast(Toward(origin, hookTarget->GetTransform().GetPosition()), anchor)) PlacePoint(anchor.point);
+      break;
+    }
+    case InputType::SetPoint:
+      // The Aim of the same frame places the point.
+      AttachEndToPoint(HookTargetType::Object3D);
+      break;
+    default: break;
+  }
+}
+
+void MyHook::InputObject2D(InputType inputType, const RaycastHit& hit, const Vector3& origin) {
+  switch (inputType) {
+    case InputType::SetPoint:
+      AttachEndToPoint(HookTargetType::Object2D);
+      PlacePoint(hit.point);
+      ShowModel();
+      if (_endPointModel) _endPointModel->UpdateLookAt();
+      break;
+    case InputType::Aim:
+      if (_currentTarget == HookTargetType::Prop) return;
+      PlacePoint(hit.point);
+      break;
+    case InputType::Hook: {
+      if (_currentTarget != HookTargetType::Object2D) {
+        PlayErrorEffect();
+        StopRope(true);
+        return;
+      }
+      // Anything on the hook-target layer between the hand and the tapped point refuses the shot, except
+      // a weapon lying there that does not block. Only that layer counts, so only that layer is cast
+      // against. The other input types never read these hits, so only the release pays for the cast.
+      const int hookLayer = Settings() ? Settings()->HookTargetLayerID : 0;
+      const Vector3 p = hit.point + Vector3(Settings() ? Settings()->CheckOffset : 0.0f, 0.0f, 0.0f);
+      const float d = glm::distance(p, origin);
+      const std::vector<RaycastHit> between =
+          Pelorin::Physics::RaycastAll(Toward(origin, p), d - kObstructionShortening, Pelorin::LayerMask{1} << hookLayer);
+      for (const RaycastHit& h : between) {
+        Pelorin::Transform* t = h.GetTransform();
+        if (!t || t->GetEntity().GetLayer() != hookLayer) continue;
+        const Qorra::Weapon* weapon = WeaponOn(t);
+        if (!weapon || weapon->Block()) {
+          PlayErrorEffect();
+          StopRope(true);
+          HideModel();
+          return;
+        }
+      }
+      Fire(_hookSpeed, HookState::Move, true);
+      break;
+    }
+    default: break;
+  }
+}
+
+void MyHook::InputProp(InputType inputType, const RaycastHit& hit, const Vector3& origin) {
+  Pelorin::Transform* hitTransform = hit.GetTransform();
+  if (!hitTransform) return;
+  RaycastHit los;
+  if (!Raycast(Toward(origin, hitTransform->GetPosition()), los)) return;
+  Pelorin::Transform* seen = los.GetTransform();
+  if (!seen) return;
+
+  switch (inputType) {
+    case InputType::Hook: {
+      if (_currentTarget != HookTargetType::Prop) {
+        StopRope(true);
+        HideModel();
+        return;
+      }
+      HideModel();
+      if (!_prop) return;
+      if (Qorra::Weapon* weapon = WeaponOn(_prop.Get())) weapon->Take();
+      Fire(_dragSpeed, HookState::DragProp, false);
+      break;
+    }
+    case InputType::SetPoint: {
+      ShowModel();
+      _currentTarget = HookTargetType::Prop;
+      Qorra::CommonLazyFacade::_stateMachine()->Push<Qorra::Core::HookProp>();
+      // The first thing on the line of sight is what gets pulled, which need not be what was tapped.
+      _prop = Pelorin::Ref<Pelorin::Transform>(seen);
+      PlacePoint(_prop->GetPosition());
+      if (const Qorra::Weapon* weapon = WeaponOn(_prop.Get()); weapon && weapon->IsDropping()) return;
+      cableLink = _cable->GetLink(0);
+      cableLink.body = Pelorin::Ref<Pelorin::CableBody>(seen->GetEntity().GetComponent<Pelorin::CableShape>());
+      cableLink.slack = _slack;
+      SetRopeEndPoint(cableLink);
+      break;
+    }
+    default: break;
+  }
+}
+
+void MyHook::InputBrokenProp(InputType inputType, const RaycastHit& hit) {
+  switch (inputType) {
+    case InputType::Hook: {
+      Pelorin::Transform* t = hit.GetTransform();
+      BrokenProp* prop = t ? t->GetEntity().GetComponent<BrokenProp>() : nullptr;
+      if (_currentTarget != HookTargetType::BrokenProp || !prop) {
+        PlayErrorEffect();
+        StopRope(true);
+        return;
+      }
+      prop->Broke();
+      PlayErrorEffect();
+      StopRope(true);
+      OnHook.Raise(this, false);
+      break;
+    }
+    case InputType::SetPoint:
+      AttachEndToPoint(HookTargetType::BrokenProp);
+      PlacePoint(hit.point);
+      break;
+    case InputType::Aim: PlacePoint(hit.point); break;
+    default: break;
+  }
+}
+
+void MyHook::PlayErrorEffect() {
+  if (!_errorHook) return;
+  _errorHook->GetTransform().SetPosition(_point->GetTransform().GetPosition());
+  _errorHook->Play();
+}
+
+void MyHook::AttachEndToPoint(HookTargetType kind) {
+  _currentTarget = kind;
+  cableLink.body = Pelorin::Ref<Pelorin::CableBody>(_point.Get());
+  cableLink.slack = _slack;
+  SetRopeEndPoint(cableLink);
+}
+
+void MyHook::Fire(float speed, HookState state, bool switchHook) {
+  cableLink.slack = 0.0f;
+  SetCableSpeed(-speed);
+  SetRopeEndPoint(cableLink);
+  _state = state;
+  OnHook.Raise(this, switchHook);
+}
+
+void MyHook::PlacePoint(const Vector3& position) {
+  _point->GetTransform().SetPosition(position);
+  // A cable keeps the length it was built with, so an end attached at the press (before the aim placed
+  // the point) would yank the agent toward wherever the finger slides before anything was fired. While
+  // the end waits on the point without reeling, the cable is rebuilt to the new place instead.
+  const Pelorin::CableLink& held = _cable->Links().front();
+  if (held.body.Get() == _point.Get() && held.cableSpawnSpeed == 0.0f) _cable->Rebuild();
+}
+
+void MyHook::SetRopeEndPoint(const Pelorin::CableLink& link) {
+  _cable->SetLink(0, link);
+  _cable->Rebuild();
+}
+
+void MyHook::SetCableSpeed(float speed) {
+  cableLink.cableSpawnSpeed = speed;
+  _cable->Rebuild();
+  _cable->Solve();
+
+  // Every shot takes some of the body's speed away, so a new cable does not fling the agent.
+  const float slowDown = Settings() ? Settings()->velocitySlowDownOnCabel : 0.0f;
+  if (slowDown == 0.0f) {
+    Pelorin::LogError("GameplaySettings.velocitySlowDownOnCabel is 0: the body keeps its speed on a new cable");
+    return;
+  }
+  Pelorin::Transform* parent = GetTransform().GetParent();
+  if (!parent) return;
+  for (Pelorin::Rigidbody* body : Qorra::Utilities::ComponentQueries::ChildrenGets<Pelorin::Rigidbody>(parent->GetEntity()))
+    body->SetVelocity(body->GetVelocity() / slowDown);
+}
+
+void MyHook::StopRope(bool destroyRope) {
+  if (!_cable) return;
+  Pelorin::CableLink link = _cable->GetLink(0);
+  link.cableSpawnSpeed = 0.0f;
+  if (destroyRope) {
+    link.body = {};
+    if (_point) _point->GetTransform().SetParent(nullptr, true);
+    _prop.Reset();
+  }
+  _cable->SetLink(0, link);
+  _cable->Rebuild();
+}
+
+void MyHook::ShowModel() {
+  if (!_endPointModel) return;
+  _endPointModel->GetEntity().SetActive(true);
+  _endPointModel->PlayAnimation();
+}
+
+void MyHook::HideModel() {
+  if (_endPointModel) _endPointModel->GetEntity().SetActive(false);
+}
+
+void MyHook::Reset() {
+  _state = HookState::Idle;
+  _drawLineState = DrawLineState::None;
+  StopRope(true);
+}
+
+void MyHook::SetIsEndPointFacing(bool facing) {
+  if (_endPointModel) _endPointModel->SetEnabled(facing);
+}
+
+void MyHook::CheckDistanceInMove() {
+  if (!isMouseInputEnabledd || !_hook || !_point) return;
+  const Vector3 d = _hook->GetPosition() - _point->GetTransform().GetPosition();
+  if (glm::dot(d, d) < _minLengthRope) {
+    StopRope(false);
+    _state = HookState::Idle;
+  }
+}
+
+void MyHook::CheckDistanceInDrag() {
+  if (!isMouseInputEnabledd || !_hook || !_prop) return;
+  const Vector3 d = _hook->GetPosition() - _prop->GetPosition();
+  if (glm::dot(d, d) < _minLenghPropRope) {
+    StopRope(false);
+    _state = HookState::DropProp;
+    if (Qorra::Weapon* weapon = WeaponOn(_prop.Get())) weapon->OnHooked();
+  }
+}
+
+}  // namespace Player

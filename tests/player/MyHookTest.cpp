@@ -1,0 +1,306 @@
+#include "player/MyHook.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "HookScene.h"
+
+namespace HookTests {
+namespace {
+
+using Qorra::Core::HookProp;
+using Qorra::Core::UnhookProp;
+
+class MyHookTest : public HookScene {
+ protected:
+  MyHookTest() {
+    left.hook->OnHook.Add([this](Player::MyHook* sender, bool switchHook) {
+      ++hooks;
+      lastSender = sender;
+      lastSwitch = switchHook;
+    });
+  }
+
+  /// Runs frames until the hand leaves the state (at most `limit` frames); the frames it took.
+  int RunWhile(HookState state, int limit = 240) {
+    int n = 0;
+    while (left.hook->GetState() == state && n < limit) {
+      world.Frame();
+      ++n;
+    }
+    return n;
+  }
+
+  /// A prop pulled all the way to the left hand and held there.
+  Qorra::Weapon& HeldProp() {
+    Qorra::Weapon& prop = Prop("Crate", {0, 0, 6});
+    Shoot(*left.hook, {0, 0, 6});
+    RunWhile(HookState::DragProp);
+    EXPECT_EQ(left.hook->GetState(), HookState::DropProp);
+    return prop;
+  }
+
+  int hooks = 0;
+  Player::MyHook* lastSender = nullptr;
+  bool lastSwitch = false;
+};
+
+TEST_F(MyHookTest, APressOnAnAnchorOrBreakableAttachesTheEndToThePointAndChangesNoState) {
+  for (HookTargetType kind : {HookTargetType::Object3D, HookTargetType::Object2D, HookTargetType::BrokenProp}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Pelorin::Entity& target = Target("Target", kind, {0, 4, 8});
+    Press(*left.hook, {0, 4, 8});
+    EXPECT_TRUE(Holds(left, left.point));
+    EXPECT_FLOAT_EQ(Link0(left).slack, 0.5f);
+    EXPECT_FLOAT_EQ(Link0(left).cableSpawnSpeed, 0.0f);
+    EXPECT_EQ(left.hook->GetCurrentTarget(), kind);
+    EXPECT_EQ(left.hook->GetState(), HookState::Idle);
+    EXPECT_EQ(machine->Count<HookProp>(), 0);
+    // The point went onto the target's surface: where the hand sees it for Object3D, where the finger is
+    // for the others.
+    const Vector3 p = left.point->GetTransform().GetPosition();
+    EXPECT_NEAR(p.y, kind == HookTargetType::Object3D ? 3.5f : 4.0f, 0.55f);
+    EXPECT_NEAR(p.z, 8.0f, 0.55f);
+    EXPECT_EQ(hooks, 0);
+    // Holding on before the release pulls nothing.
+    for (int i = 0; i < 10; ++i) {
+      PointAt({0, 4, 8});
+      left.hook->Input(InputType::Aim);
+    }
+    EXPECT_LT(glm::length(agent->GetTransform().GetPosition()), 0.05f);
+    left.hook->Reset();
+    world.GetEngine().DestroyNow(target);
+  }
+}
+
+TEST_F(MyHookTest, APressOnAPropPushesHookPropAndAttachesTheCableToTheProp) {
+  Qorra::Weapon& prop = Prop("Crate", {0, 0, 6});
+  Press(*left.hook, {0, 0, 6});
+  EXPECT_EQ(machine->Count<HookProp>(), 1);
+  EXPECT_TRUE(Holds(left, prop.GetEntity().GetComponent<Pelorin::CableShape>()));
+  EXPECT_EQ(left.hook->GetProp(), &prop.GetTransform());
+  EXPECT_EQ(left.hook->GetCurrentTarget(), HookTargetType::Prop);
+  EXPECT_EQ(left.hook->GetState(), HookState::Idle);
+  EXPECT_TRUE(left.marker->IsActiveSelf());
+}
+
+TEST_F(MyHookTest, AnAnchorShotReelsTheAgentInUntilTheHandArrivesAndThenHangs) {
+  Pelorin::Entity& anchor = Target("Anchor", HookTargetType::Object3D, {0, 0, 10});
+  Shoot(*left.hook, {0, 0, 10});
+  EXPECT_EQ(left.hook->GetState(), HookState::Move);
+  EXPECT_FLOAT_EQ(Link0(left).cableSpawnSpeed, -left.hook->_hookSpeed);
+  EXPECT_FLOAT_EQ(Link0(left).slack, 0.0f);
+  EXPECT_EQ(left.point->GetTransform().GetParent(), &anchor.GetTransform()) << "the end rides on the anchor";
+  EXPECT_EQ(hooks, 1);
+  EXPECT_EQ(lastSender, left.hook);
+  EXPECT_TRUE(lastSwitch);
+
+  const int frames = RunWhile(HookState::Move);
+  EXPECT_EQ(left.hook->GetState(), HookState::Idle);
+  EXPECT_GT(frames, 5) << "the agent travels, it is not teleported";
+  EXPECT_FLOAT_EQ(Link0(left).cableSpawnSpeed, 0.0f);
+  EXPECT_TRUE(Holds(left, left.point)) << "the agent hangs on the cable";
+  const Vector3 d = left.hook->_hook->GetPosition() - left.point->GetTransform().GetPosition();
+  EXPECT_LT(glm::dot(d, d), left.hook->_minLengthRope);
+}
+
+TEST_F(MyHookTest, WithTheDistanceTestsOffTheCableKeepsReeling) {
+  Target("Anchor", HookTargetType::Object3D, {0, 0, 10});
+  left.hook->isMouseInputEnabledd = false;
+  Shoot(*left.hook, {0, 0, 10});
+  RunWhile(HookState::Move, 120);
+  EXPECT_EQ(left.hook->GetState(), HookState::Move);
+  EXPECT_FLOAT_EQ(Link0(left).cableSpawnSpeed, -left.hook->_hookSpeed);
+}
+
+TEST_F(MyHookTest, EveryFiredShotDividesTheBodysSpeedBySlowDownOnCable) {
+  settings->velocitySlowDownOnCabel = 2.0f;
+  Target("Anchor", HookTargetType::Object3D, {0, 3, 10});
+  Press(*left.hook, {0, 3, 10});
+  body->SetVelocity({0, 2, 6});
+  left.hook->Input(InputType::Hook);
+  EXPECT_EQ(left.hook->GetState(), HookState::Move);
+  const Vector3 v = body->GetVelocity();
+  EXPECT_NEAR(v.y, 1.0f, 1e-4);
+  EXPECT_NEAR(v.z, 3.0f, 1e-4);
+}
+
+TEST_F(MyHookTest, APropShotTakesTheWeaponAndReelsItToTheHand) {
+  Qorra::Weapon& prop = Prop("Crate", {0, 0, 6});
+  int takes = 0;
+  prop.OnTake.Add([&] { ++takes; });
+  Shoot(*left.hook, {0, 0, 6});
+  EXPECT_EQ(takes, 1);
+  EXPECT_EQ(prop.GetEntity().GetLayer(), kTempLayer);
+  EXPECT_EQ(left.hook->GetState(), HookState::DragProp);
+  EXPECT_FLOAT_EQ(Link0(left).cableSpawnSpeed, -left.hook->_dragSpeed);
+  EXPECT_EQ(hooks, 1);
+  EXPECT_FALSE(lastSwitch);
+  EXPECT_FALSE(left.marker->IsActiveSelf());
+
+  RunWhile(HookState::DragProp);
+  EXPECT_EQ(left.hook->GetState(), HookState::DropProp);
+  EXPECT_FLOAT_EQ(Link0(left).cableSpawnSpeed, 0.0f);
+  EXPECT_TRUE(Holds(left, prop.GetEntity().GetComponent<Pelorin::CableShape>())) << "the prop stays on the cable";
+  const Vector3 d = left.hook->_hook->GetPosition() - prop.GetTransform().GetPosition();
+  EXPECT_LT(glm::dot(d, d), left.hook->_minLenghPropRope);
+}
+
+TEST_F(MyHookTest, APressOnAnyHookTargetThrowsTheHeldPropTowardThePointUnderTheFinger) {
+  Qorra::Weapon& prop = HeldProp();
+  int drops = 0;
+  prop.OnDrop.Add([&] { ++drops; });
+  Target("Far", HookTargetType::Object3D, {0, 6, 12});
+  Press(*left.hook, {0, 6, 12});
+  EXPECT_EQ(machine->Count<UnhookProp>(), 1);
+  EXPECT_EQ(machine->Count<HookProp>(), 1) << "the throwing press selects nothing";
+  EXPECT_EQ(left.hook->GetState(), HookState::DropProp);
+  EXPECT_EQ(left.hook->GetProp(), nullptr);
+  EXPECT_FALSE(Link0(left).body);
+
+  // Nothing but hook targets lies under the finger, so the throw aims at the finger's point in the
+  // prop's own depth: the prop flies at the target, not into the screen.
+  const Vector3 from = prop.GetTransform().GetPosition();
+  world.Frame();
+  const Vector3 v = prop.GetEntity().GetComponent<Pelorin::Rigidbody>()->GetVelocity();
+  ASSERT_GT(glm::length(v), 1.0f);
+  EXPECT_GT(glm::dot(glm::normalize(v), glm::normalize(Vector3(0, 6, 12) - from)), 0.98f);
+  world.RunFor(0.5);
+  EXPECT_EQ(drops, 1);
+}
+
+TEST_F(MyHookTest, WhileAPropIsHeldAPressOffEveryHookTargetDoesNothing) {
+  Qorra::Weapon& prop = HeldProp();
+  Pelorin::Entity& ground = world.Create("Ground");
+  ground.GetTransform().SetPosition({0, -5, 6});
+  ground.AddComponent<Pelorin::BoxCollider>().SetSize({1, 1, 20});
+  Press(*left.hook, {0, -5, 6});
+  Press(*left.hook, {0, 40, 6});  // the empty sky
+  EXPECT_EQ(machine->Count<UnhookProp>(), 0);
+  EXPECT_EQ(left.hook->GetProp(), &prop.GetTransform());
+  EXPECT_TRUE(Holds(left, prop.GetEntity().GetComponent<Pelorin::CableShape>()));
+}
+
+TEST_F(MyHookTest, AReleaseOnAnotherKindThanPressedLetsTheCableGoAndFiresNothing) {
+  struct Case {
+    const char* name;
+    HookTargetType pressed, released;
+    bool errorEffect, markerHidden;
+  };
+  const Case cases[] = {
+      {"prop then anchor", HookTargetType::Prop, HookTargetType::Object3D, false, false},
+      {"3D then 2D", HookTargetType::Object3D, HookTargetType::Object2D, true, false},
+      {"2D then breakable", HookTargetType::Object2D, HookTargetType::BrokenProp, true, false},
+      {"3D then prop", HookTargetType::Object3D, HookTargetType::Prop, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Vector3 a{0, 4, 8}, b{0, -4, 8};
+    Pelorin::Entity& first = c.pressed == HookTargetType::Prop ? Prop("A", a).GetEntity() : Target("A", c.pressed, a);
+    Pelorin::Entity& second = c.released == HookTargetType::Prop ? Prop("B", b).GetEntity() : Target("B", c.released, b);
+    left.error->Stop(true);
+    left.marker->SetActive(true);
+    Press(*left.hook, a);
+    Release(*left.hook, b);
+    EXPECT_FALSE(Link0(left).body);
+    EXPECT_EQ(left.hook->GetProp(), nullptr);
+    EXPECT_EQ(left.hook->GetState(), HookState::Idle);
+    EXPECT_EQ(hooks, 0);
+    EXPECT_EQ(left.error->IsPlaying(), c.errorEffect);
+    if (c.markerHidden) {
+      EXPECT_FALSE(left.marker->IsActiveSelf());
+    }
+    world.GetEngine().DestroyNow(first);
+    world.GetEngine().DestroyNow(second);
+  }
+}
+
+TEST_F(MyHookTest, ABreakableShatteredByTheReleaseLetsTheCableGoWithoutAStateChange) {
+  Pelorin::Entity& vase = Target("Vase", HookTargetType::BrokenProp, {0, 3, 9});
+  const Pelorin::Ref<Pelorin::Entity> vaseRef(&vase);
+  Shoot(*left.hook, {0, 3, 9});
+  world.Frame();
+  EXPECT_FALSE(vaseRef) << "Broke destroys the prop";
+  EXPECT_TRUE(left.error->IsPlaying());
+  EXPECT_FALSE(Link0(left).body);
+  EXPECT_EQ(left.hook->GetState(), HookState::Idle);
+  EXPECT_EQ(hooks, 1);
+  EXPECT_FALSE(lastSwitch);
+}
+
+/// A thrown weapon still in flight, like a shuriken.
+class DroppingWeapon : public Qorra::Weapon {
+ public:
+  void Init() override { SetIsDropping(true); }
+};
+
+TEST_F(MyHookTest, AWeaponStillDroppingIsSelectedButNotAttachedAndTheReleaseStillTakesIt) {
+  DroppingWeapon& star = Prop<DroppingWeapon>("Shuriken", {0, 2, 6});
+  int takes = 0;
+  star.OnTake.Add([&] { ++takes; });
+  Press(*left.hook, {0, 2, 6});
+  EXPECT_EQ(machine->Count<HookProp>(), 1);
+  EXPECT_EQ(left.hook->GetProp(), &star.GetTransform());
+  EXPECT_FALSE(Link0(left).body) << "not re-attached";
+  Release(*left.hook, {0, 2, 6});
+  EXPECT_EQ(takes, 1);
+  EXPECT_EQ(left.hook->GetState(), HookState::DragProp);
+}
+
+TEST_F(MyHookTest, AFlatAnchorShotIsRefusedOnlyByBlockingThingsOnTheHookTargetLayer) {
+  struct Case {
+    const char* name;
+    int obstacle;  // 0 none, 1 a weapon that does not block, 2 a blocking weapon, 3 another hook target
+    bool fires;
+  };
+  const Case cases[] = {{"clear", 0, true}, {"loose weapon", 1, true}, {"blocking weapon", 2, false}, {"anchor", 3, false}};
+  // A backdrop behind the play plane, tapped where the line from the hand passes the obstacle's place.
+  const Vector3 tapped{0.8f, 0.1f, 11.5f}, between{0.4f, 0.2f, 6.0f};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pelorin::Entity& wall = Target("Wall", HookTargetType::Object2D, {1.0f, 0, 12}, {0.4f, 10, 8});
+    Pelorin::Entity* obstacle = nullptr;
+    if (c.obstacle == 1 || c.obstacle == 2) {
+      Qorra::Weapon& w = Prop("Obstacle", between);
+      w.SetBlock(c.obstacle == 2);
+      obstacle = &w.GetEntity();
+    } else if (c.obstacle == 3) {
+      obstacle = &Target("Obstacle", HookTargetType::Object3D, between, {0.6f, 0.6f, 0.6f});
+    }
+    left.error->Stop(true);
+    Press(*left.hook, tapped);
+    ASSERT_EQ(left.hook->GetCurrentTarget(), HookTargetType::Object2D);
+    ASSERT_TRUE(left.marker->IsActiveSelf());
+    left.hook->Input(InputType::Hook);
+    EXPECT_EQ(left.hook->GetState() == HookState::Move, c.fires);
+    EXPECT_EQ(static_cast<bool>(Link0(left).body), c.fires);
+    EXPECT_EQ(left.error->IsPlaying(), !c.fires);
+    EXPECT_EQ(left.marker->IsActiveSelf(), c.fires);
+    left.hook->Reset();
+    world.GetEngine().DestroyNow(wall);
+    if (obstacle) world.GetEngine().DestroyNow(*obstacle);
+  }
+}
+
+TEST_F(MyHookTest, ACableWithoutLinksFailsTheShotOutOfRange) {
+  Target("Anchor", HookTargetType::Object3D, {0, 0, 10});
+  left.cable->SetLinks({});
+  PointAt({0, 0, 10});
+  EXPECT_THROW(left.hook->Input(InputType::SetPoint), std::out_of_range);
+  EXPECT_EQ(left.hook->GetCurrentTarget(), HookTargetType::None);
+}
+
+TEST_F(MyHookTest, APressOnNothingOrOnAThingThatIsNoHookTargetDoesNothing) {
+  Pelorin::Entity& rock = world.Create("Rock");
+  rock.GetTransform().SetPosition({0, 0, 8});
+  rock.AddComponent<Pelorin::BoxCollider>();
+  Press(*left.hook, {0, 0, 8});
+  Press(*left.hook, {0, 30, 8});
+  EXPECT_EQ(left.hook->GetHookTarget(), nullptr);
+  EXPECT_EQ(left.hook->GetCurrentTarget(), HookTargetType::None);
+  EXPECT_FALSE(Link0(left).body);
+}
+
+}  // namespace
+}  // namespace HookTests
