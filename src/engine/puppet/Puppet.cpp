@@ -10,12 +10,31 @@
 
 namespace Pelorin {
 
+void Puppet::Muscle::Reflect(TypeBuilder<Muscle>& t) { t.Field("body", &Muscle::body).Field("target", &Muscle::target); }
+
+void Puppet::Reflect(TypeBuilder<Puppet>& t) {
+  t.Field("_muscles", &Puppet::_muscles).Field("_animatedRoot", &Puppet::_animatedRoot);
+  t.Field("_canGetUp", &Puppet::_canGetUp).Field("knockOutImpulse", &Puppet::knockOutImpulse);
+  t.Field("getUpDelay", &Puppet::getUpDelay).Field("getUpDuration", &Puppet::getUpDuration);
+  t.Field("stillSpeed", &Puppet::stillSpeed);
+}
+
 void Puppet::AddMuscle(Rigidbody& body, Transform& target) {
   _muscles.push_back({&body, &target});
+  ForwardContacts(body);
+}
+
+void Puppet::ForwardContacts(Rigidbody& body) {
   Entity& entity = body.GetEntity();
   bool forwarded = false;
   for (PuppetMuscle* m : entity.GetComponents<PuppetMuscle>()) forwarded |= m->GetPuppet() == this;
   if (!forwarded) entity.AddComponent<PuppetMuscle>(*this);
+}
+
+void Puppet::OnCreate() {
+  // A copied puppet brings its muscles' forwarders along; a file may leave them out.
+  for (const Muscle& m : std::vector<Muscle>(_muscles))
+    if (Rigidbody* body = m.body.Get()) ForwardContacts(*body);
 }
 
 void Puppet::SetAnimatedRoot(Transform* root) { _animatedRoot = root; }
@@ -96,3 +115,5 @@ bool Puppet::IsStill() const {
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::Puppet);

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Transform.h"
@@ -55,18 +56,28 @@ class Puppet final : public Behaviour {
   /// A muscle was touched (called by the muscle's PuppetMuscle).
   void OnMuscleContact(const Contact& contact);
 
+  /// Muscles written in a file get their contact forwarding here.
+  void OnCreate() override;
   void OnStart() override;
   void OnPhysicsTick() override;
 
+  static void Reflect(TypeBuilder<Puppet>& t);
+
  private:
   struct Muscle {
+    /// The ragdoll body.
     Ref<Rigidbody> body;
+    /// The bone of the animated skeleton it follows.
     Ref<Transform> target;
+    static void Reflect(TypeBuilder<Muscle>& t);
   };
+  /// Makes sure the body's contacts reach this puppet.
+  void ForwardContacts(Rigidbody& body);
   void Drive(float weight, float dt);
   bool IsStill() const;
   bool IsMuscle(const Rigidbody* body) const;
 
+  /// The first is the root one (the hips).
   std::vector<Muscle> _muscles;
   Ref<Transform> _animatedRoot;
   PuppetState _state = PuppetState::Puppet;

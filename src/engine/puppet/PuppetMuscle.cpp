@@ -6,6 +6,8 @@ namespace Pelorin {
 
 PuppetMuscle::PuppetMuscle(Puppet& puppet) : _puppet(&puppet) {}
 
+void PuppetMuscle::Reflect(TypeBuilder<PuppetMuscle>& t) { t.Field("_puppet", &PuppetMuscle::_puppet); }
+
 Puppet* PuppetMuscle::GetPuppet() const { return _puppet.Get(); }
 
 void PuppetMuscle::OnContact(const Contact& contact) {
@@ -13,3 +15,5 @@ void PuppetMuscle::OnContact(const Contact& contact) {
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::PuppetMuscle);
