@@ -286,6 +286,7 @@ TEST_F(MyHookTest, AFlatAnchorShotIsRefusedOnlyByBlockingThingsOnTheHookTargetLa
 TEST_F(MyHookTest, ACableWithoutLinksFailsTheShotOutOfRange) {
   Target("Anchor", HookTargetType::Object3D, {0, 0, 10});
   left.cable->SetLinks({});
+  left.cable->Rebuild();
   PointAt({0, 0, 10});
   EXPECT_THROW(left.hook->Input(InputType::SetPoint), std::out_of_range);
   EXPECT_EQ(left.hook->GetCurrentTarget(), HookTargetType::None);

@@ -1,0 +1,65 @@
+#include "player/Player.h"
+
+#include <gtest/gtest.h>
+
+#include "HookScene.h"
+#include "core/LoseState.h"
+#include "engine/camera/VirtualCamera.h"
+#include "framework/OculaneMark.h"
+#include "framework/PlayerColliderMark.h"
+
+namespace HookTests {
+namespace {
+
+class PlayerTest : public HookScene {
+ protected:
+  PlayerTest() {
+    Pelorin::Entity& rig = world.Create("FollowCamera");
+    rig.AddComponent<OculaneMark>();
+    follow = &rig.AddComponent<Pelorin::VirtualCamera>();
+
+    Pelorin::Entity& unit = world.Create("Unit", *agent);
+    unit.SetActive(false);
+    player = &unit.AddComponent<Qorra::Player>();
+    player->_hookSwitcher = Pelorin::Ref<HookSwitcher>(switcher);
+    player->_cameraTarget = Pelorin::Ref<Pelorin::Transform>(&agent->GetTransform());
+    Pelorin::Entity& torso = world.Create("Torso", unit);
+    torsoMark = &torso.AddComponent<Qorra::PlayerColliderMark>();
+    Pelorin::Entity& foot = world.Create("Foot", torso);
+    footMark = &foot.AddComponent<Qorra::PlayerColliderMark>();
+    unit.SetActive(true);
+  }
+
+  Pelorin::VirtualCamera* follow = nullptr;
+  Qorra::Player* player = nullptr;
+  Qorra::PlayerColliderMark* torsoMark = nullptr;
+  Qorra::PlayerColliderMark* footMark = nullptr;
+};
+
+TEST_F(PlayerTest, ItOwnsEveryColliderMarkBelowItAndTheFollowCameraFramesTheAgentFromTheFirstFrame) {
+  EXPECT_EQ(torsoMark->GetPlayer(), player);
+  EXPECT_EQ(footMark->GetPlayer(), player);
+  EXPECT_EQ(player->ColliderMarks().size(), 2u);
+  EXPECT_EQ(player->FollowCamera(), follow);
+  EXPECT_FALSE(follow->GetFollow());
+  world.Frame();
+  EXPECT_EQ(follow->GetFollow().Get(), &agent->GetTransform());
+}
+
+TEST_F(PlayerTest, OneHitLetsGoOfBothCablesStopsTheCameraAndLosesTheLevel) {
+  Target("Anchor", HookTargetType::Object3D, {0, 4, 10});
+  Shoot(*left.hook, {0, 4, 10});
+  ASSERT_TRUE(Link0(left).body);
+  player->ApplyDamage();
+  EXPECT_FALSE(Link0(left).body);
+  EXPECT_FALSE(Link0(right).body);
+  EXPECT_FALSE(follow->GetFollow());
+  EXPECT_EQ(machine->Count<Qorra::Core::LoseState>(), 1);
+  EXPECT_FALSE(switcher->IsAble());
+  // A second hit changes nothing more: the machine refuses a repeated LoseState.
+  player->ApplyDamage();
+  EXPECT_EQ(machine->Count<Qorra::Core::LoseState>(), 1);
+}
+
+}  // namespace
+}  // namespace HookTests
