@@ -1,0 +1,153 @@
+#include "grabbables/Weapon.h"
+
+#include "GrabbableScene.h"
+#include "engine/core/Engine.h"
+
+namespace GrabbableTests {
+namespace {
+
+class WeaponTest : public GrabbableScene {
+ protected:
+  static int LayerOfSkin(const Qorra::Weapon& w) { return w.GetTransform().GetChild(0).GetEntity().GetLayer(); }
+};
+
+TEST_F(WeaponTest, TakesTheFirstTuningRecordOfItsTypeAndItsBody) {
+  Qorra::Weapon& weapon = MakeWeapon("Crate", {0, 0, 0});
+  ASSERT_NE(weapon.Param(), nullptr);
+  EXPECT_EQ(weapon.Param()->DropForce, 400.0f);
+  EXPECT_EQ(weapon.Body(), weapon.GetEntity().GetComponent<Pelorin::Rigidbody>());
+  // A copy: reloading the settings under a live weapon leaves it usable.
+  Qorra::Gameplay::GameplaySettings::Forget();
+  EXPECT_EQ(weapon.Param()->OffCollisionTime, kOffCollisionTime);
+}
+
+TEST_F(WeaponTest, LayersAndStateOverTakeAndTheDropPhase) {
+  Qorra::Weapon& weapon = MakeWeapon("Crate", {0, 0, 0});
+  int takes = 0, drops = 0;
+  weapon.OnTake.Add([&] { ++takes; });
+  weapon.OnDrop.Add([&] {
+    ++drops;
+    // OnDrop is heard back on the hook-target layer.
+    EXPECT_EQ(weapon.GetEntity().GetLayer(), kHookLayer);
+  });
+  EXPECT_EQ(weapon.GetEntity().GetLayer(), kHookLayer);
+  EXPECT_EQ(weapon.State(), Qorra::WeaponState::None);
+
+  weapon.Take();
+  EXPECT_EQ(takes, 1);
+  EXPECT_EQ(weapon.State(), Qorra::WeaponState::Take);
+  EXPECT_EQ(weapon.GetEntity().GetLayer(), kTempLayer);
+  EXPECT_EQ(LayerOfSkin(weapon), kTempLayer);
+
+  weapon.Drop();
+  // The drop phase lasts OffCollisionTime seconds of scaled time; the weapon keeps the temporary layer
+  // and the state Take until then.
+  world.RunFor(kOffCollisionTime - 0.1);
+  EXPECT_EQ(drops, 0);
+  EXPECT_EQ(weapon.State(), Qorra::WeaponState::Take);
+  EXPECT_EQ(LayerOfSkin(weapon), kTempLayer);
+  world.RunFor(0.15);
+  EXPECT_EQ(drops, 1);
+  EXPECT_EQ(weapon.State(), Qorra::WeaponState::Drop);
+  EXPECT_EQ(LayerOfSkin(weapon), kHookLayer);
+
+  // A dropped weapon can be taken again.
+  weapon.Take();
+  EXPECT_EQ(weapon.State(), Qorra::WeaponState::Take);
+  EXPECT_EQ(takes, 2);
+}
+
+TEST_F(WeaponTest, TheDropPhaseFollowsScaledTime) {
+  Qorra::Weapon& weapon = MakeWeapon("Crate", {0, 0, 0});
+  world.GetEngine().GetTime().SetTimeScale(0.5f);
+  weapon.Take();
+  weapon.Drop();
+  world.RunFor(kOffCollisionTime + 0.1);
+  EXPECT_EQ(weapon.State(), Qorra::WeaponState::Take);
+  world.RunFor(kOffCollisionTime);
+  EXPECT_EQ(weapon.State(), Qorra::WeaponState::Drop);
+}
+
+TEST_F(WeaponTest, AWeaponDestroyedInItsDropPhaseEndsQuietly) {
+  Qorra::Weapon& weapon = MakeWeapon("Crate", {0, 0, 0});
+  bool dropped = false;
+  weapon.OnDrop.Add([&] { dropped = true; });
+  weapon.Take();
+  weapon.Drop();
+  world.Frame();
+  world.GetEngine().Destroy(weapon.GetEntity());
+  world.RunFor(kOffCollisionTime + 0.2);
+  EXPECT_FALSE(dropped);
+  for (const auto& line : world.log.Lines()) EXPECT_NE(line.level, Pelorin::LogLevel::Error) << line.text;
+}
+
+TEST_F(WeaponTest, AWeaponWithoutATuningRecordIsALevelSetupError) {
+  settings->WeaponParams.clear();
+  Qorra::Weapon& weapon = MakeWeapon("Stray", {0, 0, 0});
+  EXPECT_EQ(weapon.Param(), nullptr);
+  bool dropped = false;
+  weapon.OnDrop.Add([&] { dropped = true; });
+  weapon.Take();
+  weapon.Drop();
+  world.RunFor(1.0);
+  EXPECT_FALSE(dropped);
+  EXPECT_TRUE(world.Logged(Pelorin::LogLevel::Error,
+                           "The weapon Stray has no tuning record for its type 1 in GameplaySettings.WeaponParams"));
+}
+
+TEST_F(WeaponTest, SetPhysicFreezesOrFreesTheBodyAndClearsBlock) {
+  Qorra::Weapon& weapon = MakeWeapon("Crate", {0, 0, 0});
+  weapon._block = true;
+  // Taking and dropping leave an editor-set Block alone; only SetPhysic clears it.
+  weapon.Take();
+  EXPECT_TRUE(weapon.Block());
+  weapon.SetPhysic(false);
+  EXPECT_FALSE(weapon.Block());
+  EXPECT_TRUE(weapon.Body()->IsKinematic());
+  weapon.SetBlock(true);
+  weapon.SetPhysic(true);
+  EXPECT_FALSE(weapon.Block());
+  EXPECT_FALSE(weapon.Body()->IsKinematic());
+}
+
+TEST_F(WeaponTest, BreakIntoPiecesBlowsThePiecesApartByImpactSpeed) {
+  Qorra::Weapon& weapon = MakeWeapon("Crate", {0, 0, 0});
+  Pelorin::Entity& dust = MakeDust(weapon.GetEntity(), 3);
+  Pelorin::ParticleSystem& effect = MakeEffect(weapon.GetEntity());
+  weapon._dust = Pelorin::Ref<Pelorin::Entity>(&dust);
+  weapon._destroyEffect = Pelorin::Ref<Pelorin::ParticleSystem>(&effect);
+  // Speed 10 is the middle of the input range: a force of 150.
+  weapon._weaponVelocityToExplosiveForce = {{0, 20}, {100, 200}};
+  weapon.Body()->SetVelocity({0, 10, 0});
+  world.Frame();
+
+  Pelorin::Ref<Pelorin::Entity> weaponRef(&weapon.GetEntity());
+  std::vector<Pelorin::Ref<Pelorin::Entity>> pieces;
+  for (Pelorin::Transform* t : dust.GetTransform().Children()) pieces.emplace_back(&t->GetEntity());
+  Pelorin::Ref<Pelorin::ParticleSystem> effectRef(&effect);
+  weapon.BreakIntoPieces();
+  world.Frames(2);
+
+  EXPECT_FALSE(weaponRef);
+  EXPECT_EQ(dust.GetTransform().GetParent(), nullptr);
+  EXPECT_TRUE(dust.IsActiveInHierarchy());
+  EXPECT_TRUE(effectRef->IsPlaying());
+  EXPECT_EQ(effectRef->GetTransform().GetParent(), nullptr);
+  // The outer pieces fly away from the centre; the one on it is only lifted, if at all.
+  const Vector3 first = pieces[0]->GetComponent<Pelorin::Rigidbody>()->GetVelocity();
+  const Vector3 last = pieces[2]->GetComponent<Pelorin::Rigidbody>()->GetVelocity();
+  EXPECT_LT(first.z, -0.1f);
+  EXPECT_GT(last.z, 0.1f);
+
+  // Pieces live partDestroyTime seconds, the effect ParticleDestrpyDelay.
+  world.RunFor(settings->partDestroyTime - 0.1);
+  for (const auto& piece : pieces) EXPECT_TRUE(piece);
+  world.RunFor(0.2);
+  for (const auto& piece : pieces) EXPECT_FALSE(piece);
+  EXPECT_TRUE(effectRef);
+  world.RunFor(settings->ParticleDestrpyDelay - settings->partDestroyTime);
+  EXPECT_FALSE(effectRef);
+}
+
+}  // namespace
+}  // namespace GrabbableTests
