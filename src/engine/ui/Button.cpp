@@ -24,6 +24,13 @@ Color Button::TargetTint() const {
   return normalColor;
 }
 
+void Button::Reflect(TypeBuilder<Button>& t) {
+  t.Field("_interactable", &Button::_interactable).Field("_target", &Button::_target).Field("_onClick", &Button::_onClick);
+  t.Field("normalColor", &Button::normalColor).Field("highlightedColor", &Button::highlightedColor);
+  t.Field("pressedColor", &Button::pressedColor).Field("disabledColor", &Button::disabledColor);
+  t.Field("fadeDuration", &Button::fadeDuration);
+}
+
 void Button::OnCreate() {
   if (!_target.IsSet()) _target = GetEntity().GetComponent<Graphic>();
 }
@@ -63,10 +70,14 @@ void Button::OnPointerDown(const PointerEventData&) {
 void Button::OnPointerUp(const PointerEventData&) { _pressed = false; }
 
 void Button::OnPointerClick(const PointerEventData&) {
-  if (IsInteractable()) _clicked.Raise();
+  if (!IsInteractable()) return;
+  _clicked.Raise();
+  _onClick.Raise();
 }
 
 void Button::OnPointerEnter(const PointerEventData&) { _hovered = true; }
 void Button::OnPointerExit(const PointerEventData&) { _hovered = false; }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::Button);

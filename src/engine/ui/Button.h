@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -23,6 +24,8 @@ class Button : public Behaviour,
  public:
   /// Raised on each click while the button is interactable.
   Event<>& Clicked() { return _clicked; }
+  /// The calls a designer wired to a click; raised right after Clicked.
+  PersistentEvent<>& OnClick() { return _onClick; }
 
   /// Its own switch; canvas groups above can also lock it.
   bool IsInteractable() const;
@@ -49,6 +52,8 @@ class Button : public Behaviour,
   void OnEnable() override;
   void OnDisable() override;
   void OnFrameTick() override;
+
+  static void Reflect(TypeBuilder<Button>& t);
   void OnPointerDown(const PointerEventData& data) override;
   void OnPointerUp(const PointerEventData& data) override;
   void OnPointerClick(const PointerEventData& data) override;
@@ -59,6 +64,7 @@ class Button : public Behaviour,
   void ApplyTint(bool instant);
 
   Event<> _clicked;
+  PersistentEvent<> _onClick;
   Ref<Graphic> _target;
   bool _interactable = true;
   bool _pressed = false;

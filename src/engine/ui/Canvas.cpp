@@ -21,6 +21,12 @@ float Canvas::ScaleFactorFor(Vector2 screenSize) const {
   return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
+void Canvas::Reflect(TypeBuilder<Canvas>& t) {
+  t.Field("_renderMode", &Canvas::_renderMode).Field("_sortingOrder", &Canvas::_sortingOrder);
+  t.Field("_scaleWithScreenSize", &Canvas::_scaleWithScreenSize).Field("_referenceResolution", &Canvas::_referenceResolution);
+  t.Field("_match", &Canvas::_match).Field("_constantScale", &Canvas::_constantScale);
+}
+
 void Canvas::OnCreate() {
   if (!GetEntity().HasComponent<RectTransform>()) GetEntity().AddComponent<RectTransform>();
 }
@@ -34,3 +40,5 @@ void Canvas::OnDisable() {
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::Canvas);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -42,13 +43,20 @@ class Canvas : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
+  static void Reflect(TypeBuilder<Canvas>& t);
+
  private:
   CanvasRenderMode _renderMode = CanvasRenderMode::ScreenSpace;
   int _sortingOrder = 0;
   bool _scaleWithScreenSize = true;
+  /// Pixels.
   Vector2 _referenceResolution{1080.0f, 1920.0f};
+  /// 0 matches the width, 1 the height.
   float _match = 0.0f;
+  /// Pixels per canvas unit.
   float _constantScale = 1.0f;
 };
 
 }  // namespace Pelorin
+
+PELORIN_ENUM_NAMES(Pelorin::CanvasRenderMode, {{"ScreenSpace", 0}, {"WorldSpace", 1}});

@@ -4,6 +4,11 @@
 
 namespace Pelorin {
 
+void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
+  t.Field("_alpha", &CanvasGroup::_alpha).Field("_interactable", &CanvasGroup::_interactable);
+  t.Field("_blocksRaycasts", &CanvasGroup::_blocksRaycasts);
+}
+
 bool CanvasGroup::IsInteractableAt(const Entity& entity) {
   for (const Transform* t = &entity.GetTransform(); t; t = t->GetParent()) {
     for (const auto& c : t->GetEntity().Components())
@@ -14,3 +19,5 @@ bool CanvasGroup::IsInteractableAt(const Entity& entity) {
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::CanvasGroup);

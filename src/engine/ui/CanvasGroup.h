@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 
 namespace Pelorin {
@@ -19,7 +20,10 @@ class CanvasGroup : public Behaviour {
   /// Whether the groups on this entity and its ancestors all let the subtree be used.
   static bool IsInteractableAt(const Entity& entity);
 
+  static void Reflect(TypeBuilder<CanvasGroup>& t);
+
  private:
+  /// 0..1.
   float _alpha = 1.0f;
   bool _interactable = true;
   bool _blocksRaycasts = true;

@@ -5,6 +5,10 @@
 
 namespace Pelorin {
 
+void Graphic::Reflect(TypeBuilder<Graphic>& t) {
+  t.Field("_color", &Graphic::_color).Field("_raycastTarget", &Graphic::_raycastTarget);
+}
+
 RectTransform* Graphic::GetRectTransform() const { return GetEntity().GetComponent<RectTransform>(); }
 
 }  // namespace Pelorin

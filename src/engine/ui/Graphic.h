@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
@@ -34,7 +35,10 @@ class Graphic : public Behaviour {
   /// Adds this graphic's quads for its local rect. Called once per frame while it is drawn.
   virtual void Populate(UiDrawContext& context, const Rect& rect) = 0;
 
+  static void Reflect(TypeBuilder<Graphic>& t);
+
  private:
+  /// 0..1 per channel.
   Color _color{1, 1, 1, 1};
   Color _tint{1, 1, 1, 1};
   bool _raycastTarget = true;

@@ -6,6 +6,14 @@
 
 namespace Pelorin {
 
+void Image::Reflect(TypeBuilder<Image>& t) {
+  t.Base<Graphic>();
+  t.Field("_uvMin", &Image::_uvMin).Field("_uvMax", &Image::_uvMax).Field("_fillMethod", &Image::_fillMethod);
+  t.Field("_fillAmount", &Image::_fillAmount).Field("_fillOrigin", &Image::_fillOrigin).Field("_radii", &Image::_radii);
+}
+
+void Image::OnValidate() { SetFillAmount(_fillAmount); }
+
 void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
 Rect Image::FilledRect(const Rect& rect) const {
@@ -35,7 +43,9 @@ void Image::Populate(UiDrawContext& context, const Rect& rect) {
     uvMin = _uvMin + uvSize * (shown.min - rect.min) / rect.Size();
     uvMax = _uvMin + uvSize * (shown.max - rect.min) / rect.Size();
   }
-  context.AddQuad(shown, GetDrawnColor(), _texture, uvMin, uvMax, _radii);
+  context.AddQuad(shown, GetDrawnColor(), _texture, uvMin, uvMax, GetCornerRadii());
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::Image);

@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+
+#include "engine/assets/Reflection.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
@@ -33,23 +36,33 @@ class Image : public Graphic {
   void SetFillOrigin(int origin) { _fillOrigin = origin; }
 
   /// Corner radii in canvas units: top-left, top-right, bottom-right, bottom-left.
-  Vector4 GetCornerRadii() const { return _radii; }
-  void SetCornerRadii(Vector4 radii) { _radii = radii; }
-  void SetCornerRadius(float radius) { _radii = Vector4(radius); }
+  Vector4 GetCornerRadii() const { return {_radii[0], _radii[1], _radii[2], _radii[3]}; }
+  void SetCornerRadii(Vector4 radii) { _radii = {radii.x, radii.y, radii.z, radii.w}; }
+  void SetCornerRadius(float radius) { _radii = {radius, radius, radius, radius}; }
 
   /// The part of the local rect the fill leaves visible.
   Rect FilledRect(const Rect& rect) const;
 
   void Populate(UiDrawContext& context, const Rect& rect) override;
 
+  /// Clamps a file's fill amount, as SetFillAmount does.
+  void OnValidate() override;
+  static void Reflect(TypeBuilder<Image>& t);
+
  private:
   TexturePtr _texture;
+  /// Texture fractions.
   Vector2 _uvMin{0.0f};
   Vector2 _uvMax{1.0f};
   ImageFillMethod _fillMethod = ImageFillMethod::None;
+  /// 0..1.
   float _fillAmount = 1.0f;
+  /// 0 fills from the left or bottom, 1 from the right or top.
   int _fillOrigin = 0;
-  Vector4 _radii{0.0f};
+  /// Canvas units: top-left, top-right, bottom-right, bottom-left.
+  std::array<float, 4> _radii{};
 };
 
 }  // namespace Pelorin
+
+PELORIN_ENUM_NAMES(Pelorin::ImageFillMethod, {{"None", 0}, {"Horizontal", 1}, {"Vertical", 2}});

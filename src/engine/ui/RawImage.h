@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Reflection.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
@@ -17,8 +18,11 @@ class RawImage : public Graphic {
   /// Nothing is drawn without a texture.
   void Populate(UiDrawContext& context, const Rect& rect) override;
 
+  static void Reflect(TypeBuilder<RawImage>& t);
+
  private:
   TexturePtr _texture;
+  /// Texture fractions.
   Vector2 _uvMin{0.0f};
   Vector2 _uvMax{1.0f};
 };

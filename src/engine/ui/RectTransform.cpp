@@ -4,6 +4,12 @@
 
 namespace Pelorin {
 
+void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
+  t.Field("_anchorMin", &RectTransform::_anchorMin).Field("_anchorMax", &RectTransform::_anchorMax);
+  t.Field("_pivot", &RectTransform::_pivot).Field("_anchoredPosition", &RectTransform::_anchoredPosition);
+  t.Field("_sizeDelta", &RectTransform::_sizeDelta);
+}
+
 Vector2 RectTransform::GetAnchoredPosition() const {
   if (!_hasWritten) return _anchoredPosition;
   return _anchoredPosition + (Vector2(GetTransform().GetLocalPosition()) - _written);
@@ -66,3 +72,5 @@ bool RectTransform::ScreenPointToLocal(Vector2 screen, Vector2& local) const {
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::RectTransform);

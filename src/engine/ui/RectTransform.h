@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
@@ -59,6 +60,8 @@ class RectTransform final : public Component {
   /// Records the screen bounds found by the layout walk.
   void SetScreenRect(const Rect& r) { _screenRect = r; }
 
+  static void Reflect(TypeBuilder<RectTransform>& t);
+
  private:
   Vector2 ComputeSize() const;
   Vector2 ComputeLocalPosition() const;
@@ -67,10 +70,14 @@ class RectTransform final : public Component {
   /// Writes the local position implied by the anchors into the Transform.
   void Apply();
 
+  /// Fractions of the parent's rect.
   Vector2 _anchorMin{0.5f};
   Vector2 _anchorMax{0.5f};
+  /// Fraction of its own rect.
   Vector2 _pivot{0.5f};
+  /// Canvas units.
   Vector2 _anchoredPosition{0.0f};
+  /// Canvas units.
   Vector2 _sizeDelta{100.0f};
 
   Rect _parentRect;

@@ -54,6 +54,14 @@ void Slider::SetHandleRect(Ref<RectTransform> handle) {
 
 bool Slider::IsInteractable() const { return _interactable && CanvasGroup::IsInteractableAt(GetEntity()); }
 
+void Slider::Reflect(TypeBuilder<Slider>& t) {
+  t.Field("_value", &Slider::_value).Field("_min", &Slider::_min).Field("_max", &Slider::_max);
+  t.Field("_wholeNumbers", &Slider::_wholeNumbers).Field("_interactable", &Slider::_interactable);
+  t.Field("_direction", &Slider::_direction).Field("_fill", &Slider::_fill).Field("_handle", &Slider::_handle);
+}
+
+void Slider::OnValidate() { _value = Clamp(_value); }
+
 void Slider::OnEnable() { UpdateVisuals(); }
 
 void Slider::UpdateVisuals() {
@@ -97,3 +105,5 @@ void Slider::OnPointerDown(const PointerEventData& data) { SetFromPointer(data);
 void Slider::OnDrag(const PointerEventData& data) { SetFromPointer(data); }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::Slider);

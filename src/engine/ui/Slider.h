@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -45,9 +46,13 @@ class Slider : public Behaviour, public IPointerDownHandler, public IDragHandler
   bool IsInteractable() const;
   void SetInteractable(bool on) { _interactable = on; }
 
+  /// Brings a file's value into its range, without raising ValueChanged.
+  void OnValidate() override;
   void OnEnable() override;
   void OnPointerDown(const PointerEventData& data) override;
   void OnDrag(const PointerEventData& data) override;
+
+  static void Reflect(TypeBuilder<Slider>& t);
 
  private:
   void Set(float value, bool notify);
@@ -67,3 +72,5 @@ class Slider : public Behaviour, public IPointerDownHandler, public IDragHandler
 };
 
 }  // namespace Pelorin
+
+PELORIN_ENUM_NAMES(Pelorin::SliderDirection, {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});

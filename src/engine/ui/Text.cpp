@@ -11,6 +11,12 @@
 
 namespace Pelorin {
 
+void Text::Reflect(TypeBuilder<Text>& t) {
+  t.Base<Graphic>();
+  t.Field("_text", &Text::_text).Field("_fontSize", &Text::_fontSize).Field("_alignment", &Text::_alignment);
+  t.Field("_wrap", &Text::_wrap).Field("_lineSpacing", &Text::_lineSpacing);
+}
+
 void Text::SetText(std::string text) {
   if (text == _text) return;
   _text = std::move(text);
@@ -18,26 +24,26 @@ void Text::SetText(std::string text) {
 }
 
 void Text::SetFontSize(float size) {
-  if (size == _settings.size) return;
-  _settings.size = size;
+  if (size == _fontSize) return;
+  _fontSize = size;
   _layoutDirty = true;
 }
 
 void Text::SetAlignment(TextAnchor anchor) {
-  if (anchor == _settings.anchor) return;
-  _settings.anchor = anchor;
+  if (anchor == _alignment) return;
+  _alignment = anchor;
   _layoutDirty = true;
 }
 
 void Text::SetWrapping(bool wrap) {
-  if (wrap == _settings.wrap) return;
-  _settings.wrap = wrap;
+  if (wrap == _wrap) return;
+  _wrap = wrap;
   _layoutDirty = true;
 }
 
 void Text::SetLineSpacing(float spacing) {
-  if (spacing == _settings.lineSpacing) return;
-  _settings.lineSpacing = spacing;
+  if (spacing == _lineSpacing) return;
+  _lineSpacing = spacing;
   _layoutDirty = true;
 }
 
@@ -55,7 +61,7 @@ Font* Text::ResolveFont() {
 void Text::Relayout(const Rect& rect) {
   Font* font = ResolveFont();
   if (!_layoutDirty && font == _laidOutFont && rect == _laidOutRect) return;
-  _layout = font ? TextLayout::Build(*font, DecodeUtf8(_text), rect, _settings) : TextLayout{};
+  _layout = font ? TextLayout::Build(*font, DecodeUtf8(_text), rect, Settings()) : TextLayout{};
   _laidOutFont = font;
   _laidOutRect = rect;
   _layoutDirty = false;
@@ -71,9 +77,9 @@ const TextLayout& Text::GetLayout() {
 void Text::Rasterise(int pixelSize) {
   _quads.clear();
   _quadPixelSize = pixelSize;
-  if (!_laidOutFont || _settings.size <= 0.0f) return;
+  if (!_laidOutFont || _fontSize <= 0.0f) return;
   // Bitmaps are made at the size they land on screen, then scaled back to canvas units.
-  const float unitsPerPixel = _settings.size / static_cast<float>(pixelSize);
+  const float unitsPerPixel = _fontSize / static_cast<float>(pixelSize);
   for (const PlacedGlyph& g : _layout.Glyphs()) {
     const Glyph& glyph = _laidOutFont->GetGlyph(g.codepoint, pixelSize);
     if (!glyph.slot.page) continue;
@@ -84,7 +90,7 @@ void Text::Rasterise(int pixelSize) {
 void Text::Populate(UiDrawContext& context, const Rect& rect) {
   Relayout(rect);
   // World canvases are authored in pixel-like units; their on-screen size is unknown here.
-  const float pixels = context.OnScreen() ? _settings.size * context.PixelsPerUnit() : _settings.size;
+  const float pixels = context.OnScreen() ? _fontSize * context.PixelsPerUnit() : _fontSize;
   const int pixelSize = std::clamp(static_cast<int>(std::lround(pixels)), 1, 256);
   if (pixelSize != _quadPixelSize) Rasterise(pixelSize);
   const Color color = GetDrawnColor();
@@ -92,3 +98,5 @@ void Text::Populate(UiDrawContext& context, const Rect& rect) {
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::Text);

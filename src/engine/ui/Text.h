@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Reflection.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
@@ -16,15 +17,15 @@ class Text : public Graphic {
   const std::string& GetText() const { return _text; }
   void SetText(std::string text);
   /// Em size in canvas units.
-  float GetFontSize() const { return _settings.size; }
+  float GetFontSize() const { return _fontSize; }
   void SetFontSize(float size);
-  TextAnchor GetAlignment() const { return _settings.anchor; }
+  TextAnchor GetAlignment() const { return _alignment; }
   void SetAlignment(TextAnchor anchor);
   /// Whether lines wrap at the rect's width.
-  bool IsWrapping() const { return _settings.wrap; }
+  bool IsWrapping() const { return _wrap; }
   void SetWrapping(bool wrap);
   /// Multiple of the font's line height between baselines.
-  float GetLineSpacing() const { return _settings.lineSpacing; }
+  float GetLineSpacing() const { return _lineSpacing; }
   void SetLineSpacing(float spacing);
   /// The font; none means the interface system's default font.
   const std::shared_ptr<Font>& GetFont() const { return _font; }
@@ -35,17 +36,27 @@ class Text : public Graphic {
 
   void Populate(UiDrawContext& context, const Rect& rect) override;
 
+  static void Reflect(TypeBuilder<Text>& t);
+
  private:
   struct GlyphQuad {
     Rect local;
     AtlasSlot slot;
   };
+  TextLayout::Settings Settings() const { return {_fontSize, _alignment, _wrap, _lineSpacing}; }
   Font* ResolveFont();
   void Relayout(const Rect& rect);
   void Rasterise(int pixelSize);
 
+  /// UTF-8.
   std::string _text;
-  TextLayout::Settings _settings;
+  /// Em size, canvas units.
+  float _fontSize = TextLayout::Settings{}.size;
+  TextAnchor _alignment = TextLayout::Settings{}.anchor;
+  /// Whether lines wrap at the rect's width.
+  bool _wrap = TextLayout::Settings{}.wrap;
+  /// Multiple of the font's line height.
+  float _lineSpacing = TextLayout::Settings{}.lineSpacing;
   std::shared_ptr<Font> _font;
 
   TextLayout _layout;

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/EnumNames.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
 
@@ -53,3 +54,7 @@ class TextLayout {
 };
 
 }  // namespace Pelorin
+
+PELORIN_ENUM_NAMES(Pelorin::TextAnchor, {{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3},
+                                        {"MiddleCenter", 4}, {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7},
+                                        {"LowerRight", 8}});
