@@ -9,6 +9,9 @@ namespace Pelorin {
 /// A sound held in memory as float samples (-1..1), channels interleaved.
 class AudioClip {
  public:
+  /// Files name clips by their name in resources/audio.
+  static constexpr const char* kAssetFolder = "audio";
+
   /// Reads a WAV file: PCM of 8, 16, 24 or 32 bits or 32-bit float, any number of channels. Fails
   /// (Pelorin::Failure) naming the file and the problem.
   static std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& path);

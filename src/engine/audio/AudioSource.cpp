@@ -5,13 +5,43 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Failure.h"
+#include "engine/core/Log.h"
 
 namespace Pelorin {
+
+void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
+  t.Field("_clip", &AudioSource::_clipName).Field("_volume", &AudioSource::_volume).Field("_pitch", &AudioSource::_pitch);
+  t.Field("_loop", &AudioSource::_loop).Field("_playOnAwake", &AudioSource::_playOnAwake).Field("_mute", &AudioSource::_mute);
+}
 
 void AudioSource::SetClip(AudioClipPtr clip) {
   if (clip == _clip) return;
   Stop();
   _clip = std::move(clip);
+  // Kept by name too, so a saved or copied source plays the same clip.
+  _clipName.name = _clip ? _clip->GetName() : std::string();
+}
+
+void AudioSource::LoadNamedClip() {
+  Stop();
+  _clip.reset();
+  if (!_clipName.IsSet()) return;
+  try {
+    _clip = AudioClip::Load(_clipName.name);
+  } catch (const Failure& failure) {
+    LogError("AudioSource " + GetName() + ": " + failure.what());
+  }
+}
+
+void AudioSource::OnValidate() {
+  SetVolume(_volume);
+  SetPitch(_pitch);
+  LoadNamedClip();
+}
+
+void AudioSource::OnCreate() {
+  if (!_clip && _clipName.IsSet()) LoadNamedClip();
 }
 
 void AudioSource::Play() {
@@ -74,3 +104,5 @@ void AudioSource::MixInto(float* out, int frames, int channels, int rate, float 
 }
 
 }  // namespace Pelorin
+
+PELORIN_REGISTER_COMPONENT(Pelorin::AudioSource);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Reflection.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
@@ -11,6 +12,8 @@ class AudioSource : public Behaviour {
   const AudioClipPtr& GetClip() const { return _clip; }
   /// Changing the clip stops what is playing.
   void SetClip(AudioClipPtr clip);
+  /// The clip's name in resources/audio, as files write it ("" for none).
+  const std::string& GetClipName() const { return _clipName.name; }
 
   /// Starts the clip from its beginning (again, if it was playing). Without a clip nothing plays.
   void Play();
@@ -34,17 +37,28 @@ class AudioSource : public Behaviour {
   bool IsMuted() const { return _mute; }
   void SetMuted(bool mute) { _mute = mute; }
 
+  /// Reads the clip a file names.
+  void OnValidate() override;
+  /// Reads the named clip if a copy brought only its name.
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+
+  static void Reflect(TypeBuilder<AudioSource>& t);
 
   /// Adds `frames` frames of this source at `rate` into `out` (interleaved, `channels` wide) and moves
   /// on; called by the mixer.
   void MixInto(float* out, int frames, int channels, int rate, float gain);
 
  private:
+  void LoadNamedClip();
+
   AudioClipPtr _clip;
+  AssetRef<AudioClip> _clipName;
   double _position = 0.0;  // in clip frames
+  /// 0..1.
   float _volume = 1.0f;
+  /// Playback speed, above 0.
   float _pitch = 1.0f;
   bool _loop = false;
   bool _playOnAwake = true;
