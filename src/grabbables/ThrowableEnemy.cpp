@@ -19,6 +19,16 @@ Pelorin::Vector3 RandomVector(const Pelorin::FloatRange& range) {
   const float z = random.Range(range.min, range.max);
   return {x, y, z};
 }
+// The T on an entity and on its descendants that are switched on themselves. Validation runs while a
+// loaded body is still held, when nothing of it is active in the hierarchy yet, so the scene's
+// active-only lookups would find nothing there.
+template <class T>
+void AppendSwitchedOn(Pelorin::Entity& e, std::vector<T*>& out) {
+  if (!e.IsActiveSelf()) return;
+  e.AppendComponents(out);
+  for (Pelorin::Transform* child : e.GetTransform().Children()) AppendSwitchedOn(child->GetEntity(), out);
+}
+
 }  // namespace
 
 void ThrowableEnemy::Reflect(Pelorin::TypeBuilder<ThrowableEnemy>& t) {
@@ -34,8 +44,12 @@ void ThrowableEnemy::Reflect(Pelorin::TypeBuilder<ThrowableEnemy>& t) {
 }
 
 void ThrowableEnemy::OnValidate() {
-  for (::Qorra::Weapon* weapon : ChildrenGets<::Qorra::Weapon>()) weapon->throwForceFactor = _throwFactor;
-  for (Pelorin::CableShape* shape : ChildrenGets<Pelorin::CableShape>()) shape->SetFreezeRotation(false);
+  std::vector<::Qorra::Weapon*> weapons;
+  AppendSwitchedOn(GetEntity(), weapons);
+  for (::Qorra::Weapon* weapon : weapons) weapon->throwForceFactor = _throwFactor;
+  std::vector<Pelorin::CableShape*> shapes;
+  AppendSwitchedOn(GetEntity(), shapes);
+  for (Pelorin::CableShape* shape : shapes) shape->SetFreezeRotation(false);
 }
 
 void ThrowableEnemy::OnEnable() {
