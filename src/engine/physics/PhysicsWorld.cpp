@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/PhysicsStepListener.h"
+#include "engine/physics/RayQuery.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Pelorin {
@@ -44,77 +45,13 @@ Vector3 PhysicsWorld::ImpactVelocity(const Collider& collider) {
 
 namespace {
 
-/// Whether a ray may meet this collider: its layer is in the mask and it is solid, or triggers are asked for.
-bool RayAccepts(const Collider* collider, LayerMask mask, bool triggers) {
-  if (!collider || !collider->IsAlive()) return false;
-  if (!((mask >> (collider->GetEntity().GetLayer() & 31)) & 1u)) return false;
-  return triggers || !collider->IsTrigger();
-}
-
-struct RayFilterCallback : btCollisionWorld::RayResultCallback {
-  LayerMask mask;
-  bool triggers;
-  RayFilterCallback(LayerMask m, bool t) : mask(m), triggers(t) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    if (!(static_cast<LayerMask>(proxy->m_collisionFilterGroup) & mask)) return false;
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return triggers || !(object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
-  }
-  static int ChildOf(const btCollisionWorld::LocalRayResult& r) {
-    // Bullet names the child of a compound in the triangle index of the local shape info.
-    return r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-  }
-  static btVector3 NormalOf(const btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
-    return normalInWorldSpace ? r.m_hitNormalLocal
-                              : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-  }
-};
-
-struct ClosestCallback : RayFilterCallback {
-  Collider* collider = nullptr;
-  btVector3 normal;
-  ClosestCallback(LayerMask m, bool t) : RayFilterCallback(m, t) {}
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    Collider* c = ColliderOf(r.m_collisionObject, ChildOf(r));
-    if (!RayAccepts(c, mask, triggers) || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
-    m_closestHitFraction = r.m_hitFraction;
-    m_collisionObject = r.m_collisionObject;
-    collider = c;
-    normal = NormalOf(r, normalInWorldSpace);
-    return r.m_hitFraction;
-  }
-};
-
-struct AllCallback : RayFilterCallback {
-  struct Found {
-    Collider* collider;
-    float fraction;
-    btVector3 normal;
-  };
-  std::vector<Found> found;
-  AllCallback(LayerMask m, bool t) : RayFilterCallback(m, t) {}
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    Collider* c = ColliderOf(r.m_collisionObject, ChildOf(r));
-    if (!RayAccepts(c, mask, triggers)) return m_closestHitFraction;
-    m_collisionObject = r.m_collisionObject;
-    // A mesh may be crossed at several triangles: keep the nearest crossing per collider.
-    for (Found& f : found)
-      if (f.collider == c) {
-        if (r.m_hitFraction < f.fraction) f = {c, r.m_hitFraction, NormalOf(r, normalInWorldSpace)};
-        return m_closestHitFraction;
-      }
-    found.push_back({c, r.m_hitFraction, NormalOf(r, normalInWorldSpace)});
-    return m_closestHitFraction;
-  }
-};
-
-RaycastHit MakeHit(const Ray& ray, float length, Collider* collider, float fraction, const btVector3& normal) {
+RaycastHit MakeHit(const Ray& ray, const RayQuery::Hit& found) {
   RaycastHit hit;
-  hit.distance = fraction * length;
-  hit.point = ray.origin + ray.direction * hit.distance;
-  hit.normal = glm::normalize(FromBt(normal));
-  hit.collider = collider;
-  hit.rigidbody = collider->GetAttachedRigidbody();
+  hit.distance = found.distance;
+  hit.point = ray.GetPoint(found.distance);
+  hit.normal = found.normal;
+  hit.collider = found.collider;
+  hit.rigidbody = found.collider->GetAttachedRigidbody();
   return hit;
 }
 
@@ -436,11 +373,11 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, L
   const float length = std::min(maxDistance, kMaxRayDistance);
   if (!(length > 0.0f) || glm::dot(ray.direction, ray.direction) == 0.0f) return false;
   const Ray unit{ray.origin, glm::normalize(ray.direction)};
-  const btVector3 from = ToBt(unit.origin), to = ToBt(unit.GetPoint(length));
-  ClosestCallback callback(mask, triggers == QueryTriggerInteraction::Collide);
-  _native->world.rayTest(from, to, callback);
-  if (!callback.collider) return false;
-  hit = MakeHit(unit, length, callback.collider, callback.m_closestHitFraction, callback.normal);
+  RayQuery::Hit found;
+  const RayQuery query(_native->broadphase, unit.origin, unit.direction, length, mask,
+                       triggers == QueryTriggerInteraction::Collide);
+  if (!query.Closest(found)) return false;
+  hit = MakeHit(unit, found);
   return true;
 }
 
@@ -450,12 +387,13 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   const float length = std::min(maxDistance, kMaxRayDistance);
   if (!(length > 0.0f) || glm::dot(ray.direction, ray.direction) == 0.0f) return hits;
   const Ray unit{ray.origin, glm::normalize(ray.direction)};
-  AllCallback callback(mask, triggers == QueryTriggerInteraction::Collide);
-  _native->world.rayTest(ToBt(unit.origin), ToBt(unit.GetPoint(length)), callback);
-  std::sort(callback.found.begin(), callback.found.end(),
-            [](const AllCallback::Found& x, const AllCallback::Found& y) { return x.fraction < y.fraction; });
-  hits.reserve(callback.found.size());
-  for (const auto& f : callback.found) hits.push_back(MakeHit(unit, length, f.collider, f.fraction, f.normal));
+  std::vector<RayQuery::Hit> found;
+  RayQuery(_native->broadphase, unit.origin, unit.direction, length, mask, triggers == QueryTriggerInteraction::Collide)
+      .All(found);
+  std::sort(found.begin(), found.end(),
+            [](const RayQuery::Hit& x, const RayQuery::Hit& y) { return x.distance < y.distance; });
+  hits.reserve(found.size());
+  for (const RayQuery::Hit& f : found) hits.push_back(MakeHit(unit, f));
   return hits;
 }
 
