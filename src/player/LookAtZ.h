@@ -6,7 +6,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "framework/SmartScript.h"
-#include "presentation/EaseNames.h"
 
 namespace Qorra::Utils {
 
