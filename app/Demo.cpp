@@ -12,6 +12,7 @@
 #include "engine/platform/OffscreenRenderer.h"
 #include "engine/platform/ScriptedInput.h"
 #include "engine/store/Stores.h"
+#include "player/InputScript.h"
 
 namespace Pelorin::App {
 
@@ -61,7 +62,10 @@ int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
   engine.AddModule<FlowReporter>();
   auto& script = engine.AddModule<ScriptedInput>();
   try {
-    if (!options.script.empty()) {
+    if (options.script.ends_with(".json")) {
+      // Scripts that aim at entities by name (resources/input/*.json).
+      engine.AddModule<::Player::InputScript>(::Player::InputScript::Load(options.script));
+    } else if (!options.script.empty()) {
       std::ifstream in(options.script);
       if (!in) throw Failure("The input script '" + options.script + "' can't be read");
       std::stringstream text;

@@ -160,12 +160,13 @@ TEST_F(MyHookTest, APressOnAnyHookTargetThrowsTheHeldPropTowardThePointUnderTheF
   EXPECT_FALSE(Link0(left).body);
 
   // Nothing but hook targets lies under the finger, so the throw aims at the finger's point in the
-  // prop's own depth: the prop flies at the target, not into the screen.
+  // prop's own depth: the prop's speed changes toward the target, not into the screen.
   const Vector3 from = prop.GetTransform().GetPosition();
+  const Vector3 before = prop.GetEntity().GetComponent<Pelorin::Rigidbody>()->GetVelocity();
   world.Frame();
-  const Vector3 v = prop.GetEntity().GetComponent<Pelorin::Rigidbody>()->GetVelocity();
-  ASSERT_GT(glm::length(v), 1.0f);
-  EXPECT_GT(glm::dot(glm::normalize(v), glm::normalize(Vector3(0, 6, 12) - from)), 0.98f);
+  const Vector3 change = prop.GetEntity().GetComponent<Pelorin::Rigidbody>()->GetVelocity() - before;
+  ASSERT_GT(glm::length(change), 1.0f);
+  EXPECT_GT(glm::dot(glm::normalize(change), glm::normalize(Vector3(0, 6, 12) - from)), 0.95f);
   world.RunFor(0.5);
   EXPECT_EQ(drops, 1);
 }

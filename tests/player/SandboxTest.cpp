@@ -72,6 +72,8 @@ TEST_F(SandboxTest, TheShippedScriptSwingsAlongEveryAnchorAndKillsTheEnemyItThro
           nearest = a;
         }
       anchored.push_back(nearest);
+      if (std::getenv("SANDBOX_TRACE"))
+        std::printf("shot %s at (%5.2f %5.2f %6.2f) %s\n", hook->GetEntity().GetName().c_str(), point.x, point.y, point.z, nearest.c_str());
       hands.push_back(hook->GetEntity().GetName());
     });
   }
