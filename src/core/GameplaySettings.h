@@ -111,3 +111,6 @@ class FlyingUISpawnSettings {
 };
 
 }  // namespace Qorra::Gameplay
+
+PELORIN_ENUM_NAMES(Qorra::WeaponType, {{"None", 0}, {"Box", 1}, {"Shuriken", 2}});
+PELORIN_ENUM_NAMES(Enemy::EnemyType, {{"None", 0}, {"Patrol", 1}, {"Shooting", 2}});
