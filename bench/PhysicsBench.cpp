@@ -234,4 +234,30 @@ void BM_ClosestRaycastBareBullet(benchmark::State& state) {
 }
 BENCHMARK(BM_ClosestRaycastBareBullet)->Unit(benchmark::kNanosecond);
 
+// Every hit along the same rays: the three-high stack and the ground beneath it.
+void BM_RaycastAll(benchmark::State& state) {
+  EngineScene scene;
+  int i = 0;
+  std::size_t hits = 0;
+  for (auto _ : state) hits += scene.physics.RaycastAll(RayAt(i++ % kRays), 50.0f).size();
+  benchmark::DoNotOptimize(hits);
+  state.counters["hits/ray"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RaycastAll)->Unit(benchmark::kNanosecond);
+
+void BM_RaycastAllBareBullet(benchmark::State& state) {
+  BareScene scene;
+  int i = 0;
+  std::size_t hits = 0;
+  for (auto _ : state) {
+    const Ray ray = RayAt(i++ % kRays);
+    btCollisionWorld::AllHitsRayResultCallback callback(ToBt(ray.origin), ToBt(ray.GetPoint(50.0f)));
+    scene.world.rayTest(callback.m_rayFromWorld, callback.m_rayToWorld, callback);
+    hits += static_cast<std::size_t>(callback.m_collisionObjects.size());
+  }
+  benchmark::DoNotOptimize(hits);
+  state.counters["hits/ray"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RaycastAllBareBullet)->Unit(benchmark::kNanosecond);
+
 }  // namespace

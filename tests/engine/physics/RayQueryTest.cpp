@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -256,11 +257,22 @@ class RayQueryTest : public PhysicsTest {
     return ((mask >> c.GetEntity().GetLayer()) & 1u) && (triggers == QueryTriggerInteraction::Collide || !c.IsTrigger());
   }
 
+  /// Radius 0.5, height 3: a straight part 2 long between the caps.
+  static void Capsule(Entity& e, int axis) {
+    auto& capsule = e.AddComponent<CapsuleCollider>();
+    capsule.SetRadius(0.5f);
+    capsule.SetHeight(3.0f);
+    capsule.SetDirection(axis);
+  }
+
   std::vector<Collider*> colliders;
 };
 
 TEST_F(RayQueryTest, AgreesWithBulletAndWithTheGeometryOverRandomRays) {
   BuildMixedWorld(20240611u);
+  // A few steps: Bullet's broadphase moves resting proxies from its dynamic tree to its fixed one, and a
+  // ray must search both.
+  Steps(5);
   std::mt19937 random(7u);
   int hits = 0, sameNearest = 0;
   constexpr int kRays = 600;
@@ -296,7 +308,9 @@ TEST_F(RayQueryTest, AgreesWithBulletAndWithTheGeometryOverRandomRays) {
     }
 
     BulletRay bullet(mask, triggers == QueryTriggerInteraction::Collide, length);
-    physics.Native().rayTest(ToBt(ray.origin), ToBt(ray.GetPoint(length)), bullet);
+    // The very ray the world casts, to the last bit: it normalises the direction once more.
+    const Ray unit{ray.origin, glm::normalize(ray.direction)};
+    physics.Native().rayTest(ToBt(unit.origin), ToBt(unit.GetPoint(length)), bullet);
 
     for (const Collider* c : colliders) {
       const Placed placed = Place(*c);
@@ -359,6 +373,118 @@ TEST_F(RayQueryTest, AgreesWithBulletAndWithTheGeometryOverRandomRays) {
   // The world is dense enough that most rays meet something and the answers mostly coincide.
   EXPECT_GT(hits, kRays / 3);
   EXPECT_GT(sameNearest, hits * 9 / 10);
+}
+
+TEST_F(RayQueryTest, MeetsEachShapeWhereItsSurfaceIs) {
+  // Each case stands alone far from the others, with a wall 10 beyond its centre along +x.
+  struct Case {
+    const char* what;
+    std::function<void(Entity&)> build;
+    Vector3 from, direction;  // relative to the shape's centre
+    float distance;           // < 0: the shape is not met
+    Vector3 normal;
+    float length = 40.0f;
+  };
+  const Case cases[] = {
+      {"box turned a quarter about y", [](Entity& e) {
+         e.GetTransform().SetEulerAngles(Vector3(0, 90, 0));
+         e.AddComponent<BoxCollider>().SetSize(Vector3(2, 1, 4));
+       }, Vector3(-5, 0, 0), Vector3(1, 0, 0), 3.0f, Vector3(-1, 0, 0)},
+      {"box scaled, from below", [](Entity& e) {
+         e.GetTransform().SetLocalScale(Vector3(1, 3, 1));
+         e.AddComponent<BoxCollider>();
+       }, Vector3(0.2f, -4, 0.1f), Vector3(0, 1, 0), 2.5f, Vector3(0, -1, 0)},
+      {"box, from inside", [](Entity& e) { e.AddComponent<BoxCollider>(); },
+       Vector3(0.3f, 0.1f, 0), Vector3(1, 0, 0), -1.0f, Vector3(0)},
+      {"box, just short of it", [](Entity& e) { e.AddComponent<BoxCollider>(); },
+       Vector3(-5, 0, 0), Vector3(1, 0, 0), -1.0f, Vector3(0), 4.49f},
+      {"sphere scaled by its largest axis", [](Entity& e) {
+         e.GetTransform().SetLocalScale(Vector3(1, 3, 2));
+         e.AddComponent<SphereCollider>().SetRadius(0.5f);
+       }, Vector3(-5, 0, 0), Vector3(1, 0, 0), 3.5f, Vector3(-1, 0, 0)},
+      {"sphere off centre", [](Entity& e) {
+         auto& sphere = e.AddComponent<SphereCollider>();
+         sphere.SetRadius(0.5f);
+         sphere.SetCenter(Vector3(0, 0.3f, 0));
+       }, Vector3(-5, 0, 0), Vector3(1, 0, 0), 4.6f, Vector3(-0.8f, -0.6f, 0)},
+      {"sphere, from inside", [](Entity& e) { e.AddComponent<SphereCollider>().SetRadius(0.5f); },
+       Vector3(0.2f, 0, 0), Vector3(1, 0, 0), -1.0f, Vector3(0)},
+      {"capsule along x, its side", [](Entity& e) { Capsule(e, 0); },
+       Vector3(0.4f, 5, 0), Vector3(0, -1, 0), 4.5f, Vector3(0, 1, 0)},
+      {"capsule along x, its end", [](Entity& e) { Capsule(e, 0); },
+       Vector3(-5, 0, 0), Vector3(1, 0, 0), 3.5f, Vector3(-1, 0, 0)},
+      {"capsule along x, its cap off the axis", [](Entity& e) { Capsule(e, 0); },
+       Vector3(-5, 0.3f, 0), Vector3(1, 0, 0), 3.6f, Vector3(-0.8f, 0.6f, 0)},
+      {"capsule along y, turned onto x", [](Entity& e) {
+         e.GetTransform().SetEulerAngles(Vector3(0, 0, 90));
+         Capsule(e, 1);
+       }, Vector3(-5, 0, 0), Vector3(1, 0, 0), 3.5f, Vector3(-1, 0, 0)},
+      {"capsule along z, slantwise into its side", [](Entity& e) { Capsule(e, 2); },
+       Vector3(-3, 0, -2.5f), Vector3(0.70710678f, 0, 0.70710678f), 2.5f * 1.41421356f, Vector3(-1, 0, 0)},
+      {"capsule, from inside its straight part", [](Entity& e) { Capsule(e, 0); },
+       Vector3(-0.5f, 0.1f, 0), Vector3(1, 0, 0), -1.0f, Vector3(0)},
+      {"capsule, from inside a cap", [](Entity& e) { Capsule(e, 0); },
+       Vector3(-1.3f, 0, 0), Vector3(1, 0, 0), -1.0f, Vector3(0)},
+  };
+  float z = 0.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    z += 30.0f;
+    Entity& shape = world.Create(c.what);
+    shape.GetTransform().SetPosition(Vector3(0, 10, z));
+    c.build(shape);
+    Box("wall", Vector3(10.5f, 10, z), Vector3(1, 20, 20));
+    const Ray ray{Vector3(0, 10, z) + c.from, c.direction};
+    // A ray along +x that gets past the shape goes on to the wall.
+    const bool reachesWall = c.direction == Vector3(1, 0, 0) && c.length > 20.0f;
+    RaycastHit hit;
+    const bool found = physics.Raycast(ray, hit, c.length);
+    const std::vector<RaycastHit> all = physics.RaycastAll(ray, c.length);
+    ASSERT_EQ(all.size(), (c.distance >= 0.0f ? 1u : 0u) + (reachesWall ? 1u : 0u));
+    if (reachesWall) {
+      EXPECT_EQ(all.back().collider->GetEntity().GetName(), "wall");
+    }
+    ASSERT_EQ(found, !all.empty());
+    if (c.distance < 0.0f) continue;
+    EXPECT_EQ(hit.collider->GetEntity().GetName(), c.what);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+    EXPECT_NEAR(glm::length(hit.normal - c.normal), 0.0f, 1e-4f);
+    EXPECT_EQ(all[0].distance, hit.distance);
+  }
+}
+
+TEST_F(RayQueryTest, ACompoundChildIsMetInItsOwnFrameOnItsOwnLayer) {
+  Entity& root = world.Create("body");
+  root.GetTransform().SetPosition(Vector3(0, 2, 0));
+  root.GetTransform().SetEulerAngles(Vector3(0, 45, 0));
+  auto& body = root.AddComponent<Rigidbody>();
+  body.SetKinematic(true);
+  Entity& nearChild = world.Create("near", root);
+  nearChild.SetLayer(3);
+  nearChild.GetTransform().SetLocalPosition(Vector3(0, 0, -2));
+  nearChild.AddComponent<BoxCollider>();
+  Entity& farChild = world.Create("far", root);
+  farChild.SetLayer(4);
+  farChild.GetTransform().SetLocalPosition(Vector3(0, 0, 2));
+  farChild.GetTransform().SetLocalEulerAngles(Vector3(0, 45, 0));  // square to the world's axes again
+  farChild.AddComponent<BoxCollider>().SetSize(Vector3(2, 2, 2));
+  Steps(1);
+
+  // The far child sits at (√2, 2, √2); its face towards -x is a plane at x = √2 - 1.
+  const float s = std::sqrt(2.0f);
+  const Ray ray{Vector3(-10, 2, s), Vector3(1, 0, 0)};
+  RaycastHit hit;
+  ASSERT_TRUE(physics.Raycast(ray, hit, 30.0f, LayerMask{1} << 4));
+  EXPECT_EQ(hit.collider->GetEntity().GetName(), "far");
+  EXPECT_EQ(hit.rigidbody.Get(), &body);
+  EXPECT_EQ(hit.GetTransform(), &root.GetTransform());
+  EXPECT_NEAR(hit.distance, 10.0f + s - 1.0f, 1e-4f);
+  EXPECT_NEAR(glm::length(hit.normal - Vector3(-1, 0, 0)), 0.0f, 1e-4f);
+  EXPECT_FALSE(physics.Raycast(ray, hit, 30.0f, LayerMask{1} << 3)) << "the near child is not on this ray";
+  const Ray past{Vector3(-10, 2, -s), Vector3(1, 0, 0)};
+  ASSERT_TRUE(physics.Raycast(past, hit, 30.0f, LayerMask{1} << 3));
+  EXPECT_EQ(hit.collider->GetEntity().GetName(), "near");
+  EXPECT_FALSE(physics.Raycast(past, hit, 30.0f, LayerMask{1} << 4));
 }
 
 }  // namespace
