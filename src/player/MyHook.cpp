@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/GameStateMachine.h"
-#include "core/HookProp.h"
-#include "core/UnhookProp.h"
 #include "core/GameplaySettings.h"
+#include "core/HookProp.h"
 #include "core/SettingsFacade.h"
+#include "core/UnhookProp.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/cable/CableShape.h"
 #include "engine/camera/Camera.h"
@@ -117,18 +117,19 @@ void MyHook::Input(InputType inputType) {
 
 void MyHook::Throw(const Ray& ray) {
   _state = HookState::DropProp;
-  Qorra::CommonLazyFacade::_stateMachine()->Push<Qorra::Core::UnhookProp>();
+  if (auto* machine = Qorra::CommonLazyFacade::_stateMachine()) machine->Push<Qorra::Core::UnhookProp>();
 
   RaycastHit aim;
   const Vector3 aimPoint = Raycast(ray, aim, kThrowMask) ? aim.point : ThrowFallback(ray);
 
-  if (Qorra::Weapon* weapon = WeaponOn(_prop.Get())) {
+  if (const Pelorin::Ref<Qorra::Weapon> weapon(WeaponOn(_prop.Get())); weapon) {
+    const std::string name = weapon->GetEntity().GetName();
     weapon->Drop();
-    // Drop may end in a shattered or destroyed prop; only a present one is pushed.
+    // Only what is still there after Drop's callbacks is pushed.
     Pelorin::Rigidbody* body = _prop ? _prop->GetEntity().GetComponent<Pelorin::Rigidbody>() : nullptr;
-    const Qorra::Gameplay::WeaponParam* param = weapon->IsAlive() ? weapon->Param() : nullptr;
+    const Qorra::Gameplay::WeaponParam* param = weapon ? weapon->Param() : nullptr;
     if (!param) {
-      Pelorin::LogError("The weapon " + _prop->GetEntity().GetName() + " has no tuning record to be thrown with");
+      Pelorin::LogError("The weapon " + name + " has no tuning record to be thrown with");
     } else if (body) {
       const Vector3 d = aimPoint - _prop->GetPosition();
       const float length = glm::length(d);
@@ -205,7 +206,7 @@ void MyHook::InputObject2D(InputType inputType, const RaycastHit& hit, const Vec
       const Vector3 p = hit.point + Vector3(Settings() ? Settings()->CheckOffset : 0.0f, 0.0f, 0.0f);
       const float d = glm::distance(p, origin);
       const std::vector<RaycastHit> between =
-          Pelorin::Physics::RaycastAll(Toward(origin, p), d - kObstructionShortening, Pelorin::LayerMask{1} << hookLayer);
+          Pelorin::Physics::RaycastAll(Toward(origin, p), d - kObstructionShortening, Pelorin::LayerMask{1} << (hookLayer & 31));
       for (const RaycastHit& h : between) {
         Pelorin::Transform* t = h.GetTransform();
         if (!t || t->GetEntity().GetLayer() != hookLayer) continue;
@@ -248,7 +249,7 @@ void MyHook::InputProp(InputType inputType, const RaycastHit& hit, const Vector3
     case InputType::SetPoint: {
       ShowModel();
       _currentTarget = HookTargetType::Prop;
-      Qorra::CommonLazyFacade::_stateMachine()->Push<Qorra::Core::HookProp>();
+      if (auto* machine = Qorra::CommonLazyFacade::_stateMachine()) machine->Push<Qorra::Core::HookProp>();
       // The first thing on the line of sight is what gets pulled, which need not be what was tapped.
       _prop = Pelorin::Ref<Pelorin::Transform>(seen);
       PlacePoint(_prop->GetPosition());
