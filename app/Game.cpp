@@ -6,6 +6,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Resources.h"
@@ -30,6 +31,8 @@ void SetUpGame(Engine& engine, const GameOptions& options) {
 
   BuildFile::Install(engine);
   PhysicsWorld::Of(engine);
+  // Runs with and without pictures frame the same: the main camera follows the live virtual camera.
+  if (!engine.GetModule<CameraBrain>()) engine.AddModule<CameraBrain>();
   engine.AddModule<UiSystem>();
   std::unique_ptr<AudioBackend> sound;
   if (options.devices) sound = SdlAudioBackend::Open();

@@ -79,7 +79,9 @@ void Cable::Rebuild() {
 }
 
 void Cable::BeforePhysicsStep(float dt) {
-  if (_rebuildAtStep) Rebuild();
+  // A new link list that nobody rebuilt yet: its segments must match it before they are read.
+  const std::size_t segmentsForLinks = _links.size() < 2 ? 0 : _links.size() - 1;
+  if (_rebuildAtStep || _segments.size() != segmentsForLinks) Rebuild();
   for (std::size_t i = 0; i < _segments.size(); ++i) {
     Segment& s = _segments[i];
     float speed = _links[i].cableSpawnSpeed;

@@ -162,6 +162,9 @@ TEST_F(CableTest, LinkWithoutBodyPullsNothingAndAnEmptyCableHasNoLinkZero) {
   cable->SetLinks({});
   EXPECT_THROW(cable->GetLink(0), std::out_of_range);
   EXPECT_THROW(cable->SetLink(0, CableLink{}), std::out_of_range);
+  // A new link list without a Rebuild: the next step fits the segments to it instead of reading past it.
+  Steps(2);
+  EXPECT_EQ(cable->SegmentCount(), 0u);
 }
 
 TEST_F(CableTest, PointsSagWhenSlackAndRunStraightWhenTaut) {
