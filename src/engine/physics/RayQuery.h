@@ -14,10 +14,12 @@ class Collider;
 /// spheres and capsules (alone or as children of a compound) are met in closed form in the shape's own
 /// frame; any other shape (hulls, triangle meshes) goes through Bullet's own single-object ray test.
 ///
-/// What counts as a hit is what Bullet's ray test counts: the shape is entered from outside strictly
-/// before the end of the ray (a ray that starts inside a solid shape does not meet it), the object's
-/// broadphase group is in the mask, triggers only when asked for, and the collider is alive and on a
-/// layer of the mask.
+/// What counts as a hit is what Bullet's ray test counts, with one difference: the shape is entered
+/// (or touched) from outside strictly before the end of the ray, and a ray that starts inside a solid
+/// shape does not meet it; the object's broadphase group is in the mask, triggers only when asked for,
+/// and the collider is alive and on a layer of the mask. The difference: Bullet's convex cast stops once
+/// the ray comes within 0.01 of a shape, so it also reports rays that pass that close without touching,
+/// and puts its hits up to that far in front of the surface. Here a hit is where the surface is.
 class RayQuery {
  public:
   struct Hit {
