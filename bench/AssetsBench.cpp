@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 
@@ -72,10 +73,17 @@ class ScratchContent {
     std::string tree = Trees(30, id);
     std::ofstream(root / "templates" / "Squad.json")
         << "{\"entity\": {\"id\": 1000, \"name\": \"Squad\", \"children\": [" << tree << "]}}";
+    if (const char* before = std::getenv("PELORIN_RESOURCES")) previous = before;
     ::setenv("PELORIN_RESOURCES", root.c_str(), 1);
   }
-  ~ScratchContent() { std::filesystem::remove_all(root); }
+  // Put the resource folder back for the benchmarks that read the shipped content.
+  ~ScratchContent() {
+    if (previous) ::setenv("PELORIN_RESOURCES", previous->c_str(), 1);
+    else ::unsetenv("PELORIN_RESOURCES");
+    std::filesystem::remove_all(root);
+  }
   std::filesystem::path root;
+  std::optional<std::string> previous;
 };
 
 void BM_LoadLevelScene500(benchmark::State& state) {
