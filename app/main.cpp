@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   auto* run = app.add_subcommand("run", "Run the game");
   bool runHeadless = false;
   run->add_flag("--headless", runHeadless, "Run without a window");
-  run->add_option("--frames", headless.frames, "Frames to run headless")->check(CLI::PositiveNumber);
+  run->add_option("--frames", headless.frames, "Frames to run")->check(CLI::PositiveNumber);
   run->add_option("--script", headless.script, "Scripted input for a headless run")->check(CLI::ExistingFile);
   run->add_flag("--auto-win", headless.autoWin, "Press Space every few seconds, winning level after level");
   for (CLI::App* command : {play, run}) {
@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
   headless.width = window.width;
   headless.height = window.height;
   window.screenshot = headless.screenshot;
+  // `run` without --headless opens the window for --frames frames; `play` runs until the player quits.
+  if (run->parsed()) window.frames = headless.frames;
 
   if (check->parsed()) return RunContentCheck(std::cout);
   if (events->parsed()) return ListEvents(game);
