@@ -1,4 +1,5 @@
 #pragma once
+#include "support/ScratchResources.h"
 // Small component and data classes the content tests load and write, and a scratch resource folder.
 #include <array>
 #include <cstdint>
@@ -119,21 +120,10 @@ class Everything : public Pelorin::Component {
 };
 
 /// Points PELORIN_RESOURCES at a fresh folder for the test's life and puts it back afterwards.
-class ScratchResources {
+/// A throwaway resource folder (see Pelorin::Testing::ScratchResources) that also starts a fresh journal.
+class ScratchResources : public ::Pelorin::Testing::ScratchResources {
  public:
   ScratchResources();
-  ~ScratchResources();
-  ScratchResources(const ScratchResources&) = delete;
-  ScratchResources& operator=(const ScratchResources&) = delete;
-
-  const std::filesystem::path& Root() const { return _root; }
-  /// Writes a file below the folder ("scenes/A.json"), making folders on the way.
-  void Write(const std::string& relative, const std::string& text) const;
-
- private:
-  std::filesystem::path _root;
-  std::string _previous;
-  bool _hadPrevious = false;
 };
 
 /// The 1-based line of the first occurrence of marker in text.
