@@ -6,6 +6,7 @@
 #include "app/Demo.h"
 #include "app/Game.h"
 #include "engine/assets/ContentCheck.h"
+#include "core/GameStateMachine.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/WindowedLoop.h"
 #include "engine/store/EventLog.h"
@@ -16,8 +17,23 @@ namespace {
 
 using namespace Pelorin;
 
-int PlayWindowed(const App::GameOptions& game, const WindowOptions& window) {
+/// The overlay's game panel: the level's state history, newest last, and the saved progress.
+DebugSection GameStatesSection(Engine& engine) {
+  return {"Game states", [&engine] {
+            std::vector<std::string> lines;
+            lines.push_back("scene " + engine.ActiveScene().GetName());
+            if (auto* machine = engine.Find<Qorra::Core::GameStateMachine>())
+              for (const auto& state : machine->States()) lines.push_back("  " + state->ToString());
+            SaveFile& save = Stores::Of(engine).GetSaveFile();
+            lines.push_back("levels won " + std::to_string(save.LoadInt("PassedLevels", 0)) + ", last level " +
+                            std::to_string(save.LoadInt("LastSceneNumber", 1)));
+            return lines;
+          }};
+}
+
+int PlayWindowed(const App::GameOptions& game, WindowOptions window) {
   Engine engine;
+  window.debugSections.push_back(GameStatesSection(engine));
   App::GameOptions withDevices = game;
   withDevices.devices = true;
   AdPresenter::Install(std::make_unique<UiAdPresenter>());

@@ -5,6 +5,8 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ContentValues.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeName.h"
 
@@ -44,6 +46,7 @@ void DebugOverlay::Draw() {
   ImGui::SetNextWindowSize(ImVec2(380, 520), ImGuiCond_FirstUseEver);
   if (ImGui::Begin("Pelorin (F1)")) {
     DrawProfile();
+    DrawSections();
     DrawEntities();
     DrawLog();
   }
@@ -65,6 +68,33 @@ void DebugOverlay::DrawProfile() {
   }
 }
 
+namespace {
+/// A component's name, and when it is registered, its reflected fields as they would be written to a file.
+void DrawComponent(Component& component) {
+  const std::string name = SimpleTypeName(typeid(component));
+  const ComponentType* type = ComponentRegistry::Instance().Of(component);
+  if (!type || type->info->Fields().empty()) {
+    ImGui::BulletText("%s", name.c_str());
+    return;
+  }
+  if (!ImGui::TreeNode(&component, "%s", name.c_str())) return;
+  const Json fields = WriteFields(*type->info, type->self(component), WriteIds{});
+  for (const auto& [field, value] : fields.items()) {
+    std::string text = value.dump();
+    if (text.size() > 96) text = text.substr(0, 93) + "...";
+    ImGui::Text("%s: %s", field.c_str(), text.c_str());
+  }
+  ImGui::TreePop();
+}
+}  // namespace
+
+void DebugOverlay::DrawSections() {
+  for (const DebugSection& section : _sections) {
+    if (!section.lines || !ImGui::CollapsingHeader(section.title.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) continue;
+    for (const std::string& line : section.lines()) ImGui::TextUnformatted(line.c_str());
+  }
+}
+
 void DebugOverlay::DrawEntities() {
   if (!ImGui::CollapsingHeader("Entities", ImGuiTreeNodeFlags_DefaultOpen)) return;
   // Recursion over the transform tree; ids are instance ids, so equal names stay apart.
@@ -77,7 +107,7 @@ void DebugOverlay::DrawEntities() {
     if (!entity.IsActiveInHierarchy()) ImGui::PopStyleColor();
     if (open) {
       for (const auto& component : entity.Components())
-        if (component && component.get() != &t) ImGui::BulletText("%s", SimpleTypeName(typeid(*component)).c_str());
+        if (component && component.get() != &t) DrawComponent(*component);
       for (const Transform* child : t.Children()) self(self, child->GetEntity());
       ImGui::TreePop();
     }

@@ -4,13 +4,15 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DebugSection.h"
 
 namespace Pelorin {
 
 class Engine;
 
 /// The developer's overlay (Dear ImGui) over the game in the window: frame time by stage, the entity
-/// tree with each entity's components, and the latest log lines. Hidden until shown (F1).
+/// tree with each entity's components and their fields, the game's own panels, and the latest log lines.
+/// Hidden until shown (F1).
 class DebugOverlay {
  public:
   static constexpr std::size_t kLogLines = 200;
@@ -28,15 +30,19 @@ class DebugOverlay {
   bool ProcessEvent(const void* sdlEvent);
   /// Draws over the frame just rendered, before the buffers swap.
   void Draw();
+  /// Adds a panel of the game's own lines.
+  void AddSection(DebugSection section) { _sections.push_back(std::move(section)); }
 
  private:
   void DrawProfile();
   void DrawEntities();
   void DrawLog();
+  void DrawSections();
 
   Engine& _engine;
   std::uint64_t _sink = 0;
   std::deque<LogLine> _lines;
+  std::vector<DebugSection> _sections;
   bool _visible = false;
   double _smoothedFrameMs = 0.0;
 };

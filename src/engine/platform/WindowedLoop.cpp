@@ -74,6 +74,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
   GLRenderBackend& gl = *backend;
   engine.AddModule<Renderer>(std::move(backend));
   auto overlay = std::make_unique<DebugOverlay>(engine, w.window, w.context);
+  for (const DebugSection& section : options.debugSections) overlay->AddSection(section);
   input.SetEventHook([&](const void* event) { return overlay->ProcessEvent(event); });
 
   using Clock = std::chrono::steady_clock;

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "engine/platform/DebugSection.h"
 
 namespace Pelorin {
 
@@ -17,6 +20,8 @@ struct WindowOptions {
   std::int64_t frames = 0;
   /// Where the last frame goes as PNG when the loop ends; empty writes none.
   std::string screenshot;
+  /// The game's own panels in the debug overlay.
+  std::vector<DebugSection> debugSections;
 };
 
 /// Whether a window can be opened here (an X11 or Wayland display is named in the environment).
