@@ -1,5 +1,6 @@
 #include "engine/physics/Joint.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -28,8 +29,12 @@ Joint::~Joint() = default;
 
 void Joint::Reflect(TypeBuilder<Joint>& t) {
   t.Field("_connected", &Joint::_connected).Field("_anchor", &Joint::_anchor).Field("_axis", &Joint::_axis);
-  t.Field("_enableCollision", &Joint::_enableCollision);
+  t.Field("_enableCollision", &Joint::_enableCollision).Field("_projectionDistance", &Joint::_projectionDistance);
 }
+
+void Joint::OnValidate() { _projectionDistance = std::max(_projectionDistance, 0.0f); }
+
+void Joint::SetProjectionDistance(float distance) { _projectionDistance = std::max(distance, 0.0f); }
 
 void Joint::SetConnectedBody(Rigidbody* body) {
   _connected = body;
@@ -86,7 +91,51 @@ void Joint::BeforePhysicsStep(float) {
   _constraint = Create(*a, other, frameA, frameB);
   _bodyA = a;
   _bodyB = b;
+  _pivotA = FromBt(frameA.getOrigin());
+  _pivotB = FromBt(b ? frameB.getOrigin() : other.getWorldTransform() * frameB.getOrigin());
   PhysicsWorld::Of(GetEngine()).AddConstraint(*_constraint, !_enableCollision);
+}
+
+float Joint::GetSeparation() const {
+  if (!_constraint) return 0.0f;
+  const btVector3 a = _bodyA->getWorldTransform() * ToBt(_pivotA);
+  const btVector3 b = _bodyB ? _bodyB->getWorldTransform() * ToBt(_pivotB) : ToBt(_pivotB);
+  return (b - a).length();
+}
+
+void Joint::AfterPhysicsStep(float) {
+  // The solver works on velocities, one linear guess a step: a light limb yanked into a fast spin (a
+  // cable pulling its middle while the joint holds its end) turns further in a step than the guess
+  // allows, and Bullet caps how far a body may turn in one step besides, so the anchors drift apart
+  // and the solver closes only a fifth of the drift a step. Past the projection distance the two
+  // bodies are moved together, each by its share of the inverse mass, and their parting speed is
+  // taken off the same way: the pair's centre of mass and momentum stay as the solver left them.
+  if (!_constraint || _projectionDistance <= 0.0f) return;
+  btRigidBody& a = *_bodyA;
+  btRigidBody* b = _bodyB;
+  const float wa = a.getInvMass();
+  const float wb = b ? b->getInvMass() : 0.0f;
+  if (wa + wb <= 0.0f) return;
+  const btVector3 pa = a.getWorldTransform() * ToBt(_pivotA);
+  const btVector3 pb = b ? b->getWorldTransform() * ToBt(_pivotB) : ToBt(_pivotB);
+  const btVector3 gap = pb - pa;
+  const float distance = gap.length();
+  if (distance <= _projectionDistance) return;
+  const btVector3 along = gap / distance;
+  const btVector3 closing = along * (distance - _projectionDistance);
+  const btVector3 va = a.getVelocityInLocalPoint(pa - a.getWorldTransform().getOrigin());
+  const btVector3 vb = b ? b->getVelocityInLocalPoint(pb - b->getWorldTransform().getOrigin()) : btVector3(0, 0, 0);
+  const float parting = std::max(0.0f, -(va - vb).dot(along));
+  auto shift = [](btRigidBody& body, const btVector3& by, const btVector3& dv) {
+    btTransform pose = body.getWorldTransform();
+    pose.setOrigin(pose.getOrigin() + by);
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    body.setLinearVelocity(body.getLinearVelocity() + dv);
+  };
+  const float shareA = wa / (wa + wb), shareB = wb / (wa + wb);
+  if (wa > 0.0f) shift(a, closing * shareA, along * (parting * shareA));
+  if (b && wb > 0.0f) shift(*b, -closing * shareB, -along * (parting * shareB));
 }
 
 std::unique_ptr<btTypedConstraint> FixedJoint::Create(btRigidBody& a, btRigidBody& b, const btTransform& frameA,

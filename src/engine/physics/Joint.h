@@ -40,13 +40,22 @@ class Joint : public Component, public PhysicsStepListener {
 
   /// Whether the constraint exists in the world now.
   bool IsBuilt() const { return _constraint != nullptr; }
+  /// How far apart the two anchors may be after a step, world units; past that the bodies are moved
+  /// together (the lighter one more) and stop parting. 0 leaves the joint to the solver alone.
+  float GetProjectionDistance() const { return _projectionDistance; }
+  void SetProjectionDistance(float distance);
+  /// Distance between this body's anchor and the connected side's, world units; 0 while not built.
+  float GetSeparation() const;
 
   static void Reflect(TypeBuilder<Joint>& t);
 
   void OnEnable() override;
   void OnDisable() override;
   void BeforePhysicsStep(float dt) override;
+  void AfterPhysicsStep(float dt) override;
   void OnBodyLeaving(btRigidBody& body) override;
+  /// Keeps a file's projection distance non-negative.
+  void OnValidate() override;
 
  protected:
   /// Makes the Bullet constraint; frames have their x axis along `axis` and their origin at the anchor.
@@ -63,7 +72,11 @@ class Joint : public Component, public PhysicsStepListener {
   /// Local direction; need not be unit length.
   Vector3 _axis{1.0f, 0.0f, 0.0f};
   bool _enableCollision = false;
+  /// World units; 0 is off.
+  float _projectionDistance = 0.0f;
   std::unique_ptr<btTypedConstraint> _constraint;
+  /// The anchor in each body's frame as built (the connected side's in the world when it is none).
+  Vector3 _pivotA{0.0f}, _pivotB{0.0f};
   btRigidBody* _bodyA = nullptr;
   btRigidBody* _bodyB = nullptr;
 };

@@ -12,6 +12,9 @@ class PhysicsStepListener {
   /// Runs before each step, after the bodies have taken their transforms' poses: (re)build
   /// constraints, move attachment points, change lengths.
   virtual void BeforePhysicsStep(float dt) = 0;
+  /// Runs after each step, before the bodies write their poses back, a few passes over every listener:
+  /// correct what the solver left (each pass sees the previous one's corrections).
+  virtual void AfterPhysicsStep(float) {}
   /// A body is about to leave the world: drop every constraint that uses it, now.
   virtual void OnBodyLeaving(btRigidBody& body) = 0;
 };

@@ -21,6 +21,7 @@ namespace {
 // long as Bullet keeps a point between them, so a resting body does not flicker in and out of contact.
 constexpr float kTouchDistance = 0.005f;
 constexpr float kMaxRayDistance = 1.0e5f;
+constexpr int kCorrectionPasses = 8;
 
 int Group(int layer) { return static_cast<int>(LayerMask{1} << (layer & 31)); }
 
@@ -166,6 +167,11 @@ void PhysicsWorld::Step(float dt) {
   _native->world.stepSimulation(dt, 0);
   _stepping = false;
   ++_stepCount;
+  // Corrections of one joint disturb its neighbours' (a torso moved to its arm opens the neck): a few
+  // passes settle a chain.
+  for (int pass = 0; pass < kCorrectionPasses; ++pass)
+    for (PhysicsStepListener* l : std::vector(_listeners))
+      if (std::find(_listeners.begin(), _listeners.end(), l) != _listeners.end()) l->AfterPhysicsStep(dt);
   WriteBack();
   SyncColliders();
   ReportContacts();

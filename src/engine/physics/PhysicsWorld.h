@@ -22,7 +22,8 @@ class Entity;
 /// The engine's physics: a Bullet world stepped once per physics tick (FrameStage::PhysicsStep).
 ///
 /// One step, in order: step listeners (joints, cables) prepare; bodies and static colliders whose
-/// transforms were moved take the new pose; Bullet steps 0.02 s; dynamic bodies write their pose back;
+/// transforms were moved take the new pose; Bullet steps 0.02 s; listeners correct what the solver left
+/// (joint projection); dynamic bodies write their pose back;
 /// then contacts and triggers that began (or ended) are reported. Reports are collected first and
 /// delivered after, so a callback may destroy, deactivate or re-layer anything.
 ///
