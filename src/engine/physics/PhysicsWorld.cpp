@@ -224,6 +224,10 @@ void PhysicsWorld::SyncIn(float dt) {
         body.setInterpolationWorldTransform(to);
         body.activate(true);
       }
+      // The spin a body may carry into the step: fast-turning light parts otherwise outrun their joints.
+      const btVector3 spin = body.getAngularVelocity();
+      const float limit = std::max(rb->_maxAngularVelocity, 0.0f);
+      if (spin.length2() > limit * limit) body.setAngularVelocity(spin * (limit / spin.length()));
       rb->_stepStartVelocity = FromBt(body.getLinearVelocity());
     }
   }

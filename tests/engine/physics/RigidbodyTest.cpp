@@ -37,6 +37,20 @@ TEST_F(RigidbodyTest, GravityOffAndFrozenAxesHold) {
   EXPECT_NEAR(frozen.GetTransform().GetPosition().x, 5.5f, 1e-3f);
 }
 
+TEST_F(RigidbodyTest, SpinIsHeldToTheMaximumAngularVelocity) {
+  Entity& ball = Ball("spinner", Vector3(0, 10, 0));
+  auto& body = *ball.GetComponent<Rigidbody>();
+  body.SetUseGravity(false);
+  body.SetAngularDrag(0.0f);
+  body.SetMaxAngularVelocity(7.0f);
+  body.SetAngularVelocity(Vector3(0, 30, 0));
+  Steps(1);
+  EXPECT_NEAR(glm::length(body.GetAngularVelocity()), 7.0f, 1e-3f);
+  body.SetAngularVelocity(Vector3(0, 3, 0));
+  Steps(1);
+  EXPECT_NEAR(glm::length(body.GetAngularVelocity()), 3.0f, 1e-3f) << "slower spins are left alone";
+}
+
 struct ForceCase {
   ForceMode mode;
   float mass;
