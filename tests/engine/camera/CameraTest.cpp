@@ -2,18 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ExpectVector.h"
 #include "support/TestWorld.h"
 
 namespace Pelorin {
 namespace {
 
+using Testing::ExpectNear;
 using Testing::TestWorld;
-
-void ExpectNear(const Vector3& a, const Vector3& b, float tolerance) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 class CameraTest : public ::testing::Test {
  protected:

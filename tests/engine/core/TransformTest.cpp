@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <glm/gtx/string_cast.hpp>
-
+#include "support/ExpectVector.h"
 #include "support/TestWorld.h"
 
 namespace Pelorin {
 namespace {
 
+using Testing::ExpectNear;
 using Testing::TestWorld;
-
-void ExpectNear(const Vector3& a, const Vector3& b, float tolerance = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tolerance) << glm::to_string(a) << " vs " << glm::to_string(b);
-  EXPECT_NEAR(a.y, b.y, tolerance) << glm::to_string(a) << " vs " << glm::to_string(b);
-  EXPECT_NEAR(a.z, b.z, tolerance) << glm::to_string(a) << " vs " << glm::to_string(b);
-}
 
 struct PoseCase {
   const char* name;
