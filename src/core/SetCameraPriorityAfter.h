@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
+#include "engine/routine/Routine.h"
 
 /// Gives the virtual camera on its entity `_priority` once `_after` seconds of game time have passed
 /// since its first frame. The wait stops if the component is disabled or destroyed first.
@@ -16,4 +17,7 @@ class SetCameraPriorityAfter : public Pelorin::Behaviour {
   int _priority = 0;
   /// Seconds of scaled game time to wait.
   float _after = 0.0f;
+
+ private:
+  Pelorin::Routine WaitThenSetPriority();
 };

@@ -208,6 +208,29 @@ TEST_F(StateUsersTest, CameraPrioritySettersPickTheLiveCamera) {
   EXPECT_EQ(Pelorin::VirtualCamera::FindLive(world.engine).Get(), &camB);
 }
 
+TEST_F(StateUsersTest, DelayedCameraPriorityCountsGameTimeAndDiesWithItsEntity) {
+  Entity& waiting = world.Create("waiting");
+  auto& camera = waiting.AddComponent<Pelorin::VirtualCamera>();
+  auto& after = waiting.AddComponent<SetCameraPriorityAfter>();
+  after._priority = 3;
+  after._after = 0.5f;
+  Entity& stopped = world.Create("stopped");
+  auto& stoppedCamera = stopped.AddComponent<Pelorin::VirtualCamera>();
+  auto& stoppedAfter = stopped.AddComponent<SetCameraPriorityAfter>();
+  stoppedAfter._priority = 3;
+  stoppedAfter._after = 0.2f;
+  world.engine.GetTime().SetTimeScale(0.5f);
+  world.Frame();
+  stopped.SetActive(false);
+  world.RunFor(0.9);  // 0.45 s of game time
+  EXPECT_EQ(camera.GetPriority(), 10);
+  world.RunFor(0.2);
+  EXPECT_EQ(camera.GetPriority(), 3);
+  stopped.SetActive(true);
+  world.RunFor(0.5);
+  EXPECT_EQ(stoppedCamera.GetPriority(), 10) << "the wait ended with the deactivation";
+}
+
 TEST(PausablesTest, MembersOfAnUnloadedSceneStayUntilTheFirstPushOfTheNext) {
   TestWorld world;
   auto& list = PausablesHub::Pausables();
