@@ -1,5 +1,7 @@
 #include "grabbables/BrokenProp.h"
 
+#include "grabbables/Shatter.h"
+
 #include "core/SettingsFacade.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -40,19 +42,9 @@ void BrokenProp::Broke() {
     if (length > 0.0f) centre = position - direction / length * (radius * 0.5f);
   }
 
-  if (_dust) {
-    GameplaySugar::DeattachOn(*_dust);
-    const float force = _weaponVelocityToExplosiveForce.InputToOutput(_power);
-    for (Pelorin::Rigidbody* piece : Qorra::Utilities::ComponentQueries::ChildrenGets<Pelorin::Rigidbody>(_dust->GetEntity())) {
-      piece->SetKinematic(false);
-      piece->AddExplosionForce(force, centre, radius);
-      engine.Destroy(piece->GetEntity(), partDestroyTime);
-    }
-  }
-  if (_destroyEffect) {
-    _destroyEffect->GetTransform().SetParent(nullptr, true);
-    _destroyEffect->Play();
-    engine.Destroy(_destroyEffect->GetEntity(), effectDelay);
-  }
+  if (_dust)
+    Qorra::Shatter::ScatterPieces(_dust->GetEntity(), _weaponVelocityToExplosiveForce.InputToOutput(_power), centre,
+                                  radius, partDestroyTime, true);
+  if (_destroyEffect) Qorra::Shatter::ReleaseEffect(*_destroyEffect, effectDelay);
   engine.Destroy(GetEntity());
 }

@@ -1,5 +1,7 @@
 #include "grabbables/Weapon.h"
 
+#include "grabbables/Shatter.h"
+
 #include "core/SettingsFacade.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -82,19 +84,11 @@ void Weapon::BreakIntoPieces() {
   Pelorin::Engine& engine = GetEngine();
 
   if (_dust) {
-    GameplaySugar::DeattachOn(*_dust);
     const float force = _weaponVelocityToExplosiveForce.InputToOutput(_rb ? glm::length(_rb->GetVelocity()) : 0.0f);
     const Pelorin::Vector3 centre = _rb ? _rb->GetPosition() : GetTransform().GetPosition();
-    for (Pelorin::Rigidbody* piece : Utilities::ComponentQueries::ChildrenGets<Pelorin::Rigidbody>(*_dust)) {
-      piece->AddExplosionForce(force, centre, radius);
-      engine.Destroy(piece->GetEntity(), partDestroyTime);
-    }
+    Shatter::ScatterPieces(*_dust, force, centre, radius, partDestroyTime, false);
   }
-  if (_destroyEffect) {
-    _destroyEffect->GetTransform().SetParent(nullptr, true);
-    _destroyEffect->Play();
-    engine.Destroy(_destroyEffect->GetEntity(), effectDelay);
-  }
+  if (_destroyEffect) Shatter::ReleaseEffect(*_destroyEffect, effectDelay);
   engine.Destroy(GetEntity());
 }
 
