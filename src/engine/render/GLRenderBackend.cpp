@@ -56,11 +56,13 @@ float Sunlit(float facing) {
   if (uReceiveShadows == 0 || p.z > 1.0 || p.x < 0.0 || p.y < 0.0 || p.x > 1.0 || p.y > 1.0) return 1.0;
   // Faces turned away from the sun need more bias to avoid acne on their grazing edge.
   float bias = mix(0.0025, 0.0006, facing);
+  // The shadow map is sampled with linear filtering, so each tap already blends four texels: four taps
+  // give the soft edge of sixteen at a fraction of the cost on a software rasteriser.
   float lit = 0.0;
-  for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y)
-      lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uTexel * 1.5, p.z - bias));
-  return lit / 9.0;
+  for (int x = 0; x < 2; ++x)
+    for (int y = 0; y < 2; ++y)
+      lit += texture(uShadowMap, vec3(p.xy + (vec2(x, y) - 0.5) * uTexel * 1.5, p.z - bias));
+  return lit / 4.0;
 }
 
 void main() {
