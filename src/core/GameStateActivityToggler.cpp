@@ -1,6 +1,7 @@
 #include "core/GameStateActivityToggler.h"
 
 #include "core/Window.h"
+#include "framework/EnumerableSugar.h"
 #include "framework/GameplaySugar.h"
 
 PELORIN_REGISTER_COMPONENT(Qorra::GameStateActivityToggler);
@@ -10,8 +11,7 @@ namespace Qorra {
 using Utilities::GameplaySugar;
 
 void GameStateActivityToggler::Show(const Entities& list) {
-  // An empty list, or one whose first entry is unset, means the designer left it blank.
-  if (list.empty() || !list.front()) return;
+  if (Utilities::EnumerableSugar::IsNullOrEmpty(list)) return;
   for (const auto& entity : list) {
     if (!entity) continue;
     const Window* window = entity->GetComponent<Window>();
