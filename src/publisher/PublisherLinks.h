@@ -4,9 +4,8 @@
 /// Opens the publisher's web pages.
 class PublisherLinks {
  public:
-  /// Logs "Open URL <url>" and asks the platform to open it. Only http and https addresses are opened;
-  /// anything else is refused with an error line, since the address comes from a settings file.
+  /// Asks the engine's link opener to open the address and logs "Open URL <url>" once it did. False when
+  /// nothing was opened: no engine runs, the run has no browser (headless), the address is not an http
+  /// or https one (it comes from a settings file), or the desktop refused it; the opener logs why.
   static bool Open(const std::string& url);
-  /// Whether the address may be opened.
-  static bool IsWebAddress(const std::string& url);
 };

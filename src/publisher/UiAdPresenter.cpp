@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -58,11 +57,16 @@ void UiAdPresenter::ShowFullScreen(const std::string& label, float seconds, std:
   Entity& overlay = MakeOverlay(*engine, "Ad placeholder");
   Entity& card = AddPanel(overlay, "Card", {0, 0}, {1, 1}, {0.08f, 0.09f, 0.12f, 0.96f});
   AddLabel(card, label + "\n(placeholder)", 72);
-  // Real time: an ad is not slowed by the game's slow motion.
-  Tweens::DelayedCall(seconds, [overlay = Ref<Entity>(overlay), done = std::move(done)] {
-    if (overlay) overlay->GetEngine().Destroy(*overlay);
-    if (done) done();
-  });
+  // The engine's own delayed call, not a tween: the scene loader kills every tween on its way out, and the
+  // card must still close and call back when the game leaves the scene while the ad shows. Real time: an
+  // ad is not slowed by the game's slow motion.
+  engine->Delayed().After(
+      seconds,
+      [overlay = Ref<Entity>(overlay), done = std::move(done)] {
+        if (overlay) overlay->GetEngine().Destroy(*overlay);
+        if (done) done();
+      },
+      Clock::Real);
 }
 
 void UiAdPresenter::ShowPopup(const std::string& text, bool, std::function<void()> closed) {

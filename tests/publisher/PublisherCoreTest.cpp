@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/core/LinkOpener.h"
 #include "engine/store/EventLog.h"
 #include "engine/store/Stores.h"
 #include "publisher/ConstStringKey.h"
@@ -92,29 +96,75 @@ TEST(EventLogTest, EventsSurviveAReopenOfTheDatabaseFile) {
   std::filesystem::remove_all(folder);
 }
 
+/// A desktop browser that writes down what it was asked to open.
+std::shared_ptr<const std::vector<std::string>> RecordLinks(TestWorld& world, bool accepts = true) {
+  auto opened = std::make_shared<std::vector<std::string>>();
+  Pelorin::LinkOpener::Of(world.engine).SetBackend([opened, accepts](const std::string& url, std::string& whyNot) {
+    opened->push_back(url);
+    if (!accepts) whyNot = "no browser installed";
+    return accepts;
+  });
+  return opened;
+}
+
 TEST(VantoroUtilsTest, TheRatingPromptIsOfferedUntilItWasShown) {
   TestWorld world;
   EXPECT_TRUE(VantoroUtils::FirstShowReview());
   VantoroUtils::AddReviewLog();
   EXPECT_FALSE(VantoroUtils::FirstShowReview());
+  const auto opened = RecordLinks(world);
   VantoroUtils::OpenPrivacyURL();
+  EXPECT_EQ(*opened, (std::vector<std::string>{"https://example.com/pelorin/privacy"}));
   EXPECT_TRUE(world.Logged(LogLevel::Info, "Open URL https://example.com/pelorin/privacy"));
 }
 
-TEST(PublisherLinksTest, OnlyWebAddressesAreOpened) {
+TEST(PublisherLinksTest, OnlyWebAddressesReachTheBrowser) {
   TestWorld world;
+  const auto opened = RecordLinks(world);
   struct Case {
     const char* url;
     bool opened;
   } cases[] = {{"https://example.com/a", true}, {"http://example.com", true}, {"file:///etc/passwd", false},
-               {"javascript:alert(1)", false}, {"https://exa mple.com", false}, {"", false}};
-  for (const Case& c : cases) EXPECT_EQ(PublisherLinks::Open(c.url), c.opened) << c.url;
+               {"javascript:alert(1)", false}, {"https://exa mple.com", false}, {"", false},
+               {"https://", false}, {"https:///etc/passwd", false}, {"HTTPS-ish://example.com", false}};
+  std::vector<std::string> expected;
+  for (const Case& c : cases) {
+    EXPECT_EQ(PublisherLinks::Open(c.url), c.opened) << c.url;
+    EXPECT_EQ(world.Logged(LogLevel::Info, std::string("Open URL ") + c.url), c.opened) << c.url;
+    if (c.opened) expected.push_back(c.url);
+    else EXPECT_TRUE(world.log.Contains(LogLevel::Error, std::string("'") + c.url + "'")) << c.url;
+  }
+  EXPECT_EQ(*opened, expected);
+}
+
+// Nothing opened is never reported as opened: not where no browser exists, nor where the desktop fails.
+TEST(PublisherLinksTest, ALinkNothingCouldOpenIsReportedAsNotOpened) {
+  {
+    TestWorld headless;
+    EXPECT_FALSE(PublisherLinks::Open("https://example.com/a"));
+    EXPECT_TRUE(headless.Logged(LogLevel::Info, "No browser in this run: the link https://example.com/a was not opened"));
+    EXPECT_FALSE(headless.log.Contains(LogLevel::Info, "Open URL"));
+  }
+  {
+    TestWorld windowed;
+    const auto opened = RecordLinks(windowed, false);
+    EXPECT_FALSE(PublisherLinks::Open("https://example.com/a"));
+    EXPECT_EQ(opened->size(), 1u);
+    EXPECT_TRUE(windowed.Logged(LogLevel::Error, "The link https://example.com/a could not be opened: no browser installed"));
+    EXPECT_FALSE(windowed.log.Contains(LogLevel::Info, "Open URL"));
+  }
 }
 
 }  // namespace
 
+#include <functional>
+#include <memory>
+
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "publisher/AdPresenter.h"
+#include "publisher/PublisherSettings.h"
 #include "publisher/UiAdPresenter.h"
 
 namespace {
@@ -133,6 +183,51 @@ TEST(UiAdPresenterTest, TheInterstitialCardCoversTheScreenForItsTimeThenCallsBac
   world.RunFor(0.2);
   EXPECT_EQ(done, 1);
   EXPECT_FALSE(ref);
+}
+
+/// Windowed play's presenter while it lives, the default one again afterwards.
+struct WindowedPresenter {
+  WindowedPresenter() { AdPresenter::Install(std::make_unique<UiAdPresenter>()); }
+  ~WindowedPresenter() { AdPresenter::Install(nullptr); }
+};
+
+// The publisher core lives across scene loads: whatever the game does to its scenes and tweens while the
+// interstitial shows, the placeholder goes when its time is up and the callback hears CLOSE once.
+TEST(UiAdPresenterTest, AnInterstitialCallsBackOnceWhateverHappensToTheSceneMeanwhile) {
+  struct Case {
+    const char* name;
+    std::function<void(Pelorin::Testing::TestWorld&)> meanwhile;
+  };
+  const Case cases[] = {
+      {"every tween killed", [](Pelorin::Testing::TestWorld&) { Pelorin::Tweens::KillAll(); }},
+      {"every tween completed", [](Pelorin::Testing::TestWorld&) { Pelorin::Tweens::KillAll(true); }},
+      {"the scene left, its tweens killed",
+       [](Pelorin::Testing::TestWorld& world) {
+         Pelorin::Tweens::KillAll();
+         world.engine.Scenes().LoadScene("Next");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pelorin::Testing::TestWorld world;
+    world.engine.Scenes().Register("Next", [](Pelorin::Scene&) {});
+    WindowedPresenter windowed;
+    const float seconds = PublisherSettings::Instance().interstitialSeconds;
+    int heard = 0;
+    VantoroAdManager::Instance().ShowInterstitial([&](VantoroIntersitialStatus) { ++heard; },
+                                                  ConstStringKey::VANTORO_SDK_INTERID(), "Test");
+    world.Frame();
+    ASSERT_NE(world.engine.Scenes().Persistent().FindRoot("Ad placeholder"), nullptr);
+    c.meanwhile(world);
+    world.Frame();
+    EXPECT_EQ(heard, 0);  // the ad is not cut short either
+    world.RunFor(seconds + 0.1);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(world.engine.Scenes().Persistent().FindRoot("Ad placeholder"), nullptr);
+    EXPECT_FALSE(VantoroAdManager::Instance().IsShowingAd());
+    world.RunFor(seconds);
+    EXPECT_EQ(heard, 1);
+  }
 }
 
 TEST(UiAdPresenterTest, APopupClosesOnItsButtonOnce) {

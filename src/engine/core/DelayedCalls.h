@@ -23,7 +23,8 @@ class DelayedCalls {
   DelayedCallId After(double seconds, std::function<void()> call, Clock clock = Clock::Real, Ref<Object> owner = {});
   /// Cancels a call that has not run yet; false when it already ran or was never asked for.
   bool Cancel(DelayedCallId id);
-  /// Cancels every pending call; used when the tween system kills everything.
+  /// Cancels every pending call. Killing every tween does not call it: callers that outlive scenes (the
+  /// publisher core's ads) count on their calls surviving scene loads and tween kills.
   void CancelAll();
   std::size_t Pending() const { return _calls.size(); }
 

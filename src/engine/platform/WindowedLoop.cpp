@@ -10,9 +10,11 @@
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Engine.h"
+#include "engine/core/LinkOpener.h"
 #include "engine/platform/DebugOverlay.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlInput.h"
+#include "engine/platform/SdlLinkBackend.h"
 #include "engine/render/GLRenderBackend.h"
 #include "engine/render/Renderer.h"
 
@@ -69,6 +71,8 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
 
   auto& input = engine.AddModule<SdlInput>(w.window);
+  // A desktop with a window has a browser to hand links to; headless runs keep refusing them.
+  LinkOpener::Of(engine).SetBackend(&SdlLinkBackend::Open);
   if (!engine.GetModule<CameraBrain>()) engine.AddModule<CameraBrain>();
   auto backend = std::make_unique<GLRenderBackend>(false);
   GLRenderBackend& gl = *backend;
