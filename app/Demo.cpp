@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "core/GameProgressionDatabase.h"
 #include "core/GameStateMachine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Failure.h"
+#include "engine/core/LogFile.h"
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/platform/OffscreenRenderer.h"
 #include "engine/platform/ScriptedInput.h"
@@ -58,7 +60,15 @@ void PrintProgress(const char* when) {
 
 int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
   Engine engine;
-  engine.GetLog().SetEcho(false);
+  // Without a window the terminal is the only place a problem shows: stdout tells the run's story, the
+  // log's errors go to stderr.
+  if (game.quiet) engine.GetLog().SetEcho(false);
+  else engine.GetLog().SetEchoErrorsOnly();
+  std::optional<LogFile> logFile;
+  if (!game.logFile.empty() && !logFile.emplace(engine.GetLog(), game.logFile).IsOpen()) {
+    std::fprintf(stderr, "pelorin: the log file %s can't be written\n", game.logFile.c_str());
+    return 1;
+  }
   engine.AddModule<FlowReporter>();
   auto& script = engine.AddModule<ScriptedInput>();
   try {

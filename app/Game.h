@@ -17,6 +17,10 @@ struct GameOptions {
   bool inMemoryProgress = false;
   /// Real sound and rumble (a window run) or the silent backends (headless).
   bool devices = false;
+  /// Nothing of the log on the terminal (headless runs otherwise print errors to stderr).
+  bool quiet = false;
+  /// A file that keeps every log line of the run, every level; empty keeps none.
+  std::string logFile;
 };
 
 /// Makes an engine ready to play: the stores on the user's save database, the build's scenes, the

@@ -2,12 +2,14 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "app/Demo.h"
 #include "app/Game.h"
 #include "engine/assets/ContentCheck.h"
 #include "core/GameStateMachine.h"
 #include "engine/core/Engine.h"
+#include "engine/core/LogFile.h"
 #include "engine/platform/WindowedLoop.h"
 #include "engine/store/EventLog.h"
 #include "engine/store/Stores.h"
@@ -33,6 +35,12 @@ DebugSection GameStatesSection(Engine& engine) {
 
 int PlayWindowed(const App::GameOptions& game, WindowOptions window) {
   Engine engine;
+  if (game.quiet) engine.GetLog().SetEcho(false);
+  std::optional<LogFile> logFile;
+  if (!game.logFile.empty() && !logFile.emplace(engine.GetLog(), game.logFile).IsOpen()) {
+    std::fprintf(stderr, "pelorin: the log file %s can't be written\n", game.logFile.c_str());
+    return 1;
+  }
   window.debugSections.push_back(GameStatesSection(engine));
   App::GameOptions withDevices = game;
   withDevices.devices = true;
@@ -71,6 +79,8 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", game.dataDirectory, "Folder of the save database (default: the user's data folder)");
   app.add_option("--scene", game.scene, "Start in this scene instead of the build's start scene");
   app.add_flag("--memory", game.inMemoryProgress, "Keep progress in memory only: nothing is read or saved");
+  app.add_flag("--quiet", game.quiet, "Print nothing of the log (headless runs print its errors to stderr)");
+  app.add_option("--log", game.logFile, "Keep every log line of the run, every level, in this file");
 
   auto* play = app.add_subcommand("play", "Play the game in a window (the headless demo where there is no display)");
   auto* run = app.add_subcommand("run", "Run the game");
@@ -81,6 +91,8 @@ int main(int argc, char** argv) {
   run->add_flag("--auto-win", headless.autoWin, "Press Space every few seconds, winning level after level");
   for (CLI::App* command : {play, run}) {
     command->add_option("--scene", game.scene, "Start in this scene instead of the build's start scene");
+    command->add_flag("--quiet", game.quiet, "Print nothing of the log (headless runs print its errors to stderr)");
+    command->add_option("--log", game.logFile, "Keep every log line of the run, every level, in this file");
     command->add_option("--screenshot", headless.screenshot, "Write the last frame to this PNG file");
     command->add_option("--width", window.width, "Screen width in pixels (window points)")->check(CLI::Range(16, 8192));
     command->add_option("--height", window.height, "Screen height in pixels (window points)")->check(CLI::Range(16, 8192));

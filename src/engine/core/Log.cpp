@@ -8,7 +8,7 @@
 namespace Pelorin {
 
 void Log::Write(LogLevel level, const std::string& text) {
-  if (_echo) {
+  if (level == LogLevel::Error ? _echoErrors : _echoInfo) {
     std::FILE* out = level == LogLevel::Error ? stderr : stdout;
     std::fprintf(out, "%s%s\n", level == LogLevel::Error ? "error: " : "", text.c_str());
   }

@@ -27,8 +27,14 @@ class Log {
   void RemoveSink(std::uint64_t token);
 
   /// Whether lines are printed to stdout (info) and stderr (error).
-  void SetEcho(bool echo) { _echo = echo; }
-  bool Echo() const { return _echo; }
+  void SetEcho(bool echo) { _echoInfo = _echoErrors = echo; }
+  /// Prints error lines to stderr and keeps information lines off the terminal (headless runs, whose
+  /// stdout tells the story of the run).
+  void SetEchoErrorsOnly() {
+    _echoInfo = false;
+    _echoErrors = true;
+  }
+  bool Echo() const { return _echoInfo || _echoErrors; }
 
  private:
   struct Entry {
@@ -37,7 +43,8 @@ class Log {
   };
   std::vector<Entry> _sinks;
   std::uint64_t _nextToken = 1;
-  bool _echo = true;
+  bool _echoInfo = true;
+  bool _echoErrors = true;
 };
 
 /// Collects the lines written while it lives; tests read them back.
