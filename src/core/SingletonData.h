@@ -11,7 +11,8 @@ namespace Qorra::Utilities {
 
 /// Base of the one-per-class settings assets: Instance() loads resources/settings/<ClassName>.json
 /// on first use and keeps it. Without such an asset it is none, and the next read tries again; a
-/// broken asset is reported in the log (file and field) and is none as well.
+/// broken asset is none as well, and is not read again. Either problem is written to the log once, one
+/// error line naming the file (and, for a broken one, the place and field), until Forget().
 template <class T>
 class SingletonData {
  public:
@@ -21,21 +22,36 @@ class SingletonData {
   virtual ~SingletonData() = default;
 
   static T* Instance() {
-    if (!_instance) {
-      try {
-        _instance = Pelorin::LoadDataAsset<T>(Pelorin::SimpleTypeName<T>());
-      } catch (const std::exception& failure) {
-        Pelorin::LogError("The settings asset " + Pelorin::SimpleTypeName<T>() + " could not be loaded: " +
-                          failure.what());
-      }
+    if (_instance || _broken) return _instance.get();
+    const std::string name = Pelorin::SimpleTypeName<T>();
+    try {
+      _instance = Pelorin::LoadDataAsset<T>(name);
+      if (!_instance) ReportOnce("The settings asset " + name + " is missing: " + Pelorin::DataAssetPath(name).string());
+    } catch (const std::exception& failure) {
+      // The file will not mend itself during the run: reading it again would only repeat the report.
+      _broken = true;
+      ReportOnce("The settings asset " + name + " can't be used: " + failure.what());
     }
     return _instance.get();
   }
-  /// Drops the loaded asset, so that the next read loads it again (tests, content reloads).
-  static void Forget() { _instance.reset(); }
+  /// Drops the loaded asset and what was reported, so that the next read loads it again (tests, content
+  /// reloads).
+  static void Forget() {
+    _instance.reset();
+    _broken = false;
+    _reported = false;
+  }
 
  private:
+  static void ReportOnce(const std::string& problem) {
+    if (_reported) return;
+    _reported = true;
+    Pelorin::LogError(problem);
+  }
+
   static inline std::unique_ptr<T> _instance;
+  static inline bool _broken = false;
+  static inline bool _reported = false;
 };
 
 }  // namespace Qorra::Utilities

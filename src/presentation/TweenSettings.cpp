@@ -1,7 +1,6 @@
 #include "presentation/TweenSettings.h"
 
 #include "engine/assets/DataAssetRegistry.h"
-#include "engine/core/Log.h"
 
 PELORIN_REGISTER_DATA_ASSET(Qorra::Animations::TweenSettings);
 
@@ -25,12 +24,8 @@ TweenSettings::TweenSettings()
 
 const TweenSettings& TweenSettings::Current() {
   if (const TweenSettings* loaded = Instance()) return *loaded;
+  // Instance() has said what is wrong with the file, once.
   static const TweenSettings defaults;
-  static bool reported = false;
-  if (!reported) {
-    reported = true;
-    Pelorin::LogError("TweenSettings asset not found; the animations use the built-in defaults");
-  }
   return defaults;
 }
 

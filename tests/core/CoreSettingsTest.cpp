@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/CoreSettings.h"
+#include "core/CoreSettingsAccess.h"
 #include "core/GameplaySettings.h"
 #include "core/SettingsFacade.h"
 #include "core/UISettings.h"
 #include "engine/store/Stores.h"
+#include "support/ScratchResources.h"
 #include "support/TestWorld.h"
 
 namespace Qorra::Utils {
@@ -68,7 +73,47 @@ class Unshipped : public Utilities::SingletonData<Unshipped> {
   static void Reflect(Pelorin::TypeBuilder<Unshipped>&) {}
 };
 
-TEST(CoreSettingsTest, AMissingAssetIsNone) { EXPECT_EQ(Unshipped::Instance(), nullptr); }
+TEST(CoreSettingsTest, AMissingAssetIsNone) {
+  TestWorld world;
+  Unshipped::Forget();
+  EXPECT_EQ(Unshipped::Instance(), nullptr);
+  EXPECT_EQ(Unshipped::Instance(), nullptr);
+  EXPECT_EQ(world.log.Lines().size(), 1u);
+}
+
+// A settings file that can't be used is reported once, with the file and the field, however often the
+// game asks for it; the game then runs on a new asset's values.
+TEST(CoreSettingsTest, AMissingOrBrokenAssetIsReportedOnceThenTheDefaultsHold) {
+  struct Case {
+    const char* name;
+    const char* file;  ///< the contents of settings/CoreSettings.json, none for no file
+    std::vector<std::string> named;
+  };
+  const Case cases[] = {
+      {"missing", nullptr, {"CoreSettings.json", "missing"}},
+      {"a type error", R"({"levelScenePrefix": 5})", {"CoreSettings.json", "/levelScenePrefix"}},
+      {"not JSON", "{\"levelScenePrefix\": ", {"CoreSettings.json"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pelorin::Testing::ScratchResources resources;
+    if (c.file) resources.Write("settings/CoreSettings.json", c.file);
+    CoreSettings::Forget();
+    {
+      TestWorld world;
+      for (int read = 0; read < 5; ++read) {
+        EXPECT_EQ(CoreSettings::Instance(), nullptr);
+        EXPECT_EQ(CoreSettingsAccess::Get().levelScenePrefix, "Level_");
+        EXPECT_TRUE(CoreSettingsAccess::Get().scenesLooped);
+      }
+      ASSERT_EQ(world.log.Lines().size(), 1u);
+      const Pelorin::LogLine& line = world.log.Lines().front();
+      EXPECT_EQ(line.level, Pelorin::LogLevel::Error);
+      for (const std::string& part : c.named) EXPECT_NE(line.text.find(part), std::string::npos) << line.text;
+    }
+    CoreSettings::Forget();
+  }
+}
 
 }  // namespace
 }  // namespace Qorra::Utils
