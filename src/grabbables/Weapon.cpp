@@ -58,12 +58,14 @@ void Weapon::Drop() {
                       std::to_string(static_cast<int>(_type)) + " in GameplaySettings.WeaponParams");
     return;
   }
-  Pelorin::RoutineRunner::Run(DropPhase(Pelorin::Ref<Weapon>(this), _param->OffCollisionTime), this);
+  // Not owned by the weapon: switching it or its entity off must not cancel the phase, or the weapon
+  // would keep the temporary layer for good and a thrown limb's enemy would never count as killed.
+  Pelorin::RoutineRunner::Of(GetEngine()).Start(DropPhase(Pelorin::Ref<Weapon>(this), _param->OffCollisionTime));
 }
 
 Pelorin::Routine Weapon::DropPhase(Pelorin::Ref<Weapon> self, float seconds) {
   co_await Pelorin::Routine::Seconds(seconds);
-  // An owned routine stops with its owner; the test stays for a weapon destroyed in this very frame.
+  // Only destroying the weapon ends the phase early, and then quietly.
   if (!self) co_return;
   if (const auto* settings = SettingsFacade::gameData())
     GameplaySugar::SetLayerRecursively(&self->GetEntity(), settings->HookTargetLayerID);

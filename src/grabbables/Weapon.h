@@ -38,8 +38,8 @@ class Weapon : public Utilities::SmartScript {
   /// Called by the hand's controller when a pull starts: temporary layer, OnTake, state Take.
   virtual void Take();
   /// Called when the weapon is thrown: starts the drop phase and returns at once. After OffCollisionTime
-  /// seconds of scaled time the weapon goes back to the hook-target layer, raises OnDrop and enters Drop;
-  /// if it is destroyed (or switched off) before that, nothing happens.
+  /// seconds of scaled time the weapon goes back to the hook-target layer, raises OnDrop and enters Drop,
+  /// even if it or its entity was switched off meanwhile; if it is destroyed before that, nothing happens.
   virtual void Drop();
   /// Physics on, or frozen (kinematic). Clears Block either way.
   virtual void SetPhysic(bool value);

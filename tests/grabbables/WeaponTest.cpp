@@ -81,6 +81,48 @@ TEST_F(WeaponTest, AWeaponDestroyedInItsDropPhaseEndsQuietly) {
   for (const auto& line : world.log.Lines()) EXPECT_NE(line.level, Pelorin::LogLevel::Error) << line.text;
 }
 
+// Switching the weapon or its entity off, before or during the throw's drop phase, must not cancel the
+// phase: the weapon would keep the temporary layer for good and its enemy would never count as killed.
+TEST_F(WeaponTest, TheDropPhaseEndsOnTimeThoughTheWeaponIsSwitchedOff) {
+  enum class Off { ComponentBeforeDrop, ComponentDuring, EntityBeforeDrop, EntityDuring };
+  struct Case {
+    const char* name;
+    Off off;
+  };
+  const Case cases[] = {{"component before Drop", Off::ComponentBeforeDrop},
+                        {"component during the phase", Off::ComponentDuring},
+                        {"entity before Drop", Off::EntityBeforeDrop},
+                        {"entity during the phase", Off::EntityDuring}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world.log.Clear();
+    Qorra::Weapon& weapon = MakeWeapon(std::string("Crate ") + c.name, {0, 0, 0});
+    int drops = 0;
+    weapon.OnDrop.Add([&] { ++drops; });
+    auto switchOff = [&] {
+      if (c.off == Off::ComponentBeforeDrop || c.off == Off::ComponentDuring) weapon.SetEnabled(false);
+      else weapon.GetEntity().SetActive(false);
+    };
+    weapon.Take();
+    if (c.off == Off::ComponentBeforeDrop || c.off == Off::EntityBeforeDrop) switchOff();
+    weapon.Drop();
+    world.RunFor(kOffCollisionTime / 2);
+    if (c.off == Off::ComponentDuring || c.off == Off::EntityDuring) switchOff();
+    world.RunFor(kOffCollisionTime / 2 - 0.1);
+    EXPECT_EQ(drops, 0) << "not before its time";
+    EXPECT_EQ(LayerOfSkin(weapon), kTempLayer);
+    world.RunFor(0.15);
+    EXPECT_EQ(drops, 1);
+    EXPECT_EQ(weapon.State(), Qorra::WeaponState::Drop);
+    EXPECT_EQ(weapon.GetEntity().GetLayer(), kHookLayer);
+    EXPECT_EQ(LayerOfSkin(weapon), kHookLayer);
+    world.RunFor(kOffCollisionTime);
+    EXPECT_EQ(drops, 1) << "raised once";
+    for (const auto& line : world.log.Lines()) EXPECT_NE(line.level, Pelorin::LogLevel::Error) << line.text;
+    world.GetEngine().DestroyNow(weapon.GetEntity());
+  }
+}
+
 TEST_F(WeaponTest, AWeaponWithoutATuningRecordIsALevelSetupError) {
   settings->WeaponParams.clear();
   Qorra::Weapon& weapon = MakeWeapon("Stray", {0, 0, 0});
