@@ -105,7 +105,24 @@ float QAnimation::ChainDuration(std::vector<const QAnimation*>& path) {
 // ---------------------------------------------------------------------------------------------------
 // Lifecycle.
 
+void QAnimation::OnValidate() {
+  // Loaded content: before any of it is created or enabled, so that a chained animation that comes
+  // alive before its predecessor (an earlier sibling, the parent, earlier on the entity) never plays.
+  MakeChainScriptDriven();
+}
+
 void QAnimation::OnCreate() {
+  // Hierarchies put together in code have no validation step.
+  MakeChainScriptDriven();
+}
+
+void QAnimation::OnDisable() {
+  // Owned routines stop by themselves; a play started while switched off is not owned.
+  _playRoutine.Stop();
+  _loopRoutine.Stop();
+}
+
+void QAnimation::MakeChainScriptDriven() {
   for (const auto& next : _onComplete)
     if (next) next->_playMode = AnimationPlayMode::PlayByScript;
 }
@@ -196,7 +213,13 @@ QAnimation& QAnimation::InitAnimation() {
 
 void QAnimation::StartPlayRoutine(bool restart) {
   _playRoutine.Stop();
-  _playRoutine = Pelorin::RoutineRunner::Run(PlayRoutine(restart), this);
+  _playRoutine = StartRoutine(PlayRoutine(restart));
+}
+
+Routine QAnimation::StartRoutine(Routine routine) {
+  // Only an inactive target stops a play; a switched-off animation plays too, and as the runner refuses
+  // an inactive owner, its routines then run unowned and check after every wait that it still exists.
+  return Pelorin::RoutineRunner::Of(GetEngine()).Start(std::move(routine), IsActiveAndEnabled() ? this : nullptr);
 }
 
 void QAnimation::RestartChain() {
@@ -211,14 +234,18 @@ void QAnimation::ScheduleTargetDeath() {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Routines. Both are owned by this component: disabling or destroying it stops them where they wait.
+// Routines. Disabling or destroying this component stops them where they wait.
 
 Routine QAnimation::PlayRoutine(bool restart) {
+  const Pelorin::Ref<QAnimation> self(this);
   const bool firstPlay = _plays == 0;
   if (firstPlay) OnBeforeFirstPlayAndInit();
   OnBeforePlayAndInit();
   if (!Target().GetEntity().IsActiveSelf()) co_return;
-  if (firstPlay && HasStartDelay()) co_await Routine::Seconds(Draw(StartDelay()));
+  if (firstPlay && HasStartDelay()) {
+    co_await Routine::Seconds(Draw(StartDelay()));
+    if (!self) co_return;
+  }
   if (!_currentTween || _isRelative) InitAnimation();
   if (_plays == 0 && _loops == 1) {
     // Weak handle: the tween may outlive this component, and then its completion must do nothing.
@@ -232,7 +259,7 @@ Routine QAnimation::PlayRoutine(bool restart) {
   ++_plays;
   if (IsLooped()) {
     _loopRoutine.Stop();
-    _loopRoutine = Pelorin::RoutineRunner::Run(LoopRoutine(), this);
+    _loopRoutine = StartRoutine(LoopRoutine());
   } else if (restart) {
     _currentTween->Restart();
   } else {
@@ -241,16 +268,20 @@ Routine QAnimation::PlayRoutine(bool restart) {
 }
 
 Routine QAnimation::LoopRoutine() {
+  const Pelorin::Ref<QAnimation> self(this);
   _animationLoops = 0;
   while (_loops == -1 || _animationLoops < _loops) {
     // The tween in hand when the leg starts: a re-initialisation meanwhile must not leave us holding a
     // stale pointer, so each step reads the current tween again.
     if (_currentTween) _currentTween->Restart();
     co_await Routine::Seconds(CalculatedDuration());
+    if (!self) co_return;
     co_await Routine::Seconds(Draw(DelayBetweenYoyo()));
+    if (!self) co_return;
     OnLoop();
     if (_currentTween) _currentTween->PlayBackwards();
     co_await Routine::Seconds(CalculatedDuration());
+    if (!self) co_return;
     _animationLoops += 2;
     if (_animationLoops == _loops && _destroyOnFinish) {
       RestartChain();
@@ -258,6 +289,7 @@ Routine QAnimation::LoopRoutine() {
       ScheduleTargetDeath();
     }
     co_await Routine::Seconds(Draw(DelayBetweenCycles()));
+    if (!self) co_return;
   }
 }
 

@@ -65,7 +65,8 @@ class QAnimation : public Utilities::SmartScript {
   /// Gives duration-data mode its asset directly (code-built animations); files name it instead.
   void SetDurationData(std::shared_ptr<const DurationData> data) { _loadedDurationData = std::move(data); }
 
-  /// Writes "Play" to the log and (re)starts the play routine, which plays the current tween.
+  /// Writes "Play" to the log and (re)starts the play routine, which plays the current tween. Only an
+  /// inactive target entity stops it; this component being switched off does not.
   QAnimation& Play();
   /// SetEndPoint, reset, a fresh tween, Play; the action (if any) is added to Completed.
   QAnimation& Play(const Pelorin::Vector3& endPoint, std::function<void()> onComplete = {});
@@ -88,8 +89,11 @@ class QAnimation : public Utilities::SmartScript {
   QAnimation& InitAnimation();
   void ToggleTargetVisibility() { isTargetVisibleInEditor = !isTargetVisibleInEditor; }
 
+  /// Makes the chained animations script-driven, before anything loaded with them is created.
+  void OnValidate() override;
   void OnCreate() override;
   void OnEnable() override;
+  void OnDisable() override;
 
   static void Reflect(Pelorin::TypeBuilder<QAnimation>& t);
 
@@ -119,7 +123,7 @@ class QAnimation : public Utilities::SmartScript {
   bool _destroyOnFinish = false;
   Pelorin::Ease _ease = Pelorin::Ease::InOutSine;
   AnimationPlayMode _playMode = AnimationPlayMode::PlayOnEnable;
-  /// Restarted when this one completes; made script-driven at creation.
+  /// Restarted when this one completes; made script-driven when loaded (or at creation, built in code).
   std::vector<Pelorin::Ref<QAnimation>> _onComplete;
   /// The ease when `_ease` is INTERNAL_Custom.
   DesignerCurve curve;
@@ -172,6 +176,9 @@ class QAnimation : public Utilities::SmartScript {
   Pelorin::Routine PlayRoutine(bool restart);
   Pelorin::Routine LoopRoutine();
   void StartPlayRoutine(bool restart);
+  /// Owned by this component while it is active and enabled, unowned otherwise.
+  Pelorin::Routine StartRoutine(Pelorin::Routine routine);
+  void MakeChainScriptDriven();
   void RestartChain();
   void ScheduleTargetDeath();
   float ChainDuration(std::vector<const QAnimation*>& path);

@@ -1,6 +1,8 @@
 // Animations come from scene files like every component, their fields by name.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "AnimationTestWorld.h"
 #include "engine/assets/SceneFile.h"
 #include "level/TestResources.h"
@@ -58,6 +60,58 @@ TEST(AnimationContentTest, ASceneFileCarriesTheAnimationsAndTheirChains) {
 
   roots[0]->SetActive(true);
   EXPECT_EQ(jump->GetPlayMode(), AnimationPlayMode::PlayByScript) << "chained, so script-driven";
+}
+
+// A chained animation must be script-driven before anything of the loaded content is created or
+// enabled, wherever it sits relative to the animation that chains it; otherwise it plays on enable
+// before its predecessor gets the chance to say it is chained.
+TEST(AnimationContentTest, AChainedAnimationWaitsForItsPredecessorWhereverItSits) {
+  // "A" moves its target along x and chains "B", which scales its own target; both set to play on enable.
+  const std::string a = R"({"type": "Qorra.Animations.MovementAnimation", "fields": {"_endPoint": [1, 0, 0],
+      "duration": 0.5, "_ease": "Linear", "_target": 10,
+      "_onComplete": [{"entity": BHOST, "component": "Qorra.Animations.ScaleAnimation"}]}})";
+  const std::string b = R"({"type": "Qorra.Animations.ScaleAnimation", "fields": {"to": 2, "duration": 0.5,
+      "_ease": "Linear", "_target": 11}})";
+  auto chaining = [&](int bHost) {
+    std::string text = a;
+    text.replace(text.find("BHOST"), 5, std::to_string(bHost));
+    return text;
+  };
+  const std::string targets = R"({"id": 10, "name": "MoveTarget"}, {"id": 11, "name": "ScaleTarget"})";
+  struct Layout {
+    const char* name;
+    std::string entities;
+  };
+  const Layout layouts[] = {
+      {"on a later sibling", R"({"id": 1, "name": "First", "components": [)" + chaining(2) +
+                                 R"(]}, {"id": 2, "name": "Second", "components": [)" + b + "]}"},
+      {"on an earlier sibling", R"({"id": 1, "name": "First", "components": [)" + b +
+                                    R"(]}, {"id": 2, "name": "Second", "components": [)" + chaining(1) + "]}"},
+      {"on the parent", R"({"id": 1, "name": "Parent", "components": [)" + b +
+                            R"(], "children": [{"id": 2, "name": "Child", "components": [)" + chaining(1) + "]}]}"},
+      {"earlier on the same entity", R"({"id": 1, "name": "Both", "components": [)" + b + ", " + chaining(1) + "]}"},
+  };
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    Tests::TestResources files;
+    files.Write("scenes/Chain.json", R"({"entities": [)" + targets + ", " + layout.entities + "]}");
+    Tests::AnimationTestWorld world;
+    const auto roots = SceneFile::LoadFile(world.ActiveScene(), SceneFile::PathOf("Chain"));
+    ASSERT_FALSE(roots.empty());
+    Entity* moveTarget = world.ActiveScene().FindRoot("MoveTarget");
+    Entity* scaleTarget = world.ActiveScene().FindRoot("ScaleTarget");
+    ASSERT_TRUE(moveTarget && scaleTarget);
+    auto scale = [&] { return scaleTarget->GetTransform().GetLocalScale().x; };
+
+    world.RunFor(0.4);
+    EXPECT_GT(world.X(*moveTarget), 0.5f) << "the predecessor plays on enable";
+    EXPECT_FLOAT_EQ(scale(), 1.0f) << "the chained one waits";
+    world.RunFor(0.35);
+    EXPECT_NEAR(world.X(*moveTarget), 1.0f, 1e-4f);
+    EXPECT_GT(scale(), 1.0f) << "and starts when its predecessor completes";
+    world.RunFor(0.6);
+    EXPECT_NEAR(scale(), 2.0f, 1e-4f);
+  }
 }
 
 }  // namespace

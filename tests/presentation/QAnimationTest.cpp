@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "AnimationTestWorld.h"
 #include "engine/core/Failure.h"
@@ -321,6 +322,71 @@ TEST_F(QAnimationTest, AnInactiveTargetEndsThePlayQuietly) {
   EXPECT_FLOAT_EQ(world.X(target), 0.0f);
   EXPECT_EQ(a.Plays(), 0);
   EXPECT_FALSE(world.log.Contains(LogLevel::Error, ""));
+}
+
+// Only an inactive target stops a play: an animation switched off itself (its component, or its own
+// entity) still plays its active target when asked.
+TEST_F(QAnimationTest, AnAnimationSwitchedOffItselfStillPlaysItsActiveTarget) {
+  enum class Off { Component, OwnEntity };
+  const std::pair<const char*, Off> cases[] = {{"component disabled", Off::Component},
+                                               {"own entity inactive", Off::OwnEntity}};
+  for (auto [name, off] : cases) {
+    SCOPED_TRACE(name);
+    world.log.Clear();
+    completed = 0;
+    Entity& target = world.Create("Target");
+    Entity& e = world.Dormant("Animator");
+    auto& a = Make(e, [&](CountingMovement& m) {
+      m.SetTarget(target.GetTransform());
+      m._playMode = AnimationPlayMode::PlayByScript;
+      m.startDelay = 0.2f;
+    });
+    e.SetActive(true);
+    if (off == Off::Component) a.SetEnabled(false);
+    else e.SetActive(false);
+    a.Play();
+    world.RunFor(0.15);
+    EXPECT_FLOAT_EQ(world.X(target), 0.0f) << "the start delay holds";
+    world.RunFor(0.7);
+    EXPECT_NEAR(world.X(target), 1.0f, 1e-4f);
+    EXPECT_EQ(a.Plays(), 1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(world.log.Contains(LogLevel::Error, ""));
+    world.GetEngine().DestroyNow(e);
+    world.GetEngine().DestroyNow(target);
+  }
+}
+
+// A play started while the animation was switched off is not stopped by its owner's switch (there was
+// none); it must still notice the animation being destroyed during its start delay, or being switched
+// on and off again.
+TEST_F(QAnimationTest, APlayStartedSwitchedOffEndsWithTheAnimation) {
+  enum class End { Destroyed, SwitchedOnAndOff };
+  for (End end : {End::Destroyed, End::SwitchedOnAndOff}) {
+    SCOPED_TRACE(end == End::Destroyed ? "destroyed" : "switched on and off");
+    Entity& target = world.Create("Target");
+    Entity& e = world.Dormant("Animator");
+    auto& a = Make(e, [&](CountingMovement& m) {
+      m.SetTarget(target.GetTransform());
+      m._playMode = AnimationPlayMode::PlayByScript;
+      m.startDelay = 0.3f;
+    });
+    Ref<Entity> animator(&e);
+    e.SetActive(true);
+    a.SetEnabled(false);
+    a.Play();
+    world.RunFor(0.1);
+    if (end == End::Destroyed) {
+      world.GetEngine().DestroyNow(e);
+    } else {
+      a.SetEnabled(true);
+      a.SetEnabled(false);
+    }
+    world.RunFor(1.0);
+    EXPECT_FLOAT_EQ(world.X(target), 0.0f);
+    if (animator) world.GetEngine().DestroyNow(*animator);
+    world.GetEngine().DestroyNow(target);
+  }
 }
 
 TEST_F(QAnimationTest, ChainDurationAddsTheLongestChainAndSurvivesARing) {
