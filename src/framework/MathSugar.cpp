@@ -11,21 +11,21 @@ using Pelorin::Vector2;
 using Pelorin::Vector3;
 
 float MathSugar::Angle360(Vector2 p1, Vector2 p2, Vector2 o) {
-  Vector2 u, w;
-  if (glm::dot(o, o) < 1e-10f) {
-    u = glm::normalize(p1);
-    w = glm::normalize(p2);
-  } else {
-    u = glm::normalize(p1 - o);
-    w = glm::normalize(p2 - o);
-  }
-  const double uu = glm::dot(u, u), ww = glm::dot(w, w);
-  const double d = std::sqrt(uu * ww);
-  double angle = 0.0;
-  if (d >= 1e-15) angle = std::acos(std::clamp(static_cast<double>(glm::dot(u, w)) / d, -1.0, 1.0)) * 57.29578;
-  const float crossZ = u.x * w.y - u.y * w.x;  // z of (u, 0) x (w, 0); zero counts as positive
-  if (crossZ < 0.0f) return static_cast<float>(std::fmod(360.0 - angle, 360.0));
-  return static_cast<float>(angle);
+  // atan2 of the cross and dot products in double, without normalising first: normalising in floats and
+  // taking the arc cosine left 0.014 degrees between equal directions and 179.986 between opposite ones.
+  const bool atOrigin = glm::dot(o, o) < 1e-10f;
+  const double ux = atOrigin ? p1.x : static_cast<double>(p1.x) - o.x;
+  const double uy = atOrigin ? p1.y : static_cast<double>(p1.y) - o.y;
+  const double wx = atOrigin ? p2.x : static_cast<double>(p2.x) - o.x;
+  const double wy = atOrigin ? p2.y : static_cast<double>(p2.y) - o.y;
+  const double crossZ = ux * wy - uy * wx;  // z of (u, 0) x (w, 0); zero counts as positive
+  const double dot = ux * wx + uy * wy;
+  // A zero vector has no direction: 0, as atan2(0, 0) gives.
+  const double angle = std::atan2(std::abs(crossZ), dot) * 57.29578;
+  if (crossZ >= 0.0) return static_cast<float>(angle);
+  const float clockwise = static_cast<float>(std::fmod(360.0 - angle, 360.0));
+  // A hair's turn clockwise rounds to 360 in floats, which is the same direction as 0.
+  return clockwise < 360.0f ? clockwise : 0.0f;
 }
 
 float MathSugar::Clamp(float value, float min, float max) {

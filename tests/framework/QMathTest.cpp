@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
+#include "engine/assets/DataAsset.h"
 #include "engine/core/Random.h"
 #include "engine/store/Stores.h"
 #include "framework/EnumerableSugar.h"
@@ -12,6 +15,7 @@
 #include "framework/RangeCurve.h"
 #include "framework/TransformSugar.h"
 #include "framework/Vector3ClassSugar.h"
+#include "support/ScratchResources.h"
 #include "support/TestWorld.h"
 
 namespace Qorra::Utilities {
@@ -58,6 +62,30 @@ TEST(QMathTest, RandomRangesAndBoxes) {
   }
 }
 
+// The generator's top draw (unit 1) lands exactly on the upper bound; scaling it by (max - min) and
+// adding min used to round one ulp past it (or short of it) for some ranges.
+TEST(QMathTest, TheTopDrawGivesTheUpperBoundItself) {
+  // This seed yields the 24-bit top draw within its first few draws; finding it keeps the test honest
+  // should the generator change.
+  constexpr std::uint32_t kSeed = 1472677;
+  Pelorin::Random::Global().Seed(kSeed);
+  int before = 0;
+  while (before < 16 && Pelorin::Random::Global().Value() != 1.0f) ++before;
+  ASSERT_LT(before, 16) << "the seed no longer reaches the top draw early";
+
+  const std::pair<float, float> ranges[] = {{-0.3f, 0.9f}, {-7.7f, 3.1f}, {0.1f, 0.7f}, {0.9f, -0.3f}, {2.0f, 2.0f}};
+  for (auto [min, max] : ranges) {
+    SCOPED_TRACE(::testing::Message() << "Random(" << min << ", " << max << ")");
+    Pelorin::Random::Global().Seed(kSeed);
+    for (int i = 0; i < before; ++i) (void)QMath::Random(0.0f, 1.0f);
+    EXPECT_EQ(QMath::Random(min, max), max);
+  }
+  // The integer rule rounds that draw to the upper bound too.
+  Pelorin::Random::Global().Seed(kSeed);
+  for (int i = 0; i < before; ++i) (void)QMath::Random(0.0f, 1.0f);
+  EXPECT_EQ(QMath::Random(-3, 5), 5);
+}
+
 TEST(QMathTest, InitSeedsFromTheStoredCounterAndCountsIt) {
   TestWorld world;
   auto& save = Pelorin::Stores::Of(world.engine).GetSaveFile();
@@ -82,6 +110,29 @@ TEST(MathSugarTest, Angle360) {
       {{2, 0}, {5, 0}, {0, 0}, 0.0f},    {{2, 1}, {1, 2}, {1, 1}, 90.0f},   {{1, 0}, {1, -1}, {0, 0}, 315.0f},
   };
   for (const Case& c : cases) EXPECT_NEAR(MathSugar::Angle360(c.p1, c.p2, c.o), c.expected, 1e-3f);
+}
+
+// Parallel directions are exact: normalising in floats before the arc cosine used to leave 0.014 for
+// equal directions and 179.986 for opposite ones. The result stays below 360 for a hair's turn clockwise.
+TEST(MathSugarTest, Angle360OfParallelDirectionsIsExact) {
+  struct Case {
+    Vector2 p1, p2, o;
+    float expected;
+  };
+  const Case cases[] = {
+      {{1, 1}, {3, 3}, {0, 0}, 0.0f},          {{-1, -1}, {3, 3}, {0, 0}, 180.0f},
+      {{3, 3}, {-1, -1}, {0, 0}, 180.0f},      {{0.1f, 0.3f}, {0.2f, 0.6f}, {0, 0}, 0.0f},
+      {{2, 3}, {4, 5}, {1, 2}, 0.0f},          {{0, 1}, {2, -1}, {1, 0}, 180.0f},
+      {{-2.5f, 7}, {-5, 14}, {0, 0}, 0.0f},    {{0, 0}, {1, 1}, {0, 0}, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "(" << c.p1.x << ", " << c.p1.y << ") to (" << c.p2.x << ", " << c.p2.y
+                                      << ") about (" << c.o.x << ", " << c.o.y << ")");
+    EXPECT_EQ(MathSugar::Angle360(c.p1, c.p2, c.o), c.expected);
+  }
+  const float hair = MathSugar::Angle360({1, 0}, {1, -1e-9f});
+  EXPECT_GE(hair, 0.0f);
+  EXPECT_LT(hair, 360.0f);
 }
 
 TEST(MathSugarTest, RangesAndClamps) {
@@ -172,6 +223,29 @@ TEST(RangeCurveTest, FactorScalesInputInsideAndOutputOutside) {
   EXPECT_NEAR(rc.Compute(10.5f), 2.0f, 1e-5f);   // twice the curve at 1
   EXPECT_NEAR(rc.Compute(5.0f), 1.0f, 1e-5f);
   EXPECT_NEAR(rc.Compute(-1.0f), 0.0f, 1e-5f);
+}
+
+// Designers set the curve in files with the factor and the range; keys come in time order however they
+// are written, and a written record reads back the same.
+TEST(RangeCurveTest, ComesFromAFileCurveIncluded) {
+  Pelorin::Testing::ScratchResources files;
+  files.Write("settings/Ramp.json", R"({"factor": 2, "range": [0, 10],
+    "curve": {"keys": [{"time": 4, "value": 4, "inTangent": 1}, {"time": 0, "value": 0, "outTangent": 1}]}})");
+  RangeCurve read;
+  std::vector<Pelorin::ContentProblem> problems;
+  ASSERT_TRUE(Pelorin::ReadDataAssetFile(Pelorin::DataAssetPath("Ramp"), &read, Pelorin::TypeInfoOf<RangeCurve>(), problems));
+  ASSERT_TRUE(problems.empty()) << problems.front().ToString();
+  ASSERT_EQ(read.curve.Keys().size(), 2u);
+  EXPECT_FLOAT_EQ(read.curve.Keys().front().time, 0.0f);
+  EXPECT_NEAR(read.Compute(5.0f), 1.0f, 1e-5f);   // the identity at 0.5 x 2
+  EXPECT_NEAR(read.Compute(11.0f), 2.0f, 1e-5f);  // twice the curve at 1
+  EXPECT_NEAR(read.Compute(10.0f), 2.0f, 1e-5f);  // the curve at 2
+
+  Pelorin::WriteDataAssetFile(Pelorin::DataAssetPath("Copy"), &read, Pelorin::TypeInfoOf<RangeCurve>());
+  RangeCurve copy;
+  ASSERT_TRUE(Pelorin::ReadDataAssetFile(Pelorin::DataAssetPath("Copy"), &copy, Pelorin::TypeInfoOf<RangeCurve>(), problems));
+  ASSERT_TRUE(problems.empty()) << problems.front().ToString();
+  for (float v : {-1.0f, 2.5f, 7.0f, 12.0f}) EXPECT_FLOAT_EQ(copy.Compute(v), read.Compute(v)) << v;
 }
 
 }  // namespace
