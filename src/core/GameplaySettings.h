@@ -67,7 +67,7 @@ struct EnemyParam {
 /// Layers, cable, physics and the weapon and enemy tables. One asset, "GameplaySettings".
 class GameplaySettings : public Utilities::SingletonData<GameplaySettings> {
  public:
-  std::string net;                    ///< template name; not read by the game
+  Pelorin::TemplateRef net;           ///< a template; not read by the game
   float maxPartsVelocity = 0.0f;      ///< world units per second
   float partSlowDownFactor = 0.0f;
   float velocitySlowDownOnCabel = 0.0f;

@@ -11,7 +11,7 @@ namespace Qorra::Utilities {
 /// outside it scales the curve's output (kept as designed).
 struct RangeCurve {
   float factor = 1.0f;           ///< multiplier, no unit
-  Pelorin::AnimationCurve curve;  ///< a float function of a float
+  Pelorin::AnimationCurve curve;  ///< a float function of a float: {"keys": [{"time": .., "value": ..}]}
   Pelorin::Vector2 range{0.0f, 1.0f};  ///< the two bounds, in either order
 
   float Min() const { return std::min(range.x, range.y); }
@@ -26,6 +26,7 @@ struct RangeCurve {
 
   static void Reflect(Pelorin::TypeBuilder<RangeCurve>& t) {
     t.Field("factor", &RangeCurve::factor);
+    t.Field("curve", &RangeCurve::curve);
     t.Field("range", &RangeCurve::range);
   }
 };

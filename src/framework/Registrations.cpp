@@ -1,4 +1,5 @@
-// Registers the marker components, which live in headers only, so scene files can name them.
+// Registers the marker components and the scene context, which live in headers only, so scene files
+// can name them.
 #include "engine/assets/Reflection.h"
 #include "framework/MainCameraMark.h"
 #include "framework/MainCanvasMark.h"
@@ -7,6 +8,7 @@
 #include "framework/PlayerCameraMark.h"
 #include "framework/PlayerColliderMark.h"
 #include "framework/Samples.h"
+#include "framework/SceneContext.h"
 #include "framework/Tag1.h"
 #include "framework/Tag2.h"
 #include "framework/Tag3.h"
@@ -23,3 +25,4 @@ PELORIN_REGISTER_COMPONENT(Qorra::PlayerCameraMark);
 PELORIN_REGISTER_COMPONENT(OculaneMark);
 PELORIN_REGISTER_COMPONENT(Qorra::PlayerColliderMark);
 PELORIN_REGISTER_COMPONENT(Qorra::Samples);
+PELORIN_REGISTER_COMPONENT(Qorra::SceneContext);

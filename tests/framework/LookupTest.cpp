@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "core/GameStateMachine.h"
+#include "engine/assets/ContentValues.h"
+#include "engine/assets/SceneFile.h"
 #include "engine/core/Failure.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/AddPlayerColliderMarkToChildrent.h"
 #include "framework/CommonLazyFacade.h"
 #include "framework/PlayerColliderMark.h"
+#include "framework/SceneContext.h"
+#include "framework/Tag1.h"
 #include "framework/ComponentExtensions.h"
 #include "framework/GameplaySugar.h"
 #include "framework/LazySugar.h"
 #include "framework/SmartScript.h"
 #include "framework/SmartScriptAlloc.h"
+#include "support/ScratchResources.h"
 #include "support/TestWorld.h"
 
 namespace Qorra::Testing {
@@ -250,6 +255,32 @@ TEST(AddPlayerColliderMarkTest, MarksEveryActiveColliderOnce) {
   EXPECT_EQ(root.GetComponents<PlayerColliderMark>().size(), 1u);
   EXPECT_EQ(marked.GetComponents<PlayerColliderMark>().size(), 1u);
   EXPECT_EQ(off.GetComponent<PlayerColliderMark>(), nullptr);
+}
+
+// Scene files name the framework's components by their full names; the scene context's finish is a
+// component of another entity.
+TEST(FrameworkContentTest, SceneFilesNameEveryFrameworkComponent) {
+  const char* const names[] = {"Qorra.Tag1", "Qorra.Tag2", "Qorra.Tag3", "Qorra.Tag4", "Qorra.MainCameraMark",
+                               "Qorra.MainCanvasMark", "Qorra.MoneyBarMark", "Qorra.PlayerCameraMark", "OculaneMark",
+                               "Qorra.PlayerColliderMark", "Qorra.AddPlayerColliderMarkToChildrent", "Qorra.RoutineResolver",
+                               "Qorra.Utilities.FPSBooster", "Qorra.Utilities.QSwipes", "Qorra.QRay", "Qorra.SceneContext"};
+  std::string entities;
+  for (const char* name : names)
+    entities += std::string(entities.empty() ? "" : ",") + R"({"name": ")" + name + R"(", "components": [{"type": ")" + name + R"("}]})";
+  Pelorin::Testing::ScratchResources files;
+  files.Write("scenes/Framework.json", R"({"entities": [)" + entities + R"(,
+    {"id": 1, "name": "Finish", "components": [{"type": "Qorra.Tag1"}]},
+    {"name": "Context", "components": [{"type": "Qorra.SceneContext", "fields": {"finish": {"entity": 1, "component": "Qorra.Tag1"}}}]}]})");
+  TestWorld world;
+  const auto roots = Pelorin::SceneFile::LoadFile(world.ActiveScene(), Pelorin::SceneFile::PathOf("Framework"));
+  ASSERT_EQ(roots.size(), std::size(names) + 2);
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    ASSERT_EQ(roots[i]->Components().size(), 2u) << names[i];
+    EXPECT_EQ(Pelorin::ComponentClassName(*roots[i]->Components()[1]), names[i]);
+  }
+  auto* context = roots.back()->GetComponent<SceneContext>();
+  ASSERT_NE(context, nullptr);
+  EXPECT_EQ(context->finish.Get(), roots[roots.size() - 2]->GetComponent<Tag1>());
 }
 
 }  // namespace

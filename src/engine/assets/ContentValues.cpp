@@ -505,6 +505,7 @@ void ReadFields(const Json& v, const TypeInfo& info, void* object, const std::st
     }
     ReadValue(value, *field->type, field->address(object), PointerChild(pointer, key), ctx);
   }
+  for (const auto& step : info.AfterRead()) step(object);
 }
 
 namespace {

@@ -15,6 +15,7 @@ namespace Pelorin {
 ///     t.Base<SmartScript>();               // the base class's fields first, if it has any
 ///     t.Field("_speed", &Door::_speed);
 ///     t.Method("Open", &Door::Open);       // void(), or void(bool | integer | float | string)
+///     t.AfterRead(&Door::SortStops);       // puts the object in order once a file's fields are in
 ///   }
 template <class T>
 class TypeBuilder {
@@ -37,6 +38,15 @@ class TypeBuilder {
   TypeBuilder& Base() {
     TypeBuilder<B> base(_info, [self = _self](void* p) { return static_cast<B*>(self(p)); });
     B::Reflect(base);
+    return *this;
+  }
+
+  /// Runs `step` on an object after a file's fields were read into it, for a class whose fields must
+  /// agree with each other (a curve's keys in time order). Cloning copies objects already in order.
+  template <class C>
+    requires std::derived_from<T, C> || std::same_as<T, C>
+  TypeBuilder& AfterRead(void (C::*step)()) {
+    _info.AddAfterRead([self = _self, step](void* p) { (static_cast<C*>(self(p))->*step)(); });
     return *this;
   }
 

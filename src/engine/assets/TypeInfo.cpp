@@ -25,4 +25,6 @@ void TypeInfo::AddField(FieldInfo field) {
 
 void TypeInfo::AddMethod(MethodInfo method) { _methods.push_back(std::move(method)); }
 
+void TypeInfo::AddAfterRead(std::function<void(void*)> step) { _afterRead.push_back(std::move(step)); }
+
 }  // namespace Pelorin

@@ -40,6 +40,8 @@ class TypeInfo {
   const std::string& Name() const { return _name; }
   const std::vector<FieldInfo>& Fields() const { return _fields; }
   const std::vector<MethodInfo>& Methods() const { return _methods; }
+  /// Steps run on an object once a file's fields were read into it, in declaration order (a base's first).
+  const std::vector<std::function<void(void*)>>& AfterRead() const { return _afterRead; }
   /// The field of that name, or nullptr.
   const FieldInfo* FindField(std::string_view name) const;
   const MethodInfo* FindMethod(std::string_view name) const;
@@ -47,12 +49,14 @@ class TypeInfo {
   /// Adds a field; a second field of the same name replaces the first (a subclass re-declaring it).
   void AddField(FieldInfo field);
   void AddMethod(MethodInfo method);
+  void AddAfterRead(std::function<void(void*)> step);
 
  private:
   std::string _name;
   std::vector<FieldInfo> _fields;
   std::unordered_map<std::string, std::size_t> _fieldIndex;
   std::vector<MethodInfo> _methods;
+  std::vector<std::function<void(void*)>> _afterRead;
 };
 
 }  // namespace Pelorin

@@ -2,9 +2,26 @@
 
 #include <algorithm>
 
+#include "engine/assets/TypeBuilder.h"
+
 namespace Pelorin {
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
+void Keyframe::Reflect(TypeBuilder<Keyframe>& t) {
+  t.Field("time", &Keyframe::time);
+  t.Field("value", &Keyframe::value);
+  t.Field("inTangent", &Keyframe::inTangent);
+  t.Field("outTangent", &Keyframe::outTangent);
+}
+
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) { SortKeys(); }
+
+void AnimationCurve::Reflect(TypeBuilder<AnimationCurve>& t) {
+  t.Field("keys", &AnimationCurve::_keys);
+  // Evaluate searches the keys by time, so keys written out of order are put in order as they are read.
+  t.AfterRead(&AnimationCurve::SortKeys);
+}
+
+void AnimationCurve::SortKeys() {
   std::stable_sort(_keys.begin(), _keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 

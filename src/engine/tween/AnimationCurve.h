@@ -3,16 +3,22 @@
 
 namespace Pelorin {
 
+template <class T>
+class TypeBuilder;
+
 /// One key of a designer curve: a value at a time, with the slopes on its two sides.
 struct Keyframe {
   float time = 0.0f;
   float value = 0.0f;
   float inTangent = 0.0f;   ///< slope arriving at the key, value per unit of time
   float outTangent = 0.0f;  ///< slope leaving the key
+
+  static void Reflect(TypeBuilder<Keyframe>& t);
 };
 
 /// A designer curve: keys joined by cubic Hermite segments. Before the first key and after the last the
-/// curve holds the end values; an empty curve is 0 everywhere.
+/// curve holds the end values; an empty curve is 0 everywhere. Files write it as
+/// {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 1}, ...]}, the keys in any order.
 class AnimationCurve {
  public:
   AnimationCurve() = default;
@@ -29,7 +35,11 @@ class AnimationCurve {
   const std::vector<Keyframe>& Keys() const { return _keys; }
   bool Empty() const { return _keys.empty(); }
 
+  static void Reflect(TypeBuilder<AnimationCurve>& t);
+
  private:
+  void SortKeys();
+
   std::vector<Keyframe> _keys;
 };
 
