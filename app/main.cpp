@@ -6,6 +6,8 @@
 
 #include "app/Demo.h"
 #include "app/Game.h"
+#include "app/PlayCheck.h"
+#include "app/SettingsCheck.h"
 #include "engine/assets/ContentCheck.h"
 #include "core/GameStateMachine.h"
 #include "engine/core/Engine.h"
@@ -97,7 +99,7 @@ int main(int argc, char** argv) {
     command->add_option("--width", window.width, "Screen width in pixels (window points)")->check(CLI::Range(16, 8192));
     command->add_option("--height", window.height, "Screen height in pixels (window points)")->check(CLI::Range(16, 8192));
   }
-  auto* check = app.add_subcommand("check", "Load every scene, template and data asset of the build and report every problem");
+  auto* check = app.add_subcommand("check", "Load every scene, template and data asset of the build, play each scene and template for a moment, and report every problem");
   auto* events = app.add_subcommand("events", "List the analytics events recorded in the save database");
 
   CLI11_PARSE(app, argc, argv);
@@ -108,7 +110,7 @@ int main(int argc, char** argv) {
   // `run` without --headless opens the window for --frames frames; `play` runs until the player quits.
   if (run->parsed()) window.frames = headless.frames;
 
-  if (check->parsed()) return RunContentCheck(std::cout);
+  if (check->parsed()) return RunContentCheck(std::cout, {App::SettingsCheck::Run, App::PlayCheck::Run});
   if (events->parsed()) return ListEvents(game);
 
   const bool wantsWindow = play->parsed() || (run->parsed() && !runHeadless) || app.get_subcommands().empty();

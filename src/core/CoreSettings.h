@@ -18,7 +18,7 @@ struct FlyingUISettings {
   float endScale = 0.0f;                        ///< scale factor
   float animationsDuration = 0.0f;              ///< seconds
   Pelorin::Ease animationEase = Pelorin::Ease::Unset;
-  Pelorin::Vector2 rainAmplitude{0.0f, 0.0f};   ///< world units
+  Pelorin::Vector2 rainAmplitude{0.0f, 0.0f};   ///< how far a raining coin rises: minimum, maximum, screen pixels
 
   static void Reflect(Pelorin::TypeBuilder<FlyingUISettings>& t) {
     t.Field("claimCount", &FlyingUISettings::claimCount);

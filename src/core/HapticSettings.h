@@ -9,11 +9,11 @@ namespace Qorra::Utilities {
 /// The three haptic strengths. One asset, "HapticSettings".
 class HapticSettings : public SingletonData<HapticSettings> {
  public:
-  std::int32_t lightAmplitude = 0;   ///< 0..255
+  std::int32_t lightAmplitude = 0;   ///< 1..255, the platform's amplitude scale
   std::int32_t lightDuration = 0;    ///< milliseconds
-  std::int32_t mediumAmplitude = 0;  ///< 0..255
+  std::int32_t mediumAmplitude = 0;  ///< 1..255, the platform's amplitude scale
   std::int32_t mediumDuration = 0;   ///< milliseconds
-  std::int32_t heavyAmplitude = 0;   ///< 0..255
+  std::int32_t heavyAmplitude = 0;   ///< 1..255, the platform's amplitude scale
   std::int32_t heavyDuration = 0;    ///< milliseconds
 
   static void Reflect(Pelorin::TypeBuilder<HapticSettings>& t) {

@@ -51,13 +51,14 @@ TEST(CoreSettingsTest, DefaultLevelIsThePassedLevels) {
   EXPECT_FLOAT_EQ(reward.GetRewardForCurrentLevel(), 70.0f);
 }
 
-TEST(CoreSettingsTest, ShippedAssetsLoadWithTheValuesOfANewAsset) {
+// The shipped files are read, not a new asset's values: the loop range and the haptic times differ.
+TEST(CoreSettingsTest, ShippedAssetsLoadOnceWithTheirValues) {
   TestWorld world;
   CoreSettings* core = Utilities::SettingsFacade::coreData();
   ASSERT_NE(core, nullptr);
   EXPECT_EQ(core->levelScenePrefix, "Level_");
   EXPECT_FLOAT_EQ(core->loadNextSceneDelayForClaimButton, 0.5f);
-  EXPECT_EQ(core->loopRangeLevel, Pelorin::Vector2(1, 3));
+  EXPECT_EQ(core->loopRangeLevel, Pelorin::Vector2(1, 2));
   EXPECT_EQ(CoreSettings::Instance(), core);  // loaded once
   Gameplay::GameplaySettings* game = Utilities::SettingsFacade::gameData();
   ASSERT_NE(game, nullptr);
@@ -65,7 +66,7 @@ TEST(CoreSettingsTest, ShippedAssetsLoadWithTheValuesOfANewAsset) {
   ASSERT_NE(UI::UISettings::Instance(), nullptr);
   EXPECT_FLOAT_EQ(UI::UISettings::Instance()->winWindowOpenDelay, 1.0f);
   ASSERT_NE(Utilities::SettingsFacade::hapticData(), nullptr);
-  EXPECT_EQ(Utilities::SettingsFacade::hapticData()->heavyDuration, 0);
+  EXPECT_EQ(Utilities::SettingsFacade::hapticData()->heavyDuration, 70);
 }
 
 class Unshipped : public Utilities::SingletonData<Unshipped> {

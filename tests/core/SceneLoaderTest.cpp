@@ -132,6 +132,7 @@ TEST_F(SceneLoaderTest, NextLevelAfterTheLastLoopsOrRepeats) {
   Settings().scenesLooped = false;
   EXPECT_EQ(level.GetNextSceneNumber(), 10);
   Settings().scenesLooped = true;
+  Settings().loopRangeLevel = Pelorin::Vector2(1, 3);  // a new asset's range
   std::map<int, int> seen;
   for (int i = 0; i < 4000; ++i) ++seen[level.GetNextSceneNumber()];
   EXPECT_EQ(seen.size(), 3u);

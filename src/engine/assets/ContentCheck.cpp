@@ -55,8 +55,20 @@ class ErrorsAsProblems {
 
 }  // namespace
 
-std::vector<ContentProblem> ContentCheck::Run() {
+std::vector<ContentProblem> ContentCheck::Run(const std::vector<Pass>& passes) {
   std::vector<ContentProblem> problems;
+  FindFileProblems(problems);
+  for (const Pass& pass : passes) pass(problems);
+
+  // A template used by several scenes reports its problems once.
+  std::vector<ContentProblem> unique;
+  std::set<std::string> seen;
+  for (ContentProblem& p : problems)
+    if (seen.insert(p.ToString()).second) unique.push_back(std::move(p));
+  return unique;
+}
+
+void ContentCheck::FindFileProblems(std::vector<ContentProblem>& problems) {
   std::vector<std::string> scenes;
   const std::string buildFile = ResourcePath("build.json").string();
   try {
@@ -121,17 +133,10 @@ std::vector<ContentProblem> ContentCheck::Run() {
   for (const AssetUse& use : uses)
     if (checked.insert(use.file).second) use.check(use.file, problems);
   engine.RunFrame(0.0f);
-
-  // A template used by several scenes reports its problems once.
-  std::vector<ContentProblem> unique;
-  std::set<std::string> seen;
-  for (ContentProblem& p : problems)
-    if (seen.insert(p.ToString()).second) unique.push_back(std::move(p));
-  return unique;
 }
 
-int RunContentCheck(std::ostream& out) {
-  const std::vector<ContentProblem> problems = ContentCheck::Run();
+int RunContentCheck(std::ostream& out, const std::vector<ContentCheck::Pass>& passes) {
+  const std::vector<ContentProblem> problems = ContentCheck::Run(passes);
   for (const ContentProblem& p : problems) out << p.ToString() << '\n';
   if (problems.empty()) {
     out << "Content check: no problems in " << ResourceRoot().string() << '\n';

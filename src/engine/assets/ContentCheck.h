@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -8,14 +9,23 @@ namespace Pelorin {
 
 /// Validates every resource of the build: build.json, each scene of it, every template and every data
 /// asset file (as the registered class of its name, or of the AssetRef fields that name it), and the
-/// assets they reference. Nothing is started: components are built, filled and thrown away.
+/// assets they reference. Nothing is started here: components are built, filled and thrown away; the
+/// program adds passes that start what it loads.
 class ContentCheck {
  public:
-  /// Every problem found, in file order.
-  static std::vector<ContentProblem> Run();
+  /// A further check that only the program can make (rules between the game's files, trial runs of the
+  /// scenes). It adds what it finds and sees what was found before it, so it can pass over broken files.
+  using Pass = std::function<void(std::vector<ContentProblem>& problems)>;
+
+  /// Every problem found, in file order, then those of the passes in their order; each problem once.
+  static std::vector<ContentProblem> Run(const std::vector<Pass>& passes = {});
+
+ private:
+  /// Reads every file of the build as what it holds.
+  static void FindFileProblems(std::vector<ContentProblem>& problems);
 };
 
 /// `pelorin check`: prints every problem (and a summary line) and returns 0 when there is none, 1 else.
-int RunContentCheck(std::ostream& out);
+int RunContentCheck(std::ostream& out, const std::vector<ContentCheck::Pass>& passes = {});
 
 }  // namespace Pelorin
