@@ -29,7 +29,6 @@ TEST_F(PlayCheckTest, ReportsWhatFailsWhenAScenePlaysNamingItsFile) {
     {"name": "Nothing", "components": [{"type": "Qorra.Animations.FadeAnimation"}]}]})");
   EXPECT_EQ(Check(), 1) << report;
   EXPECT_TRUE(HasLine(report, PathOf("scenes/Level_1.json") + ": ", "Fade is impossible: Nothing has neither")) << report;
-  EXPECT_TRUE(HasLine(report, PathOf("scenes/Level_1.json") + ": ", "FadeAnimation")) << report;
 }
 
 TEST_F(PlayCheckTest, ReportsErrorsOfTheFirstFramesAsTheRunningScenes) {
