@@ -20,7 +20,6 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/JsonLocator.h"
 #include "engine/assets/SceneFile.h"
-#include "engine/assets/TemplateLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "presentation/TweenSettings.h"
@@ -190,8 +189,10 @@ void PlayCheck::Run(std::vector<ContentProblem>& problems) {
       std::error_code ignored;
       return std::filesystem::is_regular_file(running, ignored) ? running.string() : file;
     };
-    Play(build[i], file, runningSceneFile, [&](Engine& engine) { if (level > 0) CheckLevel(engine, level, problems); },
-         problems);
+    const auto checkLevel = [&](Engine& engine) {
+      if (level > 0) CheckLevel(engine, level, problems);
+    };
+    Play(build[i], file, runningSceneFile, checkLevel, problems);
   }
   for (const auto& [name, path] : Templates()) {
     const std::string file = path.string();

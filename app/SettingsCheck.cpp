@@ -55,8 +55,7 @@ void CheckLevelScenes(const CoreSettings& core, const std::vector<std::string>& 
   for (int n = 1; n <= levels; ++n) {
     const std::string scene = core.levelScenePrefix + std::to_string(n);
     if (std::find(build.begin(), build.end(), scene) == build.end())
-      doc.Report("/levelScenePrefix", fmt::format("level {} is the scene '{}', which build.json does not list ({} scenes "
-                                                  "after the start scene make {})", n, scene, levels, Levels(levels)));
+      doc.Report("/levelScenePrefix", fmt::format("level {} is the scene '{}', which build.json does not list", n, scene));
   }
 }
 
