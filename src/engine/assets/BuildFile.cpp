@@ -43,7 +43,8 @@ std::vector<std::string> BuildFile::Read() {
 
 void BuildFile::Install(Engine& engine) {
   engine.Scenes().SetBuild(Read());
-  engine.Scenes().SetSource([](Scene& scene, const std::string& name) { return SceneFile::Load(scene, name); });
+  engine.Scenes().SetSource([](Scene& scene, const std::string& name) { return SceneFile::Load(scene, name); },
+                            [](const std::string& name) { return SceneFile::Exists(name); });
 }
 
 }  // namespace Pelorin

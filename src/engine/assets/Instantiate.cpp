@@ -28,7 +28,7 @@ Entity& CloneAndRelease(Engine& engine, const Entity& original, Transform* paren
       for (const auto& c : e->Components())
         if (c) components.emplace_back(c.get());
     for (const Ref<Component>& c : components)
-      if (c) c->OnValidate();
+      if (c) engine.Dispatch(*c, "OnValidate", [&c] { c->OnValidate(); });
   }
   if (root.IsAlive()) engine.Release(root);
   return root;

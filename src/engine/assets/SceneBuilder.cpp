@@ -274,7 +274,7 @@ void SceneBuilder::Validate() {
       for (const auto& c : e->Components())
         if (c) components.emplace_back(c.get());
   for (const Ref<Component>& c : components)
-    if (c) c->OnValidate();
+    if (c) _engine.Dispatch(*c, "OnValidate", [&c] { c->OnValidate(); });
 }
 
 void SceneBuilder::DestroyAll() {

@@ -10,12 +10,15 @@ namespace Pelorin {
 
 std::filesystem::path SceneFile::PathOf(const std::string& name) { return ResourcePath("scenes") / (name + ".json"); }
 
-bool SceneFile::Load(Scene& scene, const std::string& name) {
+bool SceneFile::Exists(const std::string& name) {
   if (!IsSafeAssetName(name)) return false;
-  const std::filesystem::path file = PathOf(name);
   std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return false;
-  LoadFile(scene, file);
+  return std::filesystem::is_regular_file(PathOf(name), error);
+}
+
+bool SceneFile::Load(Scene& scene, const std::string& name) {
+  if (!Exists(name)) return false;
+  LoadFile(scene, PathOf(name));
   return true;
 }
 

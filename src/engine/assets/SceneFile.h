@@ -34,6 +34,8 @@ namespace Pelorin {
 class SceneFile {
  public:
   static std::filesystem::path PathOf(const std::string& name);
+  /// Whether there is a scene file of this name (a safe asset name of a regular file).
+  static bool Exists(const std::string& name);
 
   /// Builds the scene file of this name into the scene. False when there is no such file; a
   /// ContentFailure when it is wrong, and then nothing of it stays in the scene.

@@ -26,6 +26,8 @@ struct Contact;
 /// OnValidate runs once after a scene or template it belongs to has been loaded and its fields applied,
 /// before OnCreate. OnApplicationQuit runs on every created component when the program quits.
 /// Plain components get no OnStart and no ticks; those belong to Behaviour.
+/// A callback that throws is written to the log with its component and entity, and the engine goes on as
+/// if it had returned: the component counts as created, enabled or started all the same.
 class Component : public Object {
  public:
   Entity& GetEntity() const { return *_entity; }

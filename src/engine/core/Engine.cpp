@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Failure.h"
+#include "engine/core/TypeName.h"
 
 namespace Pelorin {
 
@@ -46,12 +47,14 @@ Engine* Engine::Current() { return g_current; }
 // activation walks an entity's subtree parent first, each entity's components in the order they were
 // added; each component gets OnCreate (the first time) and then OnEnable. Deactivation walks the same
 // order with OnDisable. A callback may change anything, so every step re-checks what it stands on.
+// Every callback goes through Dispatch: one that throws is logged and the walk goes on as if it had
+// returned, so a faulty component fails its own step and never the activation, load or frame around it.
 
 void Engine::Awaken(Component& c) {
   Entity& e = c.GetEntity();
   if (!c._created) {
     c._created = true;
-    c.OnCreate();
+    Dispatch(c, "OnCreate", [&c] { c.OnCreate(); });
     if (!c.IsAlive() || c._destroying || !e._activeInHierarchy) return;
   }
   if (c.IsEnabled() && !c._enabledActive) {
@@ -64,7 +67,7 @@ void Engine::Awaken(Component& c) {
         _pendingStarts.emplace_back(b);
       }
     }
-    c.OnEnable();
+    Dispatch(c, "OnEnable", [&c] { c.OnEnable(); });
   }
 }
 
@@ -77,7 +80,7 @@ void Engine::Sleep(Component& c) {
     b->_tickSlot = -1;
     ++_tickHoles;
   }
-  c.OnDisable();
+  Dispatch(c, "OnDisable", [&c] { c.OnDisable(); });
 }
 
 void Engine::RefreshComponent(Component& c) {
@@ -123,7 +126,8 @@ void Engine::OnParentChanged(Entity& entity) {
   RefreshActivity(entity);
   if (!entity.IsAlive()) return;
   for (std::size_t i = 0; i < entity._components.size(); ++i)
-    if (Component* c = entity._components[i].get(); c && !c->_destroying) c->OnParentChanged();
+    if (Component* c = entity._components[i].get(); c && !c->_destroying)
+      Dispatch(*c, "OnParentChanged", [c] { c->OnParentChanged(); });
 }
 
 void Engine::Release(Entity& root) {
@@ -164,7 +168,7 @@ void Engine::DestroyComponentNow(Component& c) {
   }
   c._destroying = true;
   Sleep(c);
-  if (c._created) c.OnDestroy();
+  if (c._created) Dispatch(c, "OnDestroy", [&c] { c.OnDestroy(); });
   Entity& e = c.GetEntity();
   for (auto& slot : e._components)
     if (slot.get() == &c) {
@@ -193,7 +197,7 @@ void Engine::DestroyEntityNow(Entity& entity) {
     for (std::size_t i = 0; i < e->_components.size(); ++i)
       if (Component* c = e->_components[i].get(); c && !c->_destroying) {
         c->_destroying = true;
-        if (c->_created) c->OnDestroy();
+        if (c->_created) Dispatch(*c, "OnDestroy", [c] { c->OnDestroy(); });
       }
 
   Transform& t = *entity._transform;
@@ -237,8 +241,23 @@ void Engine::Quit() {
         for (const auto& c : e->_components)
           if (c && c->_created && !c->_destroying) created.emplace_back(c.get());
     for (const auto& c : created)
-      if (c) c->OnApplicationQuit();
+      if (c) Dispatch(*c, "OnApplicationQuit", [&c] { c->OnApplicationQuit(); });
   }
+}
+
+void Engine::ReportFailure(const Component& component, const char* callback, std::exception_ptr error) {
+  std::string what;
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+    what = "an exception of unknown type";
+  }
+  // The component may have been destroyed by its own failing callback; its memory lives to the end of
+  // the frame, so its class and its entity's name can still be read.
+  _log.Error(FullTypeName(typeid(component)) + " on '" + component.GetEntity().GetName() + "' failed in " +
+             callback + ": " + what);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -253,19 +272,20 @@ void Engine::RunStarts() {
     b->_startQueued = false;
     if (b->_started || !b->_enabledActive) continue;
     b->_started = true;
-    b->OnStart();
+    Dispatch(*b, "OnStart", [b] { b->OnStart(); });
   }
   _pendingStarts.clear();
 }
 
 template <class F>
-void Engine::ForEachTicking(F&& f) {
+void Engine::ForEachTicking(const char* callback, F&& f) {
   // Behaviours enabled during the walk are appended and have not started, so they are skipped; ones
-  // disabled or destroyed leave a hole. Holes are closed once no walk is running.
+  // disabled or destroyed leave a hole. Holes are closed once no walk is running. The try block of each
+  // call costs nothing unless it throws.
   ++_tickWalks;
   for (std::size_t i = 0; i < _ticking.size(); ++i) {
     Behaviour* b = _ticking[i];
-    if (b && b->_started) f(*b);
+    if (b && b->_started) Dispatch(*b, callback, [&f, b] { f(*b); });
   }
   if (--_tickWalks == 0) CompactTicking();
 }
@@ -310,7 +330,7 @@ void Engine::RunFrame(float realDelta) {
       ++steps;
       RunStarts();
       _time.BeginPhysicsTick();
-      ForEachTicking([](Behaviour& b) { b.OnPhysicsTick(); });
+      ForEachTicking("OnPhysicsTick", [](Behaviour& b) { b.OnPhysicsTick(); });
       RunModules(FrameStage::PhysicsTick);
       RunModules(FrameStage::PhysicsStep);
       _time.EndPhysicsTick();
@@ -323,7 +343,7 @@ void Engine::RunFrame(float realDelta) {
   }
   {
     StageTimer timer(_profile, 3);
-    ForEachTicking([](Behaviour& b) { b.OnFrameTick(); });
+    ForEachTicking("OnFrameTick", [](Behaviour& b) { b.OnFrameTick(); });
   }
   {
     StageTimer timer(_profile, 4);
@@ -336,7 +356,7 @@ void Engine::RunFrame(float realDelta) {
   }
   {
     StageTimer timer(_profile, 6);
-    ForEachTicking([](Behaviour& b) { b.OnLateFrameTick(); });
+    ForEachTicking("OnLateFrameTick", [](Behaviour& b) { b.OnLateFrameTick(); });
     RunModules(FrameStage::LateTick);
   }
   {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <chrono>
+#include <exception>
 #include <memory>
 #include <typeindex>
 #include <utility>
@@ -105,6 +106,21 @@ class Engine {
     return nullptr;
   }
 
+  /// Runs one callback of a component. A failure that escapes it is written to the log at error level,
+  /// naming the component, its entity and the callback, and the caller goes on as if it had returned:
+  /// one faulty behaviour never ends the frame, nor the load or activation it happens in. False when the
+  /// callback failed.
+  template <class F>
+  bool Dispatch(const Component& component, const char* callback, F&& call) {
+    try {
+      call();
+      return true;
+    } catch (...) {
+      ReportFailure(component, callback, std::current_exception());
+      return false;
+    }
+  }
+
   // Lifecycle plumbing, called by Entity, Component, Transform and Scene.
   void RefreshActivity(Entity& root);
   void RefreshComponent(Component& component);
@@ -124,9 +140,11 @@ class Engine {
   void DestroyComponentNow(Component& component);
   void UnloadScene(Scene& scene);
 
+  void ReportFailure(const Component& component, const char* callback, std::exception_ptr error);
+
   void RunStarts();
   template <class F>
-  void ForEachTicking(F&& f);
+  void ForEachTicking(const char* callback, F&& f);
   void RunModules(FrameStage stage);
   void FlushDestructions();
   void CompactTicking();

@@ -24,7 +24,8 @@ void Entity::SetLayer(int layer) {
   if (layer == _layer) return;
   _layer = layer;
   for (std::size_t i = 0; i < _components.size(); ++i)
-    if (Component* c = _components[i].get(); c && !c->_destroying) c->OnLayerChanged();
+    if (Component* c = _components[i].get(); c && !c->_destroying)
+      GetEngine().Dispatch(*c, "OnLayerChanged", [c] { c->OnLayerChanged(); });
 }
 
 void Entity::SetActive(bool active) {

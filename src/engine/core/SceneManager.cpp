@@ -8,7 +8,9 @@ namespace Pelorin {
 
 namespace {
 constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
-}
+
+std::string NoSuchScene(const std::string& name) { return "Scene '" + name + "' couldn't be loaded: no such scene"; }
+}  // namespace
 
 SceneManager::SceneManager(Engine& engine)
     : _engine(engine),
@@ -20,7 +22,7 @@ SceneManager::~SceneManager() = default;
 void SceneManager::Register(const std::string& name, Builder builder) { _builders[name] = std::move(builder); }
 
 bool SceneManager::Has(const std::string& name) const {
-  return _builders.contains(name) || std::find(_build.begin(), _build.end(), name) != _build.end();
+  return _builders.contains(name) || (_source && _exists && _exists(name));
 }
 
 int SceneManager::BuildIndexOf(const std::string& name) const {
@@ -28,24 +30,32 @@ int SceneManager::BuildIndexOf(const std::string& name) const {
   return it == _build.end() ? -1 : static_cast<int>(it - _build.begin());
 }
 
-void SceneManager::LoadScene(const std::string& name) { _pending = name; }
+bool SceneManager::LoadScene(const std::string& name) {
+  if (!Has(name)) {
+    _engine.GetLog().Error(NoSuchScene(name));
+    return false;
+  }
+  _pending = name;
+  return true;
+}
 
-void SceneManager::LoadScene(int buildIndex) {
+bool SceneManager::LoadScene(int buildIndex) {
   if (buildIndex < 0 || buildIndex >= SceneCountInBuild()) {
     _engine.GetLog().Error("Scene with build index " + std::to_string(buildIndex) + " is not in the build (" +
                            std::to_string(SceneCountInBuild()) + " scenes)");
-    return;
+    return false;
   }
-  _pending = _build[static_cast<std::size_t>(buildIndex)];
+  return LoadScene(_build[static_cast<std::size_t>(buildIndex)]);
 }
 
 bool SceneManager::LoadNow(const std::string& name) {
   _pending.reset();
-  const auto builder = _builders.find(name);
-  if (builder == _builders.end() && !_source) {
-    _engine.GetLog().Error("Scene '" + name + "' couldn't be loaded: no such scene");
+  // Checked before anything is unloaded: a load that can't start leaves the current scene as it was.
+  if (!Has(name)) {
+    _engine.GetLog().Error(NoSuchScene(name));
     return false;
   }
+  const auto builder = _builders.find(name);
   _engine.UnloadScene(*_active);
   _active = std::make_unique<Scene>(_engine, name, BuildIndexOf(name));
   bool found = true;
@@ -58,7 +68,7 @@ bool SceneManager::LoadNow(const std::string& name) {
     return false;
   }
   if (!found) {
-    _engine.GetLog().Error("Scene '" + name + "' couldn't be loaded: no such scene");
+    _engine.GetLog().Error(NoSuchScene(name));
     return false;
   }
   return true;

@@ -57,14 +57,15 @@ RaycastHit MakeHit(const Ray& ray, const RayQuery::Hit& found) {
 }
 
 /// Sends a report to the components of an entity, and of its rigidbody's entity when that is another.
+/// A component whose callback throws is logged by the engine and the others still hear the report.
 template <class F>
-void Deliver(const Ref<Entity>& first, const Ref<Entity>& second, F&& call) {
+void Deliver(const Ref<Entity>& first, const Ref<Entity>& second, const char* callback, F&& call) {
   for (const Ref<Entity>* target : {&first, &second}) {
     if (target == &second && second == first) break;
     // Callbacks may add or destroy components (and entities): index afresh and re-check each time.
     for (std::size_t i = 0; *target && i < (*target)->Components().size(); ++i) {
       Component* c = (*target)->Components()[i].get();
-      if (c && c->IsActiveAndEnabled()) call(*c);
+      if (c && c->IsActiveAndEnabled()) c->GetEngine().Dispatch(*c, callback, [&call, c] { call(*c); });
     }
   }
 }
@@ -346,7 +347,7 @@ void PhysicsWorld::ReportContacts() {
         if (!self || !other) break;
         Ref<Entity> own(&self->GetEntity());
         Ref<Entity> body(self->GetAttachedRigidbody() ? &self->GetAttachedRigidbody()->GetEntity() : &self->GetEntity());
-        Deliver(own, body, [&](Component& c) {
+        Deliver(own, body, r.enter ? "OnTriggerEnter" : "OnTriggerExit", [&](Component& c) {
           if (!other) return;
           if (r.enter) c.OnTriggerEnter(*other);
           else c.OnTriggerExit(*other);
@@ -370,7 +371,7 @@ void PhysicsWorld::ReportContacts() {
         for (ContactPoint& p : contact.points) p.normal = -p.normal;
       Ref<Entity> own(&self->GetEntity());
       Ref<Entity> body(self->GetAttachedRigidbody() ? &self->GetAttachedRigidbody()->GetEntity() : &self->GetEntity());
-      Deliver(own, body, [&](Component& c) { c.OnContact(contact); });
+      Deliver(own, body, "OnContact", [&](Component& c) { c.OnContact(contact); });
     }
   }
 }

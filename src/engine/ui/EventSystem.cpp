@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IDragHandler.h"
@@ -33,15 +34,17 @@ Entity* FindHandler(Entity* from) {
 }
 
 /// Calls every active handler of kind H on the entity. Handlers may destroy or disable anything, so the
-/// list is taken first and each one re-checked before its call.
+/// list is taken first and each one re-checked before its call. One that throws is logged by the engine
+/// and the others are still called.
 template <class H, class F>
-void Deliver(Entity* target, F&& call) {
+void Deliver(Entity* target, const char* callback, F&& call) {
   if (!target || !target->IsAlive()) return;
   std::vector<Ref<Component>> handlers;
   for (const auto& c : target->Components())
     if (c && c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get())) handlers.emplace_back(c.get());
   for (const auto& h : handlers)
-    if (h && h->IsActiveAndEnabled()) call(*dynamic_cast<H*>(h.Get()));
+    if (h && h->IsActiveAndEnabled())
+      h->GetEngine().Dispatch(*h, callback, [&call, &h] { call(*dynamic_cast<H*>(h.Get())); });
 }
 
 std::vector<Ref<Entity>> ChainOf(Entity* e) {
@@ -74,7 +77,7 @@ void EventSystem::Process(const Input& input, const UiSystem& ui) {
   const bool held = _pressing && !input.GetMouseButtonDown(0);
   if (input.GetMouseButtonDown(0)) Press(hit, data);
   if (held && data.delta != Vector2(0.0f) && _dragTarget)
-    Deliver<IDragHandler>(_dragTarget.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
+    Deliver<IDragHandler>(_dragTarget.Get(), "OnDrag", [&](IDragHandler& h) { h.OnDrag(data); });
   if (input.GetMouseButtonUp(0) && _pressing) {
     // The press's own handlers may have changed what lies under the pointer.
     Ref<Graphic> now = ui.Raycast(data.position);
@@ -88,9 +91,11 @@ void EventSystem::UpdateHover(Entity* hit, const PointerEventData& data) {
   const std::vector<Ref<Entity>> old = std::exchange(_hoverChain, chain);
   // Leaving: the elements the pointer is no longer over, deepest first; then entering, deepest first.
   for (const auto& e : old)
-    if (e && !Contains(chain, e)) Deliver<IPointerExitHandler>(e.Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+    if (e && !Contains(chain, e))
+      Deliver<IPointerExitHandler>(e.Get(), "OnPointerExit", [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
   for (const auto& e : chain)
-    if (e && !Contains(old, e)) Deliver<IPointerEnterHandler>(e.Get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+    if (e && !Contains(old, e))
+      Deliver<IPointerEnterHandler>(e.Get(), "OnPointerEnter", [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
 }
 
 void EventSystem::Press(Entity* hit, PointerEventData& data) {
@@ -105,16 +110,17 @@ void EventSystem::Press(Entity* hit, PointerEventData& data) {
   _dragTarget = FindHandler<IDragHandler>(hit);
   _selected = _pressed;
   data.pressed = _pressed;
-  Deliver<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  Deliver<IPointerDownHandler>(down, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
 void EventSystem::Release(Entity* hit, PointerEventData& data) {
   data.hit = hit;
   Entity* up = FindHandler<IPointerUpHandler>(_pressHit.Get());
-  Deliver<IPointerUpHandler>(up, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+  Deliver<IPointerUpHandler>(up, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
   // A click needs the release over the element that took the press.
   if (_clickTarget && FindHandler<IPointerClickHandler>(hit) == _clickTarget.Get())
-    Deliver<IPointerClickHandler>(_clickTarget.Get(), [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    Deliver<IPointerClickHandler>(_clickTarget.Get(), "OnPointerClick",
+                                  [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
   _pressing = false;
   _pressHit.Reset();
   _pressed.Reset();

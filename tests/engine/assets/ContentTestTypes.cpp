@@ -8,15 +8,22 @@
 #include <fstream>
 
 #include "engine/assets/DataAssetRegistry.h"
+#include "engine/core/Failure.h"
 
 PELORIN_REGISTER_COMPONENT(Tests::Probe);
 PELORIN_REGISTER_COMPONENT(Tests::LoudProbe);
 PELORIN_REGISTER_COMPONENT(Tests::Everything);
+PELORIN_REGISTER_COMPONENT(Tests::FailsOnEnable);
 PELORIN_REGISTER_DATA_ASSET(Tests::TestSettings);
 
 namespace Tests {
 
 int Probe::alive = 0;
+
+void FailsOnEnable::OnEnable() {
+  Journal().push_back("OnEnable " + GetEntity().GetName());
+  throw Pelorin::Failure("nothing to work on");
+}
 
 std::vector<std::string>& Journal() {
   static std::vector<std::string> journal;

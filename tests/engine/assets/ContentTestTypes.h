@@ -65,6 +65,13 @@ class Probe : public Pelorin::Behaviour {
   }
 };
 
+/// Fails each time it is enabled, as a component with nothing to work on does.
+class FailsOnEnable : public Pelorin::Behaviour {
+ public:
+  void OnEnable() override;
+  static void Reflect(Pelorin::TypeBuilder<FailsOnEnable>&) {}
+};
+
 /// A subclass: its reflection takes the base's fields and adds one.
 class LoudProbe : public Probe {
  public:

@@ -350,6 +350,55 @@ TEST_F(SceneFileTest, TheBuildFileDrivesSceneLoading) {
   EXPECT_EQ(world.ActiveScene().EntityCount(), 0u);
 }
 
+TEST_F(SceneFileTest, AComponentThatFailsToEnableFailsAloneAndTheSceneLoads) {
+  files.Write("build.json", R"({"scenes": ["Start", "Level_1"]})");
+  files.Write("scenes/Start.json", Scene(R"({"name": "Menu"})"));
+  files.Write("scenes/Level_1.json", Scene(R"({"name": "Fader", "components": [{"type": "Tests.FailsOnEnable"}, {"type": "Tests.Probe"}]},
+                                              {"name": "Floor", "components": [{"type": "Tests.Probe"}]})"));
+  Testing::TestWorld world;
+  BuildFile::Install(world.engine);
+  ASSERT_TRUE(world.engine.Scenes().LoadNow("Start"));
+  Journal().clear();
+  ASSERT_TRUE(world.engine.Scenes().LoadScene("Level_1"));
+  world.Frame();
+
+  EXPECT_EQ(world.ActiveScene().GetName(), "Level_1");
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"OnValidate Fader", "OnValidate Floor", "OnEnable Fader", "OnCreate Fader",
+                                                 "OnCreate Floor"}));
+  EXPECT_EQ(world.LogCount(LogLevel::Error, "Tests.FailsOnEnable on 'Fader' failed in OnEnable: nothing to work on"), 1);
+  EXPECT_FALSE(world.log.Contains(LogLevel::Error, "failed to load"));
+  Entity* fader = world.ActiveScene().FindRoot("Fader");
+  ASSERT_NE(fader, nullptr);
+  EXPECT_TRUE(fader->GetComponent<Probe>()->IsActiveAndEnabled());
+  ASSERT_NE(world.ActiveScene().FindRoot("Floor"), nullptr);
+  world.Frame();
+  EXPECT_TRUE(world.ActiveScene().FindRoot("Floor")->GetComponent<Probe>()->IsStarted());
+}
+
+TEST_F(SceneFileTest, AMissingSceneLeavesTheCurrentOneAsItWas) {
+  files.Write("build.json", R"({"scenes": ["Start", "Level_1", "Level_2"]})");
+  files.Write("scenes/Start.json", Scene(R"({"name": "Menu"})"));
+  files.Write("scenes/Level_1.json", Scene(R"({"name": "Floor"})"));
+  Testing::TestWorld world;
+  BuildFile::Install(world.engine);
+  ASSERT_TRUE(world.engine.Scenes().LoadNow("Level_1"));
+  Ref<Entity> floor(world.ActiveScene().FindRoot("Floor"));
+  ASSERT_TRUE(floor);
+  // Listed in the build without a file, not listed at all, and a name that would leave scenes/.
+  for (const char* name : {"Level_2", "Level_9", "../settings/Tuning"}) {
+    world.log.Clear();
+    EXPECT_FALSE(world.engine.Scenes().LoadScene(name)) << name;
+    world.Frame();
+    EXPECT_FALSE(world.engine.Scenes().LoadNow(name)) << name;
+    EXPECT_EQ(world.ActiveScene().GetName(), "Level_1") << name;
+    EXPECT_TRUE(floor) << name;
+    EXPECT_EQ(world.LogCount(LogLevel::Error, "Scene '" + std::string(name) + "' couldn't be loaded: no such scene"), 2) << name;
+  }
+  EXPECT_FALSE(world.engine.Scenes().LoadScene(2));
+  world.Frame();
+  EXPECT_TRUE(floor);
+}
+
 TEST_F(SceneFileTest, BadBuildFiles) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"({"scenes": []})", "at least the start scene"},

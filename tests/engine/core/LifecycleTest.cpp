@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Failure.h"
 #include "support/TestWorld.h"
 
 namespace Pelorin {
@@ -245,6 +246,108 @@ TEST_F(LifecycleTest, UnknownSceneIsLoggedAndTheCurrentOneStays) {
   world.Frame();
   EXPECT_TRUE(ref);
   EXPECT_TRUE(world.Logged(LogLevel::Error, "Scene 'Nowhere' couldn't be loaded: no such scene"));
+}
+
+TEST_F(LifecycleTest, ALoadThatCannotStartLeavesTheCurrentSceneAsItWas) {
+  // Scenes from content: only "Here" and "There" exist.
+  world.engine.Scenes().SetSource(
+      [](Scene& scene, const std::string& name) {
+        if (name != "Here" && name != "There") return false;
+        scene.CreateEntity(name + " floor");
+        return true;
+      },
+      [](const std::string& name) { return name == "Here" || name == "There"; });
+  struct Case {
+    const char* name;
+    bool now;  // LoadNow between frames, else a request during the frame
+  } cases[] = {{"Level_9", false}, {"Level_9", true}, {"", false}, {"", true}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(world.engine.Scenes().LoadNow("Here"));
+    Ref<Entity> floor(world.ActiveScene().FindRoot("Here floor"));
+    ASSERT_TRUE(floor);
+    floor->AddComponent<Probe>(journal, "floor");
+    world.log.Clear();
+    Take();
+
+    if (c.now) EXPECT_FALSE(world.engine.Scenes().LoadNow(c.name)) << c.name;
+    else EXPECT_FALSE(world.engine.Scenes().LoadScene(c.name)) << c.name;
+    world.Frame();
+    EXPECT_EQ(world.ActiveScene().GetName(), "Here") << c.name << c.now;
+    EXPECT_TRUE(floor) << c.name << c.now;
+    EXPECT_EQ(world.LogCount(LogLevel::Error, std::string("Scene '") + c.name + "' couldn't be loaded: no such scene"), 1)
+        << c.name << c.now;
+    // Nothing was torn down and brought back: the floor just went on ticking.
+    const Lines lines = Take();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "floor.Disable"), 0) << c.name << c.now;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "floor.Tick"), 1) << c.name << c.now;
+  }
+  // A refused request leaves one made before it in the same frame standing.
+  EXPECT_TRUE(world.engine.Scenes().LoadScene("There"));
+  EXPECT_FALSE(world.engine.Scenes().LoadScene("Level_9"));
+  world.Frame();
+  EXPECT_EQ(world.ActiveScene().GetName(), "There");
+  EXPECT_NE(world.ActiveScene().FindRoot("There floor"), nullptr);
+}
+
+/// Throws from one of its callbacks (every time it runs) and writes every callback to the journal as
+/// "bad.<Callback>".
+class Faulty : public Behaviour {
+ public:
+  Faulty(std::vector<std::string>& journal, std::string failIn) : _journal(journal), _failIn(std::move(failIn)) {}
+  void OnCreate() override { Note("Create"); }
+  void OnEnable() override { Note("Enable"); }
+  void OnStart() override { Note("Start"); }
+  void OnFrameTick() override { Note("Tick"); }
+  void OnPhysicsTick() override { Note("Physics"); }
+  void OnLateFrameTick() override { Note("Late"); }
+  void OnDisable() override { Note("Disable"); }
+  void OnDestroy() override { Note("Destroy"); }
+
+ private:
+  void Note(const std::string& what) {
+    _journal.push_back("bad." + what);
+    if (what == _failIn) throw Failure("no " + what + " today");
+  }
+  std::vector<std::string>& _journal;
+  std::string _failIn;
+};
+
+TEST_F(LifecycleTest, ACallbackThatThrowsIsLoggedAndEverythingElseGoesOn) {
+  struct Case {
+    const char* callback;
+    const char* logged;
+  } cases[] = {{"Create", "OnCreate"}, {"Enable", "OnEnable"},         {"Start", "OnStart"},
+               {"Physics", "OnPhysicsTick"}, {"Tick", "OnFrameTick"}, {"Late", "OnLateFrameTick"},
+               {"Disable", "OnDisable"}, {"Destroy", "OnDestroy"}};
+  // What the faulty component and its neighbours hear: all of it, as if nothing had been thrown.
+  const Lines everything = {"Create", "Enable", "Start", "Tick", "Late", "Physics", "Tick", "Late", "Disable", "Destroy"};
+  for (const Case& c : cases) {
+    std::vector<std::string> lines;
+    {
+      TestWorld w;
+      Entity& e = w.Create("Bad");
+      e.AddComponent<Probe>(lines, "before");
+      e.AddComponent<Faulty>(lines, c.callback);
+      e.AddComponent<Probe>(lines, "after");
+      EXPECT_NO_THROW(w.Frames(2)) << c.callback;
+      EXPECT_NO_THROW(e.SetActive(false)) << c.callback;
+      EXPECT_NO_THROW(w.engine.DestroyNow(e)) << c.callback;
+      EXPECT_NO_THROW(w.Frame()) << c.callback;
+
+      const std::string line = "Pelorin.(anonymous namespace).Faulty on 'Bad' failed in " + std::string(c.logged) +
+                               ": no " + c.callback + " today";
+      const auto thrown = std::count(lines.begin(), lines.end(), std::string("bad.") + c.callback);
+      EXPECT_GE(thrown, 1) << c.callback;
+      EXPECT_EQ(w.LogCount(LogLevel::Error, line), thrown) << c.callback;
+      EXPECT_EQ(w.log.Lines().size(), static_cast<std::size_t>(thrown)) << c.callback;
+    }
+    for (const char* who : {"bad", "before", "after"}) {
+      Lines heard;
+      for (const std::string& l : lines)
+        if (l.rfind(std::string(who) + ".", 0) == 0) heard.push_back(l.substr(l.find('.') + 1));
+      EXPECT_EQ(heard, everything) << who << " with " << c.callback << " failing";
+    }
+  }
 }
 
 }  // namespace
