@@ -36,26 +36,42 @@ void SceneLoader::LoadLevel(int levelNumber) {
   LoadScene(CoreSettingsAccess::Get().levelScenePrefix + std::to_string(levelNumber));
 }
 
+/// Lives in the leaving routine's frame: however the routine ends (done, failed, stopped), the loader,
+/// if it is still there, takes requests again.
+struct SceneLoader::Request {
+  Pelorin::Ref<SceneLoader> loader;
+  ~Request() {
+    if (loader) loader->_isSceneLoading = false;
+  }
+};
+
 void SceneLoader::LoadScene(const std::string& sceneName) {
   if (_isSceneLoading) return;
   _isSceneLoading = true;
-  Pelorin::RoutineRunner::Run(Leave(sceneName), this);
+  Pelorin::RoutineRunner::Of(GetEngine()).Start(Leave(Pelorin::Ref<SceneLoader>(this), sceneName));
 }
 
-Pelorin::Routine SceneLoader::Leave(std::string sceneName) {
-  Pelorin::Engine& engine = GetEngine();
+Pelorin::Routine SceneLoader::Leave(Pelorin::Ref<SceneLoader> loader, std::string sceneName) {
+  const Request request{loader};
+  Pelorin::Engine& engine = loader->GetEngine();
   // The start scene has no level: nothing to announce and nothing to wait for.
-  if (!Utilities::ComponentQueries::Find<Gameplay::Level>()) {
-    engine.Scenes().LoadScene(sceneName);
-    co_return;
-  }
-  if (GameStateMachine* machine = CommonLazyFacade::_stateMachine()) machine->Push<SceneLoading>();
+  if (Utilities::ComponentQueries::Find<Gameplay::Level>()) {
+    if (GameStateMachine* machine = CommonLazyFacade::_stateMachine()) machine->Push<SceneLoading>();
 
-  const auto& settings = CoreSettingsAccess::Get();
-  if (settings.veryFirstNextLevelLoadDelay > 0) co_await Pelorin::Routine::Seconds(settings.veryFirstNextLevelLoadDelay);
-  if (settings.levelTransitionDuration > 0) co_await Pelorin::Routine::Seconds(settings.levelTransitionDuration);
-  if (settings.clearTweensOnSceneExit) Pelorin::Tweens::KillAll();
-  engine.Scenes().LoadScene(sceneName);
+    const auto& settings = CoreSettingsAccess::Get();
+    if (settings.veryFirstNextLevelLoadDelay > 0) co_await Pelorin::Routine::Seconds(settings.veryFirstNextLevelLoadDelay);
+    if (settings.levelTransitionDuration > 0) co_await Pelorin::Routine::Seconds(settings.levelTransitionDuration);
+    // The scene it was asked in ended meanwhile: there is nothing left to leave.
+    if (!loader) co_return;
+    if (settings.clearTweensOnSceneExit) Pelorin::Tweens::KillAll();
+  }
+  // A scene that doesn't exist is refused (and logged) at once; the request ends here.
+  if (!engine.Scenes().LoadScene(sceneName)) co_return;
+  // The load happens at the end of a frame; until then the request is under way and later ones are
+  // ignored. A loader still here after it (one kept across loads, or a load refused at the last moment)
+  // then takes requests again.
+  Pelorin::Engine* const running = &engine;
+  co_await Pelorin::Routine::Until([running] { return !running->Scenes().PendingLoad(); });
 }
 
 void SceneLoader::OnFrameTick() {

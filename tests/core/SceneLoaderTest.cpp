@@ -117,6 +117,47 @@ TEST_F(SceneLoaderTest, TheFirstRequestWinsAndRTwiceReloadsOnce) {
   EXPECT_EQ(world.LogCount(LogLevel::Info, "SceneLoading can't go after SceneLoading"), 0);
 }
 
+TEST_F(SceneLoaderTest, SwitchingTheLoaderOffDoesNotHoldItsRequestUp) {
+  enum class Off { BeforeTheRequest, DuringTheWait, ItsEntityDuringTheWait };
+  for (Off off : {Off::BeforeTheRequest, Off::DuringTheWait, Off::ItsEntityDuringTheWait}) {
+    Settings().levelTransitionDuration = 0.2f;
+    Load("Level_3");
+    SceneLoader& loader = Loader();
+    if (off == Off::BeforeTheRequest) loader.SetEnabled(false);
+    loader.LoadLevel(4);
+    world.RunFor(0.1);
+    if (off == Off::DuringTheWait) loader.SetEnabled(false);
+    if (off == Off::ItsEntityDuringTheWait) loader.GetEntity().SetActive(false);
+    world.RunFor(0.2);
+    EXPECT_EQ(loaded, std::vector<std::string>{"Level_4"}) << static_cast<int>(off);
+    EXPECT_EQ(SceneLoader::CurrentSceneName(), "Level_4") << static_cast<int>(off);
+  }
+}
+
+TEST_F(SceneLoaderTest, ARequestForAMissingSceneEndsAndTheNextOneIsHeard) {
+  struct Case {
+    const char* from;
+    float delay;
+  } cases[] = {{"Start", 0.0f}, {"Level_3", 0.0f}, {"Level_3", 0.2f}};
+  for (const Case& c : cases) {
+    Settings().levelTransitionDuration = c.delay;
+    Load(c.from);
+    world.log.Clear();
+    Pelorin::Ref<Pelorin::Entity> kept(Loader().GetEntity());
+    Loader().LoadScene("Level_99");
+    world.RunFor(c.delay + 0.1);
+    EXPECT_TRUE(loaded.empty()) << c.from << c.delay;
+    EXPECT_TRUE(kept) << c.from << c.delay;
+    EXPECT_EQ(SceneLoader::CurrentSceneName(), c.from) << c.from << c.delay;
+    EXPECT_EQ(world.LogCount(LogLevel::Error, "Scene 'Level_99' couldn't be loaded: no such scene"), 1) << c.from << c.delay;
+    EXPECT_FALSE(Loader().IsSceneLoading()) << c.from << c.delay;
+
+    world.PressKey(Pelorin::Key::R);
+    world.RunFor(c.delay + 0.1);
+    EXPECT_EQ(loaded, std::vector<std::string>{c.from}) << c.from << c.delay;
+  }
+}
+
 TEST_F(SceneLoaderTest, LeavingTheStartSceneIsImmediateAndPushesNothing) {
   Load("Start");
   Loader().LoadLevel(2);
