@@ -342,7 +342,8 @@ void MyHook::SetCableSpeed(float speed) {
 }
 
 void MyHook::StopRope(bool destroyRope) {
-  if (!_cable) return;
+  // A cable without links holds nothing, so there is nothing to let go of.
+  if (!_cable || _cable->Links().empty()) return;
   Pelorin::CableLink link = _cable->GetLink(0);
   link.cableSpawnSpeed = 0.0f;
   if (destroyRope) {

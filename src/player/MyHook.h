@@ -36,6 +36,7 @@ class MyHook : public Qorra::Utilities::SmartScript {
   /// Which pointer phase this call reports; the whole shot logic. Called by HookSwitcher only.
   void Input(InputType inputType);
   /// Stops reeling (spawn speed 0); with destroyRope also lets go of the cable's end and of the prop.
+  /// Nothing happens on a cable without links.
   void StopRope(bool destroyRope);
   /// Shows the aim marker and plays its scale-in.
   void ShowModel();

@@ -61,5 +61,34 @@ TEST_F(PlayerTest, OneHitLetsGoOfBothCablesStopsTheCameraAndLosesTheLevel) {
   EXPECT_EQ(machine->Count<Qorra::Core::LoseState>(), 1);
 }
 
+/// Which hand's cable has lost its links.
+enum class EmptyCable { Left, Right, Both };
+
+class PlayerWithoutLinksTest : public PlayerTest, public ::testing::WithParamInterface<EmptyCable> {};
+
+TEST_P(PlayerWithoutLinksTest, AHitStillLetsGoOfWhatIsHeldAndLosesTheLevel) {
+  Target("Anchor", HookTargetType::Object3D, {0, 4, 10});
+  Shoot(*right.hook, {0, 4, 10});
+  ASSERT_TRUE(Link0(right).body);
+  ASSERT_TRUE(follow->GetFollow());
+  if (GetParam() != EmptyCable::Right) left.cable->SetLinks({});
+  if (GetParam() != EmptyCable::Left) right.cable->SetLinks({});
+
+  EXPECT_NO_THROW(player->ApplyDamage());
+  EXPECT_FALSE(follow->GetFollow());
+  EXPECT_EQ(machine->Count<Qorra::Core::LoseState>(), 1);
+  EXPECT_FALSE(switcher->IsAble());
+  // The hand whose cable still has its links lets go as always.
+  if (GetParam() == EmptyCable::Left) {
+    EXPECT_FALSE(Link0(right).body);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, PlayerWithoutLinksTest,
+                         ::testing::Values(EmptyCable::Left, EmptyCable::Right, EmptyCable::Both),
+                         [](const ::testing::TestParamInfo<EmptyCable>& info) {
+                           return info.param == EmptyCable::Left ? "Left" : info.param == EmptyCable::Right ? "Right" : "Both";
+                         });
+
 }  // namespace
 }  // namespace HookTests
