@@ -108,8 +108,11 @@ void Joint::AfterPhysicsStep(float) {
   // cable pulling its middle while the joint holds its end) turns further in a step than the guess
   // allows, and Bullet caps how far a body may turn in one step besides, so the anchors drift apart
   // and the solver closes only a fifth of the drift a step. Past the projection distance the two
-  // bodies are moved together, each by its share of the inverse mass, and their parting speed is
-  // taken off the same way: the pair's centre of mass and momentum stay as the solver left them.
+  // bodies are moved together, each by its share of the inverse mass, so the pair's centre of mass
+  // stays where the solver left it. Their parting speed at the anchors is taken off by one impulse
+  // through both anchors, turning included: taken off as straight-line speed alone it would leave the
+  // spin that opens the gap untouched and hand the pair new speed every step, and a yanked limb would
+  // whirl on for good, deep in whatever it lies on.
   if (!_constraint || _projectionDistance <= 0.0f) return;
   btRigidBody& a = *_bodyA;
   btRigidBody* b = _bodyB;
@@ -123,19 +126,30 @@ void Joint::AfterPhysicsStep(float) {
   if (distance <= _projectionDistance) return;
   const btVector3 along = gap / distance;
   const btVector3 closing = along * (distance - _projectionDistance);
-  const btVector3 va = a.getVelocityInLocalPoint(pa - a.getWorldTransform().getOrigin());
-  const btVector3 vb = b ? b->getVelocityInLocalPoint(pb - b->getWorldTransform().getOrigin()) : btVector3(0, 0, 0);
+  // From each body's origin to its anchor; moving a body leaves it as it is.
+  const btVector3 armA = pa - a.getWorldTransform().getOrigin();
+  const btVector3 armB = b ? pb - b->getWorldTransform().getOrigin() : btVector3(0, 0, 0);
+  const btVector3 va = a.getVelocityInLocalPoint(armA);
+  const btVector3 vb = b ? b->getVelocityInLocalPoint(armB) : btVector3(0, 0, 0);
   const float parting = std::max(0.0f, -(va - vb).dot(along));
-  auto shift = [](btRigidBody& body, const btVector3& by, const btVector3& dv) {
+  auto shift = [](btRigidBody& body, const btVector3& by) {
     btTransform pose = body.getWorldTransform();
     pose.setOrigin(pose.getOrigin() + by);
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
-    body.setLinearVelocity(body.getLinearVelocity() + dv);
   };
   const float shareA = wa / (wa + wb), shareB = wb / (wa + wb);
-  if (wa > 0.0f) shift(a, closing * shareA, along * (parting * shareA));
-  if (b && wb > 0.0f) shift(*b, -closing * shareB, -along * (parting * shareB));
+  if (wa > 0.0f) shift(a, closing * shareA);
+  if (b && wb > 0.0f) shift(*b, -closing * shareB);
+  if (parting <= 0.0f) return;
+  const btVector3 turnA = armA.cross(along), turnB = armB.cross(along);
+  // The inverse of the pair's mass as the anchors feel it along the gap.
+  float inverseMass = wa + wb + turnA.dot(a.getInvInertiaTensorWorld() * turnA);
+  if (b) inverseMass += turnB.dot(b->getInvInertiaTensorWorld() * turnB);
+  if (inverseMass <= 0.0f) return;
+  const btVector3 impulse = along * (parting / inverseMass);
+  a.applyImpulse(impulse, armA);
+  if (b) b->applyImpulse(-impulse, armB);
 }
 
 std::unique_ptr<btTypedConstraint> FixedJoint::Create(btRigidBody& a, btRigidBody& b, const btTransform& frameA,

@@ -73,6 +73,36 @@ TEST_F(JointTest, AYankedLimbStaysOnItsJointOnlyWithProjection) {
   }
 }
 
+// The corrections must not feed the yank: struck as hard as above, this way and that, and left to fall,
+// the pair settles on the ground, the limb on top of it rather than whirling on inside it.
+TEST_F(JointTest, AYankedLimbSettlesOnTheGround) {
+  physics.SetGravity({0, -9.81f, 0});
+  Ground();
+  joint->SetProjectionDistance(0.02f);
+  Steps(1);
+  const Vector3 body0 = body->GetPosition(), limb0 = limb->GetPosition();
+  for (const Vector3& yank : {Vector3(0, 0, 1500), Vector3(0, 0, -1500), Vector3(0, 1500, 0), Vector3(1000, 0, 1000),
+                              Vector3(-1500, 0, 0)}) {
+    SCOPED_TRACE(testing::Message() << yank.x << " " << yank.y << " " << yank.z);
+    for (Rigidbody* r : {body, limb}) {
+      r->SetVelocity(Vector3(0.0f));
+      r->SetAngularVelocity(Vector3(0.0f));
+      r->GetTransform().SetRotation(IdentityRotation());
+    }
+    body->GetTransform().SetPosition(body0);
+    limb->GetTransform().SetPosition(limb0);
+    Steps(1);
+    limb->AddForce(yank);
+    Steps(400);
+    EXPECT_GT(limb->GetPosition().y, 0.0f) << "above the ground's top";
+    EXPECT_LT(glm::length(limb->GetVelocity()), 1.0f);
+    // A limb left spinning on the ground slows down; one fed by the corrections keeps whirling.
+    EXPECT_LT(glm::length(limb->GetAngularVelocity()), 30.0f);
+    EXPECT_LT(glm::length(body->GetVelocity()), 0.5f);
+    EXPECT_LE(joint->GetSeparation(), 0.021f);
+  }
+}
+
 TEST_F(JointTest, ProjectionIsNeverNegative) {
   joint->SetProjectionDistance(-1.0f);
   EXPECT_EQ(joint->GetProjectionDistance(), 0.0f);
