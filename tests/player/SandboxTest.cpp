@@ -111,4 +111,43 @@ TEST_F(SandboxTest, TheShippedScriptSwingsAlongEveryAnchorAndKillsTheEnemyItThro
   EXPECT_FALSE(world.log.Contains(Pelorin::LogLevel::Error, "")) << "the run logs no error";
 }
 
+// The shipped rig's aim marker, pressed and held on a flat anchor and on a prop with the agent standing
+// near them: it shows where the cable point is, and follows the point as the finger slides.
+TEST_F(SandboxTest, TheAimMarkerShowsAtTheCablePointWhileAiming) {
+  struct Case {
+    const char* target;
+    Vector3 pressed, slidTo;  // world offsets from the target's position
+  };
+  const Case cases[] = {{"Anchors/Anchor_5", {0, -0.5f, -0.5f}, {0, 0.6f, 0.5f}}, {"Box", {0, 0, 0}, {0, 0, 0}}};
+  Pelorin::Engine& engine = world.GetEngine();
+  Pelorin::Entity& agent = Named("PlayerRig/Agent");
+  Player::MyHook& hook = *agent.GetComponent<HookSwitcher>()->_leftHook;
+  agent.GetTransform().SetPosition({0, 1, 30});
+  world.Frames(90);
+  auto screenOf = [&](const std::string& target, const Vector3& offset) {
+    return Player::InputScript::Resolve({Pelorin::Vector2(0.0f), target, offset}, engine).value_or(Pelorin::Vector2(-1.0f));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    world.PointerDown(screenOf(c.target, c.pressed));
+    world.Frame();
+    ASSERT_NE(hook.GetHookTarget(), nullptr);
+    ASSERT_EQ(&hook.GetHookTarget()->GetEntity(), &Named(c.target)) << "the press lands on the target";
+    Pelorin::Entity& marker = hook._endPointModel->GetEntity();
+    const Pelorin::Transform& point = hook._point->GetTransform();
+    const Vector3 pressedAt = point.GetPosition();
+    EXPECT_TRUE(marker.IsActiveInHierarchy());
+    EXPECT_LT(glm::distance(marker.GetTransform().GetPosition(), pressedAt), 1e-3f);
+    world.PointerMove(screenOf(c.target, c.slidTo));
+    world.Frame();
+    EXPECT_LT(glm::distance(marker.GetTransform().GetPosition(), point.GetPosition()), 1e-3f);
+    EXPECT_NEAR(glm::distance(point.GetPosition(), pressedAt), glm::distance(c.pressed, c.slidTo), 0.2f);
+    // Let go over the empty sky above.
+    world.PointerUp(screenOf(c.target, {0, 30, 0}));
+    world.Frame();
+    hook.Reset();
+    hook.HideModel();
+  }
+}
+
 }  // namespace
