@@ -1,11 +1,13 @@
 #include "grabbables/ThrowableEnemy.h"
 
+#include "core/SettingsFacade.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/cable/CableShape.h"
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/tween/Tweens.h"
+#include "framework/GameplaySugar.h"
 
 PELORIN_REGISTER_COMPONENT(Qorra::Qorra::ThrowableEnemy);
 
@@ -86,13 +88,23 @@ Pelorin::Routine ThrowableEnemy::Shaking(Pelorin::Ref<ThrowableEnemy> self) {
 void ThrowableEnemy::OnTake() {
   for (const auto& body : _rbs)
     if (body) body->SetKinematic(false);
+  // The grabbed limb leaves the hook-target layer by itself; the rest of the body hangs from it at the
+  // hand and must not collide with the agent either.
+  if (const auto* settings = Utilities::SettingsFacade::gameData()) SetPartsLayer(settings->TempLayerID);
   if (_impact) _impact->SetActive(true);
+}
+
+void ThrowableEnemy::SetPartsLayer(int layer) {
+  for (const auto& body : _rbs)
+    if (body) Utilities::GameplaySugar::SetLayerRecursively(&body->GetEntity(), layer);
 }
 
 void ThrowableEnemy::OnPartDropped() {
   // Killed at once, whatever the state of this component; the fade is fire and forget and ends quietly
   // if the body is gone by then.
   _isKilled = true;
+  // The throw is over: the whole body can be hit and hooked again, as the thrown limb can.
+  if (const auto* settings = Utilities::SettingsFacade::gameData()) SetPartsLayer(settings->HookTargetLayerID);
   Pelorin::RoutineRunner::Run(ColorToGray(Pelorin::Ref<ThrowableEnemy>(this)));
 }
 

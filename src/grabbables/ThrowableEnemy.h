@@ -21,7 +21,9 @@ class ThrowableEnemy : public Utilities::SmartScript {
   /// True once a thrown limb has ended its drop phase; never false again.
   bool IsKilled() const { return _isKilled; }
 
-  /// Any limb was grabbed: every part becomes non-kinematic and the impact effect turns on.
+  /// Any limb was grabbed: every part becomes non-kinematic and moves to the temporary layer (so the
+  /// body hanging at the hand passes through the agent), and the impact effect turns on. The parts are
+  /// back on the hook-target layer when a thrown limb ends its drop phase.
   void OnTake();
 
   /// Writes `_throwFactor` into every limb and lets hooked limbs turn freely.
@@ -52,6 +54,7 @@ class ThrowableEnemy : public Utilities::SmartScript {
   static Pelorin::Routine Shaking(Pelorin::Ref<ThrowableEnemy> self);
   static Pelorin::Routine ColorToGray(Pelorin::Ref<ThrowableEnemy> self);
   void OnPartDropped();
+  void SetPartsLayer(int layer);
 
   bool _isKilled = false;
   std::vector<Pelorin::Ref<::Qorra::Weapon>> _weapons;

@@ -1,5 +1,6 @@
 #include "player/MyHook.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
@@ -42,6 +44,21 @@ constexpr float kObstructionShortening = 0.2f;
 Qorra::Gameplay::GameplaySettings* Settings() { return Qorra::Utilities::SettingsFacade::gameData(); }
 
 Qorra::Weapon* WeaponOn(const Pelorin::Transform* t) { return t ? t->GetEntity().GetComponent<Qorra::Weapon>() : nullptr; }
+
+// `body` and every body tied to it by joints, directly or through others: a ragdoll's parts.
+std::vector<Pelorin::Rigidbody*> JointedBodies(Pelorin::Rigidbody& body) {
+  std::vector<Pelorin::Joint*> joints;
+  body.GetEntity().GetScene().AppendFinds(joints);
+  std::vector<Pelorin::Rigidbody*> found{&body};
+  for (std::size_t i = 0; i < found.size(); ++i)
+    for (const Pelorin::Joint* joint : joints) {
+      Pelorin::Rigidbody* own = joint->GetEntity().GetComponent<Pelorin::Rigidbody>();
+      Pelorin::Rigidbody* other = joint->GetConnectedBody();
+      Pelorin::Rigidbody* next = own == found[i] ? other : other == found[i] ? own : nullptr;
+      if (next && std::find(found.begin(), found.end(), next) == found.end()) found.push_back(next);
+    }
+  return found;
+}
 
 }  // namespace
 
@@ -93,17 +110,30 @@ void MyHook::Input(InputType inputType) {
 
   const Ray ray = _camera->ScreenPointToRay(GetEngine().GetInput().PointerPosition());
   RaycastHit hit;
-  if (!Raycast(ray, hit)) return;
-  Pelorin::Transform* hitTransform = hit.GetTransform();
+  const bool hitSomething = Raycast(ray, hit);
+  Pelorin::Transform* hitTransform = hitSomething ? hit.GetTransform() : nullptr;
   hookTarget = Pelorin::Ref<HookTarget>(hitTransform ? hitTransform->GetEntity().GetComponent<HookTarget>() : nullptr);
-  if (!hookTarget) return;
+  if (!hookTarget) {
+    // A prop pressed on and let go of over no hook target is not pulled: the cable lets go of it too,
+    // rather than staying tied to it for the next press to "throw" what never came to the hand.
+    if (inputType == InputType::Hook && _prop && !_propPulled) {
+      StopRope(true);
+      HideModel();
+    }
+    return;
+  }
   const Vector3 origin = _hook->GetPosition();
   // An empty link list is a fault of the level: GetLink fails with std::out_of_range.
   cableLink = _cable->GetLink(0);
 
   if (inputType == InputType::SetPoint && _prop) {
-    Throw(ray);
-    return;
+    if (_propPulled) {
+      Throw(ray);
+      return;
+    }
+    // The last press chose a prop that was never pulled: this press starts over.
+    StopRope(true);
+    HideModel();
   }
 
   switch (hookTarget->Type()) {
@@ -131,12 +161,33 @@ void MyHook::Throw(const Ray& ray) {
     if (!param) {
       Pelorin::LogError("The weapon " + name + " has no tuning record to be thrown with");
     } else if (body) {
-      const Vector3 d = aimPoint - _prop->GetPosition();
-      const float length = glm::length(d);
-      if (length > 0.0f) body->AddForce(d / length * (param->DropForce * weapon->throwForceFactor));
+      PushThrown(*body, aimPoint, param->DropForce * weapon->throwForceFactor);
     }
   }
   StopRope(true);
+}
+
+void MyHook::PushThrown(Pelorin::Rigidbody& body, const Vector3& aimPoint, float force) const {
+  // Across the screen as the player sees it, never into it or out of it: the prop stays in the play
+  // plane whatever the aim ray met in front of it or behind it.
+  Vector3 d = aimPoint - _prop->GetPosition();
+  const Vector3 depth = _camera->Forward();
+  d -= glm::dot(d, depth) * depth;
+  const float length = glm::length(d);
+  if (length <= 0.0f) return;
+  // The prop leaves the hand with the throw's speed alone, not the swing it was carried at, and what is
+  // jointed to it (the rest of a ragdoll) goes along: the force is shared out by mass, so the whole body
+  // flies at the speed the force gives its whole mass instead of the grabbed limb whipping it along.
+  const std::vector<Pelorin::Rigidbody*> thrown = JointedBodies(body);
+  float mass = 0.0f;
+  for (const Pelorin::Rigidbody* b : thrown)
+    if (!b->IsKinematic()) mass += b->GetMass();
+  for (Pelorin::Rigidbody* b : thrown) {
+    if (b->IsKinematic()) continue;
+    b->SetVelocity(Vector3(0.0f));
+    b->SetAngularVelocity(Vector3(0.0f));
+    b->AddForce(d / length * (force * b->GetMass() / mass));
+  }
 }
 
 Vector3 MyHook::ThrowFallback(const Ray& ray) const {
@@ -243,6 +294,7 @@ void MyHook::InputProp(InputType inputType, const RaycastHit& hit, const Vector3
       HideModel();
       if (!_prop) return;
       if (Qorra::Weapon* weapon = WeaponOn(_prop.Get())) weapon->Take();
+      _propPulled = true;
       Fire(_dragSpeed, HookState::DragProp, false);
       break;
     }
@@ -252,6 +304,7 @@ void MyHook::InputProp(InputType inputType, const RaycastHit& hit, const Vector3
       if (auto* machine = Qorra::CommonLazyFacade::_stateMachine()) machine->Push<Qorra::Core::HookProp>();
       // The first thing on the line of sight is what gets pulled, which need not be what was tapped.
       _prop = Pelorin::Ref<Pelorin::Transform>(seen);
+      _propPulled = false;
       PlacePoint(_prop->GetPosition());
       if (const Qorra::Weapon* weapon = WeaponOn(_prop.Get()); weapon && weapon->IsDropping()) return;
       cableLink = _cable->GetLink(0);
@@ -350,6 +403,7 @@ void MyHook::StopRope(bool destroyRope) {
     link.body = {};
     if (_point) _point->GetTransform().SetParent(nullptr, true);
     _prop.Reset();
+    _propPulled = false;
   }
   _cable->SetLink(0, link);
   _cable->Rebuild();

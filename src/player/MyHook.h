@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "player/LookAtZ.h"
@@ -28,7 +29,8 @@ namespace Player {
 /// release (Hook); what a shot does depends on the kind of hook target under the finger:
 ///   anchors (Object3D, Object2D)  the cable reels the agent in at `_hookSpeed`, then holds (Move -> Idle);
 ///   Prop                          the cable reels the prop to the hand at `_dragSpeed` (DragProp ->
-///                                 DropProp) and the next press on any hook target throws it;
+///                                 DropProp) and the next press on any hook target throws it; a
+///                                 release over no hook target lets go of a prop only pressed on;
 ///   BrokenProp                    the prop shatters, the cable is let go.
 /// A release acts only on a target of the kind chosen by the press.
 class MyHook : public Qorra::Utilities::SmartScript {
@@ -108,6 +110,8 @@ class MyHook : public Qorra::Utilities::SmartScript {
   void PlacePoint(const Pelorin::Vector3& position);
 
   void Throw(const Pelorin::Ray& ray);
+  /// Sends the thrown prop's body, and what is jointed to it, toward `aimPoint` with `force` newtons.
+  void PushThrown(Pelorin::Rigidbody& body, const Pelorin::Vector3& aimPoint, float force) const;
   /// Where a throw aims when its ray meets nothing.
   Pelorin::Vector3 ThrowFallback(const Pelorin::Ray& ray) const;
   void InputObject3D(InputType inputType, const Pelorin::Vector3& origin);
@@ -119,6 +123,8 @@ class MyHook : public Qorra::Utilities::SmartScript {
   HookState _state = HookState::Idle;
   DrawLineState _drawLineState = DrawLineState::None;
   Pelorin::Ref<Pelorin::Transform> _prop;
+  /// Whether a release pulled `_prop` toward the hand; only such a prop is thrown by the next press.
+  bool _propPulled = false;
   HookTargetType _currentTarget = HookTargetType::None;
   Pelorin::CableLink cableLink;
   Pelorin::Ref<HookTarget> hookTarget;

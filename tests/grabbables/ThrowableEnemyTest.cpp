@@ -29,6 +29,8 @@ class ThrowableEnemyTest : public GrabbableScene {
     root.SetActive(false);
     root.GetTransform().SetPosition(at);
     Pelorin::Entity& torso = world.Create("Torso", root);
+    // On the hook-target layer, as every part of the shipped body is.
+    torso.SetLayer(kHookLayer);
     b.torso = &torso.AddComponent<Pelorin::Rigidbody>();
     torso.AddComponent<Pelorin::BoxCollider>();
     Skin(torso);
@@ -118,6 +120,33 @@ TEST_F(ThrowableEnemyTest, AThrownLimbKillsAtTheEndOfItsDropPhaseAndTheSkinFades
   world.RunFor(2.0);
   EXPECT_TRUE(b.enemy->IsKilled());
   EXPECT_NEAR(ColorOf(*b.torso).b, kDeath.b, 1e-4f);
+}
+
+// The limb the hook takes leaves the hook-target layer by itself; the body hanging from it at the hand
+// must not collide with the agent either.
+TEST_F(ThrowableEnemyTest, TheWholeBodyIsOffTheHookTargetLayerFromTheTakeToTheEndOfTheThrow) {
+  Body b = MakeEnemy("Enemy", {0, 0, 0});
+  Body bystander = MakeEnemy("Bystander", {0, 5, 0});
+  // Every entity of a body's parts, their children included.
+  auto layers = [](const Body& body) {
+    std::vector<int> found;
+    for (const Pelorin::Entity* part : {&body.torso->GetEntity(), &body.leftArm->GetEntity(), &body.rightArm->GetEntity()}) {
+      found.push_back(part->GetLayer());
+      for (const Pelorin::Transform* child : part->GetTransform().Children()) found.push_back(child->GetEntity().GetLayer());
+    }
+    return found;
+  };
+  const std::vector<int> onHookLayer(layers(b).size(), kHookLayer), onTempLayer(layers(b).size(), kTempLayer);
+  ASSERT_EQ(layers(b), onHookLayer);
+
+  b.rightArm->Take();
+  EXPECT_EQ(layers(b), onTempLayer);
+  EXPECT_EQ(layers(bystander), onHookLayer);
+  b.rightArm->Drop();
+  world.RunFor(kOffCollisionTime - 0.1);
+  EXPECT_EQ(layers(b), onTempLayer) << "still in the throw's drop phase";
+  world.RunFor(0.15);
+  EXPECT_EQ(layers(b), onHookLayer);
 }
 
 TEST_F(ThrowableEnemyTest, ADisabledBodyStopsTwitchingAndEnablingAgainSubscribesAgain) {

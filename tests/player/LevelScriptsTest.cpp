@@ -2,13 +2,21 @@
 // the level, pulls the first enemy's arm and throws it, and that enemy is killed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "core/GameStateMachine.h"
+#include "core/UnhookProp.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "framework/CommonLazyFacade.h"
+#include "framework/ComponentQueries.h"
 #include "grabbables/ThrowableEnemy.h"
 #include "player/InputScript.h"
 #include "support/TestWorld.h"
@@ -42,5 +50,77 @@ TEST_P(LevelScriptsTest, TheScriptSwingsThroughAndKillsTheFirstEnemy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelScriptsTest, ::testing::Values("Level_1", "Level_2"));
+
+// Each scene's scripted throw, watched from the throwing press: the script's last tap is on the hook
+// target the enemy is thrown at. Levels run along +z with +y up; the play plane is x = 0.
+class ScriptedThrowTest : public LevelScriptsTest {};
+
+// Within touching distance of the aim point: about the anchor's radius plus the torso's half-height.
+constexpr float kReachesAim = 1.2f;
+// Out of the play plane by no more than this, world units.
+constexpr float kOffPlane = 0.05f;
+
+TEST_P(ScriptedThrowTest, TheThrownEnemyFliesToItsAimInThePlayPlaneAndGreysOnTheFloor) {
+  const std::string scene = GetParam();
+  Pelorin::Engine& engine = world.GetEngine();
+  engine.GetInput().SetScreenSize({540, 960});
+  Pelorin::PhysicsWorld::Of(engine);
+  engine.AddModule<Pelorin::CameraBrain>();
+  ASSERT_TRUE(Pelorin::SceneFile::Load(world.ActiveScene(), scene));
+  const auto steps = Player::InputScript::Load(Player::InputScript::PathOf(scene + "Run"));
+  const std::string aimName = steps.back().target.entity;
+  engine.AddModule<Player::InputScript>(steps);
+  auto& enemy = Enemy("Enemy_1");
+  const Pelorin::Vector3 aim = Player::InputScript::FindEntity(aimName, engine)->GetTransform().GetPosition();
+  const auto parts = Qorra::Utilities::ComponentQueries::ChildrenGets<Pelorin::Rigidbody>(enemy.GetEntity());
+  ASSERT_EQ(parts.size(), 7u);
+  auto* machine = Qorra::CommonLazyFacade::_stateMachine();
+  // The body's centre of mass, and its speed.
+  auto centre = [&](bool velocity = false) {
+    Pelorin::Vector3 sum(0.0f);
+    float mass = 0.0f;
+    for (const Pelorin::Rigidbody* part : parts) {
+      sum += (velocity ? part->GetVelocity() : part->GetPosition()) * part->GetMass();
+      mass += part->GetMass();
+    }
+    return sum / mass;
+  };
+
+  for (int frame = 0; frame < 700 && machine->Count<Qorra::Core::UnhookProp>() == 0; ++frame) world.Frame();
+  ASSERT_EQ(machine->Count<Qorra::Core::UnhookProp>(), 1) << "the script throws the enemy";
+  const Pelorin::Vector3 from = centre();
+  world.Frames(2);
+  // A throw that reads on screen: it crosses the picture in about half a second, the limbs with it.
+  const Pelorin::Vector3 launch = centre(true);
+  EXPECT_GT(glm::length(launch), 12.0f);
+  EXPECT_LT(glm::length(launch), 30.0f);
+  EXPECT_GT(glm::dot(glm::normalize(launch), glm::normalize(aim - from)), 0.9f) << "toward the aim";
+
+  float nearest = glm::distance(centre(), aim), offPlane = 0.0f, fastest = 0.0f;
+  for (int i = 0; i < 360; ++i) {
+    world.Frame();
+    nearest = std::min(nearest, glm::distance(centre(), aim));
+    for (const Pelorin::Rigidbody* part : parts) {
+      offPlane = std::max(offPlane, std::abs(part->GetPosition().x));
+      fastest = std::max(fastest, glm::length(part->GetVelocity()));
+    }
+  }
+  EXPECT_LT(nearest, kReachesAim) << "the body reaches " << aimName;
+  EXPECT_LT(offPlane, kOffPlane);
+  EXPECT_LT(fastest, 40.0f) << "no limb whips off on its own";
+  EXPECT_TRUE(enemy.IsKilled());
+  // Down on the floor, at rest but for its twitching, its skin grey.
+  for (const Pelorin::Rigidbody* part : parts) {
+    SCOPED_TRACE(part->GetEntity().GetName());
+    EXPECT_LT(glm::length(part->GetVelocity()), 1.5f);
+    EXPECT_GT(part->GetPosition().y, -0.05f);
+    EXPECT_LT(part->GetPosition().y, 1.5f);
+  }
+  for (Pelorin::MeshRenderer* skin : Qorra::Utilities::ComponentQueries::ChildrenGets<Pelorin::MeshRenderer>(enemy.GetEntity()))
+    EXPECT_NEAR(skin->GetMaterial().GetColor().r, enemy._deathMaterial.r, 1e-3f);
+  EXPECT_FALSE(world.log.Contains(Pelorin::LogLevel::Error, "")) << "the run logs no error";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ScriptedThrowTest, ::testing::Values("Level_1", "Level_2", "Sandbox"));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "HookScene.h"
+#include "engine/physics/Joint.h"
 
 namespace HookTests {
 namespace {
@@ -169,6 +170,132 @@ TEST_F(MyHookTest, APressOnAnyHookTargetThrowsTheHeldPropTowardThePointUnderTheF
   EXPECT_GT(glm::dot(glm::normalize(change), glm::normalize(Vector3(0, 6, 12) - from)), 0.95f);
   world.RunFor(0.5);
   EXPECT_EQ(drops, 1);
+}
+
+TEST_F(MyHookTest, AThrowLeavesAtItsOwnSpeedAcrossTheScreenWhateverThePropSwungAtOrTheAimMet) {
+  struct Case {
+    const char* name;
+    Vector3 carried;
+    bool wallBehind;
+  };
+  const Case cases[] = {
+      {"still, nothing behind the target", {0, 0, 0}, false},
+      {"swinging, nothing behind the target", {0, 4, -6}, false},
+      {"still, a wall behind the target", {0, 0, 0}, true},
+      {"swinging, a wall behind the target", {0, -3, 5}, true},
+  };
+  // The tuning record's drop force on the crate's kilogram for one step.
+  const float speed = settings->WeaponParams[0].DropForce * Pelorin::Time::kFixedDeltaTime;
+  const Vector3 aim{0, 6, 12};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Qorra::Weapon& prop = HeldProp();
+    Pelorin::Entity& target = Target("Far", HookTargetType::Object3D, aim);
+    Pelorin::Entity& wall = world.Create("Wall");
+    // Behind the target as the camera sees it: the aim ray looks through hook targets and meets it.
+    wall.GetTransform().SetPosition({3, 6, 12});
+    if (c.wallBehind) wall.AddComponent<Pelorin::BoxCollider>().SetSize({1, 20, 20});
+    PointAt(aim);
+    Pelorin::Rigidbody* body = prop.Body();
+    body->SetVelocity(c.carried);
+    body->SetAngularVelocity({4, 0, 0});
+    const Vector3 from = prop.GetTransform().GetPosition();
+    left.hook->Input(InputType::SetPoint);
+    ASSERT_EQ(left.hook->GetProp(), nullptr) << "thrown";
+    world.Frames(2);
+    const Vector3 v = body->GetVelocity();
+    EXPECT_NEAR(v.x, 0.0f, 1e-3f) << "in the play plane";
+    EXPECT_NEAR(glm::length(v), speed, 0.05f);
+    const Vector3 onScreen = glm::normalize(Vector3(0, aim.y - from.y, aim.z - from.z));
+    EXPECT_GT(glm::dot(glm::normalize(v), onScreen), 0.99f);
+    EXPECT_LT(glm::length(body->GetAngularVelocity()), 1e-3f);
+    for (Pelorin::Entity* e : {&prop.GetEntity(), &target, &wall}) world.GetEngine().DestroyNow(*e);
+  }
+}
+
+TEST_F(MyHookTest, AThrownPropTakesWhatIsJointedToItAlongAsOneBody) {
+  Qorra::Weapon& prop = Prop("Arm", {0, 0, 6});
+  // A heavier body hanging from the prop by a joint, as a ragdoll's torso hangs from its arm.
+  Pelorin::Entity& torso = world.Create("Torso");
+  // Out of the agent's way, as a taken ragdoll's parts are.
+  torso.SetLayer(kTempLayer);
+  torso.GetTransform().SetPosition({0, -1, 6});
+  torso.AddComponent<Pelorin::BoxCollider>().SetSize({0.4f, 0.8f, 0.4f});
+  auto& torsoBody = torso.AddComponent<Pelorin::Rigidbody>();
+  torsoBody.SetUseGravity(false);
+  torsoBody.SetMass(3.0f);
+  auto& joint = torso.AddComponent<Pelorin::BallJoint>();
+  joint.SetConnectedBody(prop.Body());
+  joint.SetAnchor({0, 0.7f, 0});
+  Shoot(*left.hook, {0, 0, 6});
+  RunWhile(HookState::DragProp);
+  ASSERT_EQ(left.hook->GetState(), HookState::DropProp);
+
+  Target("Far", HookTargetType::Object3D, {0, 6, 12});
+  PointAt({0, 6, 12});
+  torsoBody.SetVelocity({0, 3, -2});
+  left.hook->Input(InputType::SetPoint);
+  world.RunFor(0.3);
+  // The force is the crate's, shared by the two bodies' four kilograms; neither swings about the other.
+  const float speed = settings->WeaponParams[0].DropForce * Pelorin::Time::kFixedDeltaTime / 4.0f;
+  for (const Pelorin::Rigidbody* b : {prop.Body(), &torsoBody}) {
+    SCOPED_TRACE(b->GetEntity().GetName());
+    EXPECT_NEAR(glm::length(b->GetVelocity()), speed, 0.05f);
+    EXPECT_LT(glm::length(b->GetAngularVelocity()), 0.05f);
+  }
+  EXPECT_LT(glm::length(prop.Body()->GetVelocity() - torsoBody.GetVelocity()), 0.05f);
+}
+
+TEST_F(MyHookTest, APropPressedOnButNeverPulledIsNeverThrown) {
+  struct Case {
+    const char* name;
+    Vector3 releasedAt;
+    // What lies under the finger at the release: 0 nothing, 1 ground that is no hook target, 2 a hook
+    // target of no kind.
+    int under;
+    bool letGoAtRelease;
+  };
+  const Case cases[] = {
+      {"released over the empty sky", {0, 40, 6}, 0, true},
+      {"released over plain ground", {0, -5, 6}, 1, true},
+      {"released over a hook target of no kind", {0, -5, 6}, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Qorra::Weapon& prop = Prop("Crate", {0, 0, 6});
+    int takes = 0, drops = 0;
+    prop.OnTake.Add([&] { ++takes; });
+    prop.OnDrop.Add([&] { ++drops; });
+    Pelorin::Entity* under = nullptr;
+    if (c.under == 1) {
+      under = &world.Create("Ground");
+      under->GetTransform().SetPosition(c.releasedAt);
+      under->AddComponent<Pelorin::BoxCollider>();
+    } else if (c.under == 2) {
+      under = &Target("Nothing", HookTargetType::None, c.releasedAt);
+    }
+    Press(*left.hook, {0, 0, 6});
+    ASSERT_TRUE(Holds(left, prop.GetEntity().GetComponent<Pelorin::CableShape>()));
+    Release(*left.hook, c.releasedAt);
+    EXPECT_EQ(!Link0(left).body, c.letGoAtRelease) << "the cable lets go of the prop";
+    EXPECT_EQ(left.hook->GetProp() == nullptr, c.letGoAtRelease);
+
+    // The next press on a hook target is a press like any other, not a throw.
+    Pelorin::Entity& anchor = Target("Anchor", HookTargetType::Object3D, {0, 6, 12});
+    Press(*left.hook, {0, 6, 12});
+    EXPECT_EQ(machine->Count<UnhookProp>(), 0);
+    EXPECT_EQ(left.hook->GetProp(), nullptr);
+    EXPECT_EQ(left.hook->GetCurrentTarget(), HookTargetType::Object3D);
+    EXPECT_TRUE(Holds(left, left.point));
+    EXPECT_FALSE(left.marker->IsActiveSelf());
+    world.RunFor(0.5);
+    EXPECT_EQ(takes, 0);
+    EXPECT_EQ(drops, 0);
+    EXPECT_EQ(prop.State(), Qorra::WeaponState::None);
+    left.hook->Reset();
+    for (Pelorin::Entity* e : {&prop.GetEntity(), &anchor, under})
+      if (e) world.GetEngine().DestroyNow(*e);
+  }
 }
 
 TEST_F(MyHookTest, WhileAPropIsHeldAPressOffEveryHookTargetDoesNothing) {
