@@ -16,7 +16,9 @@
 #include "engine/store/Stores.h"
 #include "player/InputScript.h"
 
-namespace Pelorin::App {
+namespace pelorin::app {
+using namespace pelorin::engine;
+using namespace pelorin::game;
 
 namespace {
 
@@ -31,10 +33,10 @@ class FlowReporter : public EngineModule {
       _scene = scene;
       Print(engine, "scene " + scene);
     }
-    auto* machine = engine.Find<Qorra::Core::GameStateMachine>();
-    if (machine && Ref<Qorra::Core::GameStateMachine>(machine) != _machine) {
-      _machine = Ref<Qorra::Core::GameStateMachine>(machine);
-      machine->On<Qorra::Core::GameState>([this, &engine] { Print(engine, "state " + _machine->Last()->ToString()); }, {},
+    auto* machine = engine.Find<GameStateMachine>();
+    if (machine && Ref<GameStateMachine>(machine) != _machine) {
+      _machine = Ref<GameStateMachine>(machine);
+      machine->On<GameState>([this, &engine] { Print(engine, "state " + _machine->Last()->ToString()); }, {},
                                           Ref<Object>(machine));
     }
   }
@@ -47,7 +49,7 @@ class FlowReporter : public EngineModule {
   }
 
   std::string _scene;
-  Ref<Qorra::Core::GameStateMachine> _machine;
+  Ref<GameStateMachine> _machine;
 };
 
 void PrintProgress(const char* when) {
@@ -74,7 +76,7 @@ int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
   try {
     if (options.script.ends_with(".json")) {
       // Scripts that aim at entities by name (resources/input/*.json).
-      engine.AddModule<::Player::InputScript>(::Player::InputScript::Load(options.script));
+      engine.AddModule<InputScript>(InputScript::Load(options.script));
     } else if (!options.script.empty()) {
       std::ifstream in(options.script);
       if (!in) throw Failure("The input script '" + options.script + "' can't be read");
@@ -115,4 +117,4 @@ int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
   return 0;
 }
 
-}  // namespace Pelorin::App
+}  // namespace pelorin::app

@@ -3,7 +3,8 @@
 
 #include "app/Game.h"
 
-namespace Pelorin::App {
+namespace pelorin::app {
+using namespace pelorin::engine;
 
 /// What a headless run does besides playing.
 struct HeadlessOptions {
@@ -23,4 +24,4 @@ struct HeadlessOptions {
 /// carries on where the first stopped. Returns the exit status.
 int RunHeadless(const GameOptions& game, const HeadlessOptions& options);
 
-}  // namespace Pelorin::App
+}  // namespace pelorin::app

@@ -16,7 +16,8 @@
 #include "engine/store/Stores.h"
 #include "engine/ui/UiSystem.h"
 
-namespace Pelorin::App {
+namespace pelorin::app {
+using namespace pelorin::engine;
 
 void UseDefaultResources() {
   if (!std::getenv("PELORIN_RESOURCES")) SetResourceRoot(PELORIN_RESOURCES_DIR);
@@ -46,4 +47,4 @@ void SetUpGame(Engine& engine, const GameOptions& options) {
   if (!engine.Scenes().LoadNow(first)) throw Failure("The scene '" + first + "' could not be loaded (see the log)");
 }
 
-}  // namespace Pelorin::App
+}  // namespace pelorin::app

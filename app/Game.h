@@ -1,11 +1,12 @@
 #pragma once
 #include <string>
 
-namespace Pelorin {
+namespace pelorin::engine {
 class Engine;
-}
+}  // namespace pelorin::engine
 
-namespace Pelorin::App {
+namespace pelorin::app {
+using namespace pelorin::engine;
 
 /// What a run of the game is set up with.
 struct GameOptions {
@@ -25,10 +26,10 @@ struct GameOptions {
 
 /// Makes an engine ready to play: the stores on the user's save database, the build's scenes, the
 /// interface, sound and haptics systems, and the first scene loaded. Content problems are reported in the
-/// log and fail with a Pelorin::Failure naming the file.
+/// log and fail with a engine::Failure naming the file.
 void SetUpGame(Engine& engine, const GameOptions& options);
 
 /// Points the resource folder at the source tree's resources unless $PELORIN_RESOURCES says otherwise.
 void UseDefaultResources();
 
-}  // namespace Pelorin::App
+}  // namespace pelorin::app

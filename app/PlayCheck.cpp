@@ -24,7 +24,9 @@
 #include "engine/core/Resources.h"
 #include "presentation/TweenSettings.h"
 
-namespace Pelorin::App {
+namespace pelorin::app {
+using namespace pelorin::engine;
+using namespace pelorin::game;
 
 namespace {
 
@@ -35,11 +37,11 @@ constexpr const char* kTemplateStage = "[template trial]";
 // The settings assets are kept once loaded; a trial reads the files as they are now, and leaves nothing
 // of them behind for whoever runs next in this program.
 void ForgetSettings() {
-  Qorra::Utils::CoreSettings::Forget();
-  Qorra::Gameplay::GameplaySettings::Forget();
-  Qorra::UI::UISettings::Forget();
-  Qorra::Utilities::HapticSettings::Forget();
-  Qorra::Animations::TweenSettings::Forget();
+  CoreSettings::Forget();
+  GameplaySettings::Forget();
+  UISettings::Forget();
+  HapticSettings::Forget();
+  TweenSettings::Forget();
 }
 
 // Error lines of one trial engine, each a problem of the file `where` names when it is written.
@@ -90,8 +92,8 @@ std::optional<std::string> FindComponent(const Json& entities, const std::string
 void CheckLevel(Engine& engine, int number, std::vector<ContentProblem>& problems) {
   const std::string name = engine.ActiveScene().GetName();
   const std::filesystem::path file = SceneFile::PathOf(name);
-  auto* level = engine.Find<Qorra::Gameplay::Level>();
-  const std::string levelClass = FullTypeName<Qorra::Gameplay::Level>();
+  auto* level = engine.Find<Level>();
+  const std::string levelClass = FullTypeName<Level>();
   if (!level) {
     problems.push_back({file.string(), 0, "",
                         "level " + std::to_string(number) + " of the build has no " + levelClass +
@@ -168,13 +170,13 @@ void PlayCheck::Run(std::vector<ContentProblem>& problems) {
     return;  // reported with the files; no game can be set up on it
   }
   const std::set<std::string> broken = FilesWithProblems(problems);
-  std::unique_ptr<Qorra::Utils::CoreSettings> core;
+  std::unique_ptr<CoreSettings> core;
   try {
-    core = LoadDataAsset<Qorra::Utils::CoreSettings>(SimpleTypeName<Qorra::Utils::CoreSettings>());
+    core = LoadDataAsset<CoreSettings>(SimpleTypeName<CoreSettings>());
   } catch (const ContentFailure&) {
     // Reported with the files; the levels are named as a new asset would name them.
   }
-  const std::string prefix = core ? core->levelScenePrefix : Qorra::Utils::CoreSettings().levelScenePrefix;
+  const std::string prefix = core ? core->levelScenePrefix : CoreSettings().levelScenePrefix;
 
   ForgetSettings();
   for (std::size_t i = 0; i < build.size(); ++i) {
@@ -202,4 +204,4 @@ void PlayCheck::Run(std::vector<ContentProblem>& problems) {
   ForgetSettings();
 }
 
-}  // namespace Pelorin::App
+}  // namespace pelorin::app

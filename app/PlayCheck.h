@@ -3,7 +3,8 @@
 
 #include "engine/assets/ContentProblem.h"
 
-namespace Pelorin::App {
+namespace pelorin::app {
+using namespace pelorin::engine;
 
 /// Plays what the content check reads, the way the game would, so that the check reports what play would
 /// hit: each scene of the build, and each template alone in an empty scene, gets an engine of its own set
@@ -20,4 +21,4 @@ class PlayCheck {
   static void Run(std::vector<ContentProblem>& problems);
 };
 
-}  // namespace Pelorin::App
+}  // namespace pelorin::app

@@ -16,11 +16,12 @@
 #include "engine/assets/DataAsset.h"
 #include "presentation/TweenSettings.h"
 
-namespace Pelorin::App {
+namespace pelorin::app {
+using namespace pelorin::engine;
+using namespace pelorin::game;
 
 namespace {
 
-using Qorra::Utils::CoreSettings;
 
 // Rewards are followed level by level up to the last chunk's start, and no further than this.
 constexpr int kRewardLevelsFollowed = 100000;
@@ -106,7 +107,7 @@ void CheckWinReward(const CoreSettings::WinReward& reward, ContentDocument& doc)
                            chunks.back().fromLevelNumber, -chunks.back().rewardIncrease));
 }
 
-void CheckFlyingCoins(const Qorra::Utils::FlyingUISettings& coins, ContentDocument& doc) {
+void CheckFlyingCoins(const FlyingUISettings& coins, ContentDocument& doc) {
   if (coins.animationsDuration <= 0.0f)
     doc.Report("/flyingUISettings/animationsDuration",
                fmt::format("expected the coins' flight time, above 0 seconds, got {}", coins.animationsDuration));
@@ -131,9 +132,9 @@ void CheckCore(const std::vector<std::string>& build, std::vector<ContentProblem
 }
 
 void CheckHaptics(std::vector<ContentProblem>& problems) {
-  Qorra::Utilities::HapticSettings haptics;
+  HapticSettings haptics;
   if (!ReadAsset(haptics, problems)) return;
-  ContentDocument doc(DataAssetPath(SimpleTypeName<Qorra::Utilities::HapticSettings>()), problems);
+  ContentDocument doc(DataAssetPath(SimpleTypeName<HapticSettings>()), problems);
   if (!doc.Parse()) return;
   struct Strength {
     const char* name;
@@ -162,9 +163,9 @@ void SettingsCheck::Run(std::vector<ContentProblem>& problems) {
   }
   CheckCore(build, problems);
   CheckHaptics(problems);
-  for (const std::string& name : {SimpleTypeName<Qorra::Gameplay::GameplaySettings>(), SimpleTypeName<Qorra::UI::UISettings>(),
-                                  SimpleTypeName<Qorra::Animations::TweenSettings>()})
+  for (const std::string& name : {SimpleTypeName<GameplaySettings>(), SimpleTypeName<UISettings>(),
+                                  SimpleTypeName<TweenSettings>()})
     HasAsset(name, problems);
 }
 
-}  // namespace Pelorin::App
+}  // namespace pelorin::app

@@ -3,7 +3,8 @@
 
 #include "engine/assets/ContentProblem.h"
 
-namespace Pelorin::App {
+namespace pelorin::app {
+using namespace pelorin::engine;
 
 /// The settings assets held against the rest of the content and against the units of their fields,
 /// which reading each file alone can't see: every one-per-class settings class has its asset; the
@@ -16,4 +17,4 @@ class SettingsCheck {
   static void Run(std::vector<ContentProblem>& problems);
 };
 
-}  // namespace Pelorin::App
+}  // namespace pelorin::app

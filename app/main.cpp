@@ -19,14 +19,18 @@
 
 namespace {
 
-using namespace Pelorin;
+using namespace pelorin::app;
+using namespace pelorin::engine;
+using namespace pelorin::game;
+
+using namespace pelorin::engine;
 
 /// The overlay's game panel: the level's state history, newest last, and the saved progress.
 DebugSection GameStatesSection(Engine& engine) {
   return {"Game states", [&engine] {
             std::vector<std::string> lines;
             lines.push_back("scene " + engine.ActiveScene().GetName());
-            if (auto* machine = engine.Find<Qorra::Core::GameStateMachine>())
+            if (auto* machine = engine.Find<GameStateMachine>())
               for (const auto& state : machine->States()) lines.push_back("  " + state->ToString());
             SaveFile& save = Stores::Of(engine).GetSaveFile();
             lines.push_back("levels won " + std::to_string(save.LoadInt("PassedLevels", 0)) + ", last level " +
@@ -35,7 +39,7 @@ DebugSection GameStatesSection(Engine& engine) {
           }};
 }
 
-int PlayWindowed(const App::GameOptions& game, WindowOptions window) {
+int PlayWindowed(const GameOptions& game, WindowOptions window) {
   Engine engine;
   if (game.quiet) engine.GetLog().SetEcho(false);
   std::optional<LogFile> logFile;
@@ -44,11 +48,11 @@ int PlayWindowed(const App::GameOptions& game, WindowOptions window) {
     return 1;
   }
   window.debugSections.push_back(GameStatesSection(engine));
-  App::GameOptions withDevices = game;
+  GameOptions withDevices = game;
   withDevices.devices = true;
   AdPresenter::Install(std::make_unique<UiAdPresenter>());
   try {
-    App::SetUpGame(engine, withDevices);
+    SetUpGame(engine, withDevices);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "pelorin: %s\n", failure.what());
     return 1;
@@ -56,7 +60,7 @@ int PlayWindowed(const App::GameOptions& game, WindowOptions window) {
   return RunWindowed(engine, window);
 }
 
-int ListEvents(const App::GameOptions& game) {
+int ListEvents(const GameOptions& game) {
   Engine engine;
   engine.GetLog().SetEcho(false);
   Stores& stores = Stores::Of(engine);
@@ -75,8 +79,8 @@ int main(int argc, char** argv) {
   CLI::App app{"Pelorin: swing hand over hand, hook the enemies, reach the finish."};
   app.require_subcommand(0, 1);
 
-  App::GameOptions game;
-  App::HeadlessOptions headless;
+  GameOptions game;
+  HeadlessOptions headless;
   WindowOptions window;
   app.add_option("--data-dir", game.dataDirectory, "Folder of the save database (default: the user's data folder)");
   app.add_option("--scene", game.scene, "Start in this scene instead of the build's start scene");
@@ -103,14 +107,14 @@ int main(int argc, char** argv) {
   auto* events = app.add_subcommand("events", "List the analytics events recorded in the save database");
 
   CLI11_PARSE(app, argc, argv);
-  App::UseDefaultResources();
+  UseDefaultResources();
   headless.width = window.width;
   headless.height = window.height;
   window.screenshot = headless.screenshot;
   // `run` without --headless opens the window for --frames frames; `play` runs until the player quits.
   if (run->parsed()) window.frames = headless.frames;
 
-  if (check->parsed()) return RunContentCheck(std::cout, {App::SettingsCheck::Run, App::PlayCheck::Run});
+  if (check->parsed()) return RunContentCheck(std::cout, {SettingsCheck::Run, PlayCheck::Run});
   if (events->parsed()) return ListEvents(game);
 
   const bool wantsWindow = play->parsed() || (run->parsed() && !runHeadless) || app.get_subcommands().empty();
@@ -125,5 +129,5 @@ int main(int argc, char** argv) {
     headless.autoWin = true;
     if (headless.screenshot.empty()) headless.screenshot = "pelorin-headless.png";
   }
-  return App::RunHeadless(game, headless);
+  return RunHeadless(game, headless);
 }

@@ -10,7 +10,8 @@
 
 namespace {
 
-using namespace Pelorin;
+using namespace pelorin::engine;
+using namespace pelorin::game;
 
 void BM_Frame2000LoopingAnimations(benchmark::State& state) {
   Engine engine;
@@ -24,15 +25,15 @@ void BM_Frame2000LoopingAnimations(benchmark::State& state) {
     e.GetTransform().SetPosition(Vector3(static_cast<float>(i % 50), static_cast<float>(i / 50), 0.0f));
     // Half move ping-pongs with pauses, half scale ping-pongs, with ranged durations so that the legs
     // end on different frames, as a level's decorations do.
-    Qorra::Animations::QAnimation* a = nullptr;
+    QAnimation* a = nullptr;
     if (i % 2 == 0) {
-      auto& m = e.AddComponent<Qorra::Animations::MovementAnimation>();
+      auto& m = e.AddComponent<MovementAnimation>();
       m._endPoint = Vector3(0, 1, 0);
       m._isRelative = true;
       m.delayBetweenYoyo = 0.1f;
       a = &m;
     } else {
-      a = &e.AddComponent<Qorra::Animations::ScaleAnimation>();
+      a = &e.AddComponent<ScaleAnimation>();
       a->to = 1.2f;
     }
     a->_loops = -1;

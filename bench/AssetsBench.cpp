@@ -15,29 +15,35 @@
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/core/Engine.h"
 
-namespace BenchContent {
+namespace pelorin::bench {
 
 /// A component with the usual mix of fields: numbers, a vector, a reference, a list and an event.
-class Part : public Pelorin::Behaviour {
+class Part : public pelorin::engine::Behaviour {
  public:
   float speed = 0;
   std::int32_t count = 0;
-  Pelorin::Vector3 offset{0};
-  Pelorin::Color tint;
-  Pelorin::Ref<Pelorin::Entity> target;
+  pelorin::engine::Vector3 offset{0};
+  pelorin::engine::Color tint;
+  pelorin::engine::Ref<pelorin::engine::Entity> target;
   std::vector<float> weights;
-  Pelorin::PersistentEvent<> onHit;
+  pelorin::engine::PersistentEvent<> onHit;
   void Hit() {}
-  static void Reflect(Pelorin::TypeBuilder<Part>& t) {
-    t.Field("speed", &Part::speed).Field("count", &Part::count).Field("offset", &Part::offset).Field("tint", &Part::tint);
-    t.Field("target", &Part::target).Field("weights", &Part::weights).Field("onHit", &Part::onHit);
+  static void Reflect(pelorin::engine::TypeBuilder<Part>& t) {
+    PELORIN_FIELD(t, speed);
+    PELORIN_FIELD(t, count);
+    PELORIN_FIELD(t, offset);
+    PELORIN_FIELD(t, tint);
+    PELORIN_FIELD(t, target);
+    PELORIN_FIELD(t, weights);
+    PELORIN_FIELD(t, onHit);
     t.Method("Hit", &Part::Hit);
   }
 };
 
-}  // namespace BenchContent
+}  // namespace pelorin::bench
 
-PELORIN_REGISTER_COMPONENT(BenchContent::Part);
+PELORIN_CONTENT_NAME(pelorin::bench::Part, "BenchContent.Part");
+PELORIN_REGISTER_COMPONENT(pelorin::bench::Part);
 
 namespace {
 
@@ -88,10 +94,10 @@ class ScratchContent {
 
 void BM_LoadLevelScene500(benchmark::State& state) {
   ScratchContent content;
-  Pelorin::Engine engine;
+  pelorin::engine::Engine engine;
   engine.GetLog().SetEcho(false);
   for (auto _ : state) {
-    Pelorin::SceneFile::Load(engine.ActiveScene(), "Level");
+    pelorin::engine::SceneFile::Load(engine.ActiveScene(), "Level");
     state.PauseTiming();
     engine.Scenes().UnloadAll();
     engine.RunFrame(1.0f / 60.0f);
@@ -102,12 +108,12 @@ BENCHMARK(BM_LoadLevelScene500)->Unit(benchmark::kMillisecond);
 
 void BM_CloneTemplate30(benchmark::State& state) {
   ScratchContent content;
-  Pelorin::Engine engine;
+  pelorin::engine::Engine engine;
   engine.GetLog().SetEcho(false);
-  Pelorin::TemplateLibrary::Of(engine).Prototype("Squad");  // read once, as the game does on first use
+  pelorin::engine::TemplateLibrary::Of(engine).Prototype("Squad");  // read once, as the game does on first use
   int clones = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(&Pelorin::Instantiate("Squad"));
+    benchmark::DoNotOptimize(&pelorin::engine::Instantiate("Squad"));
     if (++clones == 100) {
       state.PauseTiming();
       engine.Scenes().UnloadAll();

@@ -7,7 +7,8 @@
 
 namespace {
 
-using namespace Pelorin;
+using namespace pelorin::engine;
+using namespace pelorin::game;
 
 class Ticker : public Behaviour {
  public:
@@ -19,10 +20,10 @@ class Needle : public Behaviour {};
 void BM_PushWith1000Subscribers(benchmark::State& state) {
   Engine engine;
   engine.GetLog().SetEcho(false);
-  auto& machine = engine.CreateEntity("machine").AddComponent<Qorra::Core::GameStateMachine>();
+  auto& machine = engine.CreateEntity("machine").AddComponent<GameStateMachine>();
   int calls = 0;
-  for (int i = 0; i < 1000; ++i) machine.On<Qorra::Core::UnhookProp>([&calls] { ++calls; });
-  for (auto _ : state) machine.Push<Qorra::Core::UnhookProp>();  // may repeat, so every push is accepted
+  for (int i = 0; i < 1000; ++i) machine.On<UnhookProp>([&calls] { ++calls; });
+  for (auto _ : state) machine.Push<UnhookProp>();  // may repeat, so every push is accepted
   benchmark::DoNotOptimize(calls);
 }
 BENCHMARK(BM_PushWith1000Subscribers)->Unit(benchmark::kMicrosecond);

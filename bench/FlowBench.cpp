@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace Pelorin;
+using namespace pelorin::engine;
 
 // Budget: 10,000 running tweens updated in under 1 ms a frame.
 void BM_Update10000FloatTweens(benchmark::State& state) {

@@ -8,12 +8,13 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "framework/utilities/QRay.h"
 #include "framework/QRay.h"
-#include "framework/QorraQRay.h"
 
 namespace {
 
-using namespace Pelorin;
+using namespace pelorin::engine;
+using namespace pelorin::game;
 
 constexpr int kWallLayer = 8;
 constexpr LayerMask kWallMask = LayerMask{1} << kWallLayer;
@@ -38,7 +39,7 @@ struct RingScene {
     for (int i = 0; i < kEyes; ++i) {
       Entity& e = engine.CreateEntity("ray");
       e.GetTransform().SetRotation(EulerToQuaternion(Vector3(0.0f, 3.6f * static_cast<float>(i), 0.0f)));
-      auto& ray = e.AddComponent<Qorra::QRay>();
+      auto& ray = e.AddComponent<QRay>();
       ray._layer = kWallMask;
       ray._distance = 20.0f;
     }
@@ -51,7 +52,7 @@ struct RingScene {
 void BM_QRayAngularTenRays(benchmark::State& state) {
   RingScene scene;
   std::size_t hits = 0;
-  for (auto _ : state) hits += Qorra::Utilities::QRay::GetHitAngular(*scene.eye, Vector3(0, 0, 1), 20.0f, kWallMask).size();
+  for (auto _ : state) hits += utilities::QRay::GetHitAngular(*scene.eye, Vector3(0, 0, 1), 20.0f, kWallMask).size();
   benchmark::DoNotOptimize(hits);
 }
 BENCHMARK(BM_QRayAngularTenRays)->Unit(benchmark::kMicrosecond);

@@ -18,7 +18,8 @@
 
 namespace {
 
-using namespace Pelorin;
+using namespace pelorin::engine;
+using namespace pelorin::game;
 
 constexpr int kScriptFrames = 560;
 
@@ -30,8 +31,8 @@ struct Sandbox {
     PhysicsWorld::Of(engine);
     engine.AddModule<CameraBrain>();
     if (!SceneFile::Load(engine.ActiveScene(), "Sandbox")) throw std::runtime_error("no Sandbox scene in " + ResourceRoot().string());
-    if (scripted) engine.AddModule<::Player::InputScript>(::Player::InputScript::Load(::Player::InputScript::PathOf("SandboxRun")));
-    Entity* agent = ::Player::InputScript::FindEntity("PlayerRig/Agent", engine);
+    if (scripted) engine.AddModule<InputScript>(InputScript::Load(InputScript::PathOf("SandboxRun")));
+    Entity* agent = InputScript::FindEntity("PlayerRig/Agent", engine);
     switcher = agent ? agent->GetComponent<HookSwitcher>() : nullptr;
     if (!switcher) throw std::runtime_error("the Sandbox has no player rig");
   }
@@ -39,7 +40,7 @@ struct Sandbox {
     for (int i = 0; i < n; ++i) engine.RunFrame(1.0f / 60.0f);
   }
   Vector2 ScreenOf(const std::string& name) {
-    const Vector3 s = Camera::Main(engine)->WorldToScreenPoint(::Player::InputScript::FindEntity(name, engine)->GetTransform().GetPosition());
+    const Vector3 s = Camera::Main(engine)->WorldToScreenPoint(InputScript::FindEntity(name, engine)->GetTransform().GetPosition());
     return {s.x, s.y};
   }
 
@@ -59,9 +60,9 @@ void BM_HookInputAimAtAnchor(benchmark::State& state) {
   s.Frames(30);
   s.engine.GetInput().QueuePointerMove(s.ScreenOf("Anchor_1"));
   s.Frames(1);
-  ::Player::MyHook& hand = *s.switcher->_leftHook;
-  hand.Input(::Player::InputType::SetPoint);
-  for (auto _ : state) hand.Input(::Player::InputType::Aim);
+  MyHook& hand = *s.switcher->_leftHook;
+  hand.Input(InputType::SetPoint);
+  for (auto _ : state) hand.Input(InputType::Aim);
 }
 BENCHMARK(BM_HookInputAimAtAnchor);
 
@@ -74,10 +75,10 @@ void BM_HookInputReleaseOnFlatAnchor(benchmark::State& state) {
   s.Frames(30);
   s.engine.GetInput().QueuePointerMove(s.ScreenOf("Anchor_5"));
   s.Frames(1);
-  ::Player::MyHook& hand = *s.switcher->_leftHook;
-  hand.Input(::Player::InputType::SetPoint);
-  for (auto _ : state) hand.Input(::Player::InputType::Hook);
-  if (hand.GetState() != ::Player::HookState::Move) state.SkipWithError("the flat anchor's shot did not fire");
+  MyHook& hand = *s.switcher->_leftHook;
+  hand.Input(InputType::SetPoint);
+  for (auto _ : state) hand.Input(InputType::Hook);
+  if (hand.GetState() != HookState::Move) state.SkipWithError("the flat anchor's shot did not fire");
 }
 BENCHMARK(BM_HookInputReleaseOnFlatAnchor);
 

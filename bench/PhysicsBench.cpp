@@ -21,7 +21,7 @@
 
 namespace {
 
-using namespace Pelorin;
+using namespace pelorin::engine;
 
 // The shared recipe: 300 loose bodies in a 10 × 10 × 3 stack of boxes and balls, 10 five-part ragdolls,
 // 4 ropes with a ball each, a ground, and 100 downward rays a step.

@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace Pelorin;
+using namespace pelorin::engine;
 
 // An engine drawing with OpenGL into an off-screen screen; null context when the machine has none.
 struct GLBench {

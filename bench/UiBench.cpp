@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace Pelorin;
+using namespace pelorin::engine;
 
 /// A menu-like screen of 200 elements: 40 panels, each with a rounded background, a filled bar, a
 /// label of a dozen characters and a button; a world-space canvas would add nothing new to measure.

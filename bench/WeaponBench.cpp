@@ -13,7 +13,8 @@
 
 namespace {
 
-using namespace Pelorin;
+using namespace pelorin::engine;
+using namespace pelorin::game;
 
 void EnemiesFrame(benchmark::State& state, bool limp) {
   Engine engine;
@@ -22,7 +23,7 @@ void EnemiesFrame(benchmark::State& state, bool limp) {
   floor.AddComponent<BoxCollider>().SetSize({4, 1, 40});
   for (int i = 0; i < 2; ++i) {
     Entity& enemy = Instantiate("ThrowableEnemy", Vector3(0, 0, 8.0f * static_cast<float>(i)), IdentityRotation());
-    if (limp) Qorra::Utilities::ComponentQueries::ChildrenGets<Qorra::Weapon>(enemy).front()->Take();
+    if (limp) ComponentQueries::ChildrenGets<Weapon>(enemy).front()->Take();
   }
   for (int i = 0; i < 60; ++i) engine.RunFrame(1.0f / 60.0f);
   for (auto _ : state) engine.RunFrame(1.0f / 60.0f);

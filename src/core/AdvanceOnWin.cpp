@@ -6,16 +6,16 @@
 #include "framework/CommonLazyFacade.h"
 #include "framework/GameplaySugar.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Gameplay::AdvanceOnWin);
+PELORIN_REGISTER_COMPONENT(pelorin::game::AdvanceOnWin);
 
-namespace Qorra::Gameplay {
+namespace pelorin::game {
 
 void AdvanceOnWin::OnGameWin() {
-  Utilities::GameplaySugar::AfterCall(_delay, [] {
+  GameplaySugar::AfterCall(_delay, [] {
     Level* level = CommonGameplayFacade::_level();
-    Core::SceneLoader* loader = CommonLazyFacade::_sceneLoader();
+    SceneLoader* loader = CommonLazyFacade::_sceneLoader();
     if (level && loader) loader->LoadLevel(level->GetNextSceneNumber());
   });
 }
 
-}  // namespace Qorra::Gameplay
+}  // namespace pelorin::game

@@ -3,11 +3,11 @@
 
 #include "engine/assets/EnumNames.h"
 
-namespace Qorra::Core {
+namespace pelorin::game {
 
 /// The state a scene's machine starts in.
 enum class CommonGameState : std::int32_t { None = 0, Running = 1 };
 
-}  // namespace Qorra::Core
+}  // namespace pelorin::game
 
-PELORIN_ENUM_NAMES(Qorra::Core::CommonGameState, {{"None", 0}, {"Running", 1}});
+PELORIN_ENUM_NAMES(pelorin::game::CommonGameState, "Qorra.Core.CommonGameState", {{"None", 0}, {"Running", 1}});

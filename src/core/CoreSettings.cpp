@@ -3,12 +3,12 @@
 #include "core/DataContainer.h"
 #include "engine/assets/DataAssetRegistry.h"
 
-PELORIN_REGISTER_DATA_ASSET(Qorra::Utils::CoreSettings);
+PELORIN_REGISTER_DATA_ASSET(pelorin::game::CoreSettings);
 
-namespace Qorra::Utils {
+namespace pelorin::game {
 
 float CoreSettings::WinReward::GetRewardForCurrentLevel(std::int32_t level) const {
-  if (level == -1) level = Databases::DataContainer<std::int32_t>("PassedLevels", 0).Value();
+  if (level == -1) level = DataContainer<std::int32_t>("PassedLevels", 0).Value();
   if (level <= 0) return _startOffset;
   float reward = _startOffset;
   for (std::int32_t i = 1; i <= level; ++i) {
@@ -20,22 +20,22 @@ float CoreSettings::WinReward::GetRewardForCurrentLevel(std::int32_t level) cons
   return reward;
 }
 
-void CoreSettings::Reflect(Pelorin::TypeBuilder<CoreSettings>& t) {
-  t.Field("levelScenePrefix", &CoreSettings::levelScenePrefix);
-  t.Field("veryFirstNextLevelLoadDelay", &CoreSettings::veryFirstNextLevelLoadDelay);
-  t.Field("loadNextSceneDelayForClaimButton", &CoreSettings::loadNextSceneDelayForClaimButton);
-  t.Field("levelTransitionDuration", &CoreSettings::levelTransitionDuration);
-  t.Field("clearTweensOnSceneExit", &CoreSettings::clearTweensOnSceneExit);
-  t.Field("scenesLooped", &CoreSettings::scenesLooped);
-  t.Field("loopRangeLevel", &CoreSettings::loopRangeLevel);
-  t.Field("lazyRuntimeCreationEnabled", &CoreSettings::lazyRuntimeCreationEnabled);
-  t.Field("raycastDebugPauseEnabled", &CoreSettings::raycastDebugPauseEnabled);
-  t.Field("allocationEnabled", &CoreSettings::allocationEnabled);
-  t.Field("tweenInfoLevel", &CoreSettings::tweenInfoLevel);
-  t.Field("showRareTweenSettings", &CoreSettings::showRareTweenSettings);
-  t.Field("flyingUISettings", &CoreSettings::flyingUISettings);
-  t.Field("safeZoneOffset", &CoreSettings::safeZoneOffset);
-  t.Field("winReward", &CoreSettings::winReward);
+void CoreSettings::Reflect(engine::TypeBuilder<CoreSettings>& t) {
+  PELORIN_FIELD(t, levelScenePrefix);
+  PELORIN_FIELD(t, veryFirstNextLevelLoadDelay);
+  PELORIN_FIELD(t, loadNextSceneDelayForClaimButton);
+  PELORIN_FIELD(t, levelTransitionDuration);
+  PELORIN_FIELD(t, clearTweensOnSceneExit);
+  PELORIN_FIELD(t, scenesLooped);
+  PELORIN_FIELD(t, loopRangeLevel);
+  PELORIN_FIELD(t, lazyRuntimeCreationEnabled);
+  PELORIN_FIELD(t, raycastDebugPauseEnabled);
+  PELORIN_FIELD(t, allocationEnabled);
+  PELORIN_FIELD(t, tweenInfoLevel);
+  PELORIN_FIELD(t, showRareTweenSettings);
+  PELORIN_FIELD(t, flyingUISettings);
+  PELORIN_FIELD(t, safeZoneOffset);
+  PELORIN_FIELD(t, winReward);
 }
 
-}  // namespace Qorra::Utils
+}  // namespace pelorin::game

@@ -8,31 +8,31 @@
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
 
-namespace Qorra::Utils {
+namespace pelorin::game {
 
 /// The flying coins' animation values (read by the flying-coin spawner).
 struct FlyingUISettings {
-  Pelorin::Vector2 claimCount{0.0f, 0.0f};      ///< not read by the game
+  engine::Vector2 claimCount{0.0f, 0.0f};      ///< not read by the game
   float updateMoneyDbDelay = 0.0f;              ///< seconds
   float startScale = 0.0f;                      ///< scale factor
   float endScale = 0.0f;                        ///< scale factor
   float animationsDuration = 0.0f;              ///< seconds
-  Pelorin::Ease animationEase = Pelorin::Ease::Unset;
-  Pelorin::Vector2 rainAmplitude{0.0f, 0.0f};   ///< how far a raining coin rises: minimum, maximum, screen pixels
+  engine::Ease animationEase = engine::Ease::Unset;
+  engine::Vector2 rainAmplitude{0.0f, 0.0f};   ///< how far a raining coin rises: minimum, maximum, screen pixels
 
-  static void Reflect(Pelorin::TypeBuilder<FlyingUISettings>& t) {
-    t.Field("claimCount", &FlyingUISettings::claimCount);
-    t.Field("updateMoneyDbDelay", &FlyingUISettings::updateMoneyDbDelay);
-    t.Field("startScale", &FlyingUISettings::startScale);
-    t.Field("endScale", &FlyingUISettings::endScale);
-    t.Field("animationsDuration", &FlyingUISettings::animationsDuration);
-    t.Field("animationEase", &FlyingUISettings::animationEase);
-    t.Field("rainAmplitude", &FlyingUISettings::rainAmplitude);
+  static void Reflect(engine::TypeBuilder<FlyingUISettings>& t) {
+    PELORIN_FIELD(t, claimCount);
+    PELORIN_FIELD(t, updateMoneyDbDelay);
+    PELORIN_FIELD(t, startScale);
+    PELORIN_FIELD(t, endScale);
+    PELORIN_FIELD(t, animationsDuration);
+    PELORIN_FIELD(t, animationEase);
+    PELORIN_FIELD(t, rainAmplitude);
   }
 };
 
 /// Level flow and framework switches, with the win reward rule. One asset, "CoreSettings".
-class CoreSettings : public Utilities::SingletonData<CoreSettings> {
+class CoreSettings : public SingletonData<CoreSettings> {
  public:
   /// The level reward: a start offset plus, for every counted level, the increase of its chunk.
   struct WinReward {
@@ -40,9 +40,9 @@ class CoreSettings : public Utilities::SingletonData<CoreSettings> {
       std::int32_t rewardIncrease = 0;  ///< money added by every counted level from fromLevelNumber on
       std::int32_t fromLevelNumber = 0;  ///< level number, 1-based
 
-      static void Reflect(Pelorin::TypeBuilder<RewardChunk>& t) {
-        t.Field("rewardIncrease", &RewardChunk::rewardIncrease);
-        t.Field("fromLevelNumber", &RewardChunk::fromLevelNumber);
+      static void Reflect(engine::TypeBuilder<RewardChunk>& t) {
+        PELORIN_FIELD(t, rewardIncrease);
+        PELORIN_FIELD(t, fromLevelNumber);
       }
     };
 
@@ -53,9 +53,9 @@ class CoreSettings : public Utilities::SingletonData<CoreSettings> {
     /// increase of the last chunk in array order whose fromLevelNumber <= i (0 when none).
     float GetRewardForCurrentLevel(std::int32_t level = -1) const;
 
-    static void Reflect(Pelorin::TypeBuilder<WinReward>& t) {
-      t.Field("_chunks", &WinReward::_chunks);
-      t.Field("_startOffset", &WinReward::_startOffset);
+    static void Reflect(engine::TypeBuilder<WinReward>& t) {
+      PELORIN_FIELD(t, _chunks);
+      PELORIN_FIELD(t, _startOffset);
     }
   };
 
@@ -65,7 +65,7 @@ class CoreSettings : public Utilities::SingletonData<CoreSettings> {
   float levelTransitionDuration = 0.0f;             ///< seconds
   bool clearTweensOnSceneExit = true;
   bool scenesLooped = true;
-  Pelorin::Vector2 loopRangeLevel{1.0f, 3.0f};      ///< level numbers replayed after the last one
+  engine::Vector2 loopRangeLevel{1.0f, 3.0f};      ///< level numbers replayed after the last one
   bool lazyRuntimeCreationEnabled = true;
   bool raycastDebugPauseEnabled = false;
   bool allocationEnabled = true;
@@ -75,7 +75,9 @@ class CoreSettings : public Utilities::SingletonData<CoreSettings> {
   std::int32_t safeZoneOffset = 0;                  ///< pixels
   WinReward winReward;
 
-  static void Reflect(Pelorin::TypeBuilder<CoreSettings>& t);
+  static void Reflect(engine::TypeBuilder<CoreSettings>& t);
 };
 
-}  // namespace Qorra::Utils
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::CoreSettings, "Qorra.Utils.CoreSettings");

@@ -1,12 +1,12 @@
 #include "core/CoreSettingsAccess.h"
 
-namespace Qorra {
+namespace pelorin::game {
 
-const Utils::CoreSettings& CoreSettingsAccess::Get() {
-  if (const Utils::CoreSettings* asset = Utils::CoreSettings::Instance()) return *asset;
+const CoreSettings& CoreSettingsAccess::Get() {
+  if (const CoreSettings* asset = CoreSettings::Instance()) return *asset;
   // Instance() has said what is wrong with the file, once.
-  static const Utils::CoreSettings fresh;
+  static const CoreSettings fresh;
   return fresh;
 }
 
-}  // namespace Qorra
+}  // namespace pelorin::game

@@ -6,7 +6,7 @@
 #include "core/TrackableValue.h"
 #include "engine/store/Stores.h"
 
-namespace Qorra::Databases {
+namespace pelorin::game {
 
 /// A TrackableValue kept in the save file under a key. Construction touches no store.
 ///
@@ -15,20 +15,20 @@ namespace Qorra::Databases {
 /// (the default until the first differing write), so a write can save without raising Changed; the
 /// container's own copy is kept apart from the base's.
 template <class T>
-class DataContainer : public Common::TrackableValue<T> {
+class DataContainer : public TrackableValue<T> {
   static_assert(std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> || std::is_same_v<T, std::string> ||
                     std::is_same_v<T, bool>,
                 "the save file keeps 32-bit integers, floats, strings and booleans");
 
  public:
   DataContainer(std::string key, T defaultValue, bool autoLoad = true, bool autoSave = true)
-      : Common::TrackableValue<T>(defaultValue),
+      : TrackableValue<T>(defaultValue),
         _key(std::move(key)),
         _defaultValue(std::move(defaultValue)),
         _autoLoad(autoLoad),
         _autoSave(autoSave) {}
 
-  using Common::TrackableValue<T>::Value;
+  using TrackableValue<T>::Value;
 
   T Value() override {
     if (_autoLoad) return Load();
@@ -40,7 +40,7 @@ class DataContainer : public Common::TrackableValue<T> {
   }
 
   void Value(T value) override {
-    Common::TrackableValue<T>::Value(value);
+    TrackableValue<T>::Value(value);
     _value = std::move(value);
     if (_autoSave) Save();
   }
@@ -60,7 +60,7 @@ class DataContainer : public Common::TrackableValue<T> {
   const std::string& Key() const { return _key; }
 
  private:
-  static Pelorin::SaveFile& Store() { return Pelorin::Stores::Current().GetSaveFile(); }
+  static engine::SaveFile& Store() { return engine::Stores::Current().GetSaveFile(); }
   T Load() {
     if constexpr (std::is_same_v<T, std::int32_t>) return Store().LoadInt(_key, _defaultValue);
     else if constexpr (std::is_same_v<T, float>) return Store().LoadFloat(_key, _defaultValue);
@@ -76,4 +76,4 @@ class DataContainer : public Common::TrackableValue<T> {
   bool _autoSave;
 };
 
-}  // namespace Qorra::Databases
+}  // namespace pelorin::game

@@ -2,15 +2,15 @@
 #include "core/GameStateMachineUser.h"
 #include "engine/assets/Reflection.h"
 
-namespace Qorra {
+namespace pelorin::game {
 
 /// Destroys its own entity `_delay` seconds of game time after a win or a loss.
-class DestroyOnPostgame : public Core::GameStateMachineUser {
+class DestroyOnPostgame : public GameStateMachineUser {
  public:
   void OnGameWin() override { DestroySelf(); }
   void OnGameLose() override { DestroySelf(); }
 
-  static void Reflect(Pelorin::TypeBuilder<DestroyOnPostgame>& t) { t.Field("_delay", &DestroyOnPostgame::_delay); }
+  static void Reflect(engine::TypeBuilder<DestroyOnPostgame>& t) { PELORIN_FIELD(t, _delay); }
 
   /// Seconds of scaled game time. Set in the scene.
   float _delay = 0.0f;
@@ -19,4 +19,6 @@ class DestroyOnPostgame : public Core::GameStateMachineUser {
   void DestroySelf() { GetEngine().Destroy(GetEntity(), _delay); }
 };
 
-}  // namespace Qorra
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::DestroyOnPostgame, "Qorra.DestroyOnPostgame");

@@ -8,43 +8,43 @@
 #include "framework/LazySugar.h"
 #include "framework/QMath.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Databases::GameProgressionDatabase);
+PELORIN_REGISTER_COMPONENT(pelorin::game::GameProgressionDatabase);
 
-namespace Qorra::Databases {
+namespace pelorin::game {
 
 float GameProgressionDatabase::StoredMoney() {
-  return static_cast<float>(Pelorin::Stores::Current().GetPreferences().GetInt("Money", 0));
+  return static_cast<float>(engine::Stores::Current().GetPreferences().GetInt("Money", 0));
 }
 
 void GameProgressionDatabase::ResetLevelsPerSession() {
-  if (auto* db = Utilities::LazySugar::FindLazy<GameProgressionDatabase>()) db->CompletedLevelsPerSession.Value(0);
+  if (auto* db = LazySugar::FindLazy<GameProgressionDatabase>()) db->CompletedLevelsPerSession.Value(0);
 }
 
 void GameProgressionDatabase::SaveMoney(float) {
-  Pelorin::Stores::Current().GetPreferences().SetInt("Money", Utilities::QMath::Round(Money.Value()));
+  engine::Stores::Current().GetPreferences().SetInt("Money", QMath::Round(Money.Value()));
 }
 
 void GameProgressionDatabase::Clear() {
-  Pelorin::SaveFile& save = Pelorin::Stores::Current().GetSaveFile();
+  engine::SaveFile& save = engine::Stores::Current().GetSaveFile();
   save.SaveInt("ReloadsCount", 0);
   save.SaveInt("CompletedLevelsPerSession", 0);
   save.SaveInt("PassedLevels", 0);
   save.SaveInt("LastSceneNumber", 1);
-  Pelorin::Stores::Current().GetPreferences().SetInt("Money", 0);
+  engine::Stores::Current().GetPreferences().SetInt("Money", 0);
 }
 
 void GameProgressionDatabase::OnEnable() {
-  Core::GameStateMachineUser::OnEnable();
+  GameStateMachineUser::OnEnable();
   Money.Changed.Add(this, &GameProgressionDatabase::SaveMoney);
 }
 
 void GameProgressionDatabase::OnDisable() {
   Money.Changed.Remove(this, &GameProgressionDatabase::SaveMoney);
-  Core::GameStateMachineUser::OnDisable();
+  GameStateMachineUser::OnDisable();
 }
 
 void GameProgressionDatabase::OnStart() {
-  Core::GameStateMachineUser::OnStart();
+  GameStateMachineUser::OnStart();
   if (const auto number = FindLevelSceneNumber()) LastSceneNumber.Value(*number);
 }
 
@@ -60,8 +60,8 @@ void GameProgressionDatabase::OnGameWin() {
 }
 
 void GameProgressionDatabase::OnApplicationQuit() {
-  Core::GameStateMachineUser::OnApplicationQuit();
+  GameStateMachineUser::OnApplicationQuit();
   SaveMoney(0.0f);
 }
 
-}  // namespace Qorra::Databases
+}  // namespace pelorin::game

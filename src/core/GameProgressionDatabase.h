@@ -6,19 +6,19 @@
 #include "core/GameStateMachineUser.h"
 #include "core/TrackableValue.h"
 
-namespace Qorra::Databases {
+namespace pelorin::game {
 
 /// The player's progress: win counters, the last level played and the money, kept in the stores so
 /// that they survive restarts. Each scene has its own; the counters read the save file on every
 /// access, so all of them agree. Money lives in memory as a float and is stored rounded (ties to
 /// even) in the preferences under "Money" at every change and when the program quits.
-class GameProgressionDatabase : public Core::GameStateMachineUser {
+class GameProgressionDatabase : public GameStateMachineUser {
  public:
   DataContainer<std::int32_t> Reloads{"ReloadsCount", 0};
   DataContainer<std::int32_t> CompletedLevelsPerSession{"CompletedLevelsPerSession", 0};
   DataContainer<std::int32_t> PassedLevels{"PassedLevels", 0};
   /// First read from the preferences' "Money" (0 when absent).
-  Common::TrackableValue<float> Money{0.0f, &GameProgressionDatabase::StoredMoney};
+  TrackableValue<float> Money{0.0f, &GameProgressionDatabase::StoredMoney};
   DataContainer<std::int32_t> LastSceneNumber{"LastSceneNumber", 1};
 
   /// Sets CompletedLevelsPerSession of the scene's database (found or created) to 0.
@@ -34,7 +34,7 @@ class GameProgressionDatabase : public Core::GameStateMachineUser {
   void OnGameWin() override;
   void OnApplicationQuit() override;
 
-  static void Reflect(Pelorin::TypeBuilder<GameProgressionDatabase>&) {}
+  static void Reflect(engine::TypeBuilder<GameProgressionDatabase>&) {}
 
  protected:
   /// The `_sceneNumber` of the scene's Level, or none when the scene has no Level.
@@ -44,4 +44,6 @@ class GameProgressionDatabase : public Core::GameStateMachineUser {
   static float StoredMoney();
 };
 
-}  // namespace Qorra::Databases
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::GameProgressionDatabase, "Qorra.Databases.GameProgressionDatabase");

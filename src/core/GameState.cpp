@@ -2,8 +2,8 @@
 
 #include "engine/core/TypeName.h"
 
-namespace Qorra::Core {
+namespace pelorin::game {
 
-std::string GameState::ToString() const { return Pelorin::SimpleTypeName(typeid(*this)); }
+std::string GameState::ToString() const { return engine::SimpleTypeName(typeid(*this)); }
 
-}  // namespace Qorra::Core
+}  // namespace pelorin::game

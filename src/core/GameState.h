@@ -2,7 +2,7 @@
 #include <string>
 #include <typeinfo>
 
-namespace Qorra::Core {
+namespace pelorin::game {
 
 /// One moment of a level's course (it runs, is won, is lost...). States carry no data; what matters is
 /// their exact class.
@@ -23,4 +23,4 @@ class GameState {
   }
 };
 
-}  // namespace Qorra::Core
+}  // namespace pelorin::game

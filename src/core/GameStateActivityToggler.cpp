@@ -4,14 +4,13 @@
 #include "framework/EnumerableSugar.h"
 #include "framework/GameplaySugar.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::GameStateActivityToggler);
+PELORIN_REGISTER_COMPONENT(pelorin::game::GameStateActivityToggler);
 
-namespace Qorra {
+namespace pelorin::game {
 
-using Utilities::GameplaySugar;
 
 void GameStateActivityToggler::Show(const Entities& list) {
-  if (Utilities::EnumerableSugar::IsNullOrEmpty(list)) return;
+  if (EnumerableSugar::IsNullOrEmpty(list)) return;
   for (const auto& entity : list) {
     if (!entity) continue;
     const Window* window = entity->GetComponent<Window>();
@@ -21,4 +20,4 @@ void GameStateActivityToggler::Show(const Entities& list) {
   }
 }
 
-}  // namespace Qorra
+}  // namespace pelorin::game

@@ -6,23 +6,26 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
-namespace Qorra {
+namespace pelorin::game {
 
 /// Switches lists of entities on (or off) when the level runs, is won, is lost or is finished, each
 /// after a delay in real time: `_delay`, or the window's own open delay for an entity that is a Window.
-class GameStateActivityToggler : public Core::GameStateMachineUser {
+class GameStateActivityToggler : public GameStateMachineUser {
  public:
-  using Entities = std::vector<Pelorin::Ref<Pelorin::Entity>>;
+  using Entities = std::vector<engine::Ref<engine::Entity>>;
 
   void OnGameRun() override { Show(_onRunning); }
   void OnGameWin() override { Show(_onWin); }
   void OnGameLose() override { Show(_onLose); }
   void OnGameFinish() override { Show(_onGameFinish); }
 
-  static void Reflect(Pelorin::TypeBuilder<GameStateActivityToggler>& t) {
-    using T = GameStateActivityToggler;
-    t.Field("_toggleToActive", &T::_toggleToActive).Field("_delay", &T::_delay).Field("_onRunning", &T::_onRunning);
-    t.Field("_onWin", &T::_onWin).Field("_onLose", &T::_onLose).Field("_onGameFinish", &T::_onGameFinish);
+  static void Reflect(engine::TypeBuilder<GameStateActivityToggler>& t) {
+    PELORIN_FIELD(t, _toggleToActive);
+    PELORIN_FIELD(t, _delay);
+    PELORIN_FIELD(t, _onRunning);
+    PELORIN_FIELD(t, _onWin);
+    PELORIN_FIELD(t, _onLose);
+    PELORIN_FIELD(t, _onGameFinish);
   }
 
   /// Switch the listed entities on (true) or off (false).
@@ -35,4 +38,6 @@ class GameStateActivityToggler : public Core::GameStateMachineUser {
   void Show(const Entities& list);
 };
 
-}  // namespace Qorra
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::GameStateActivityToggler, "Qorra.GameStateActivityToggler");

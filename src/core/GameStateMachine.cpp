@@ -8,9 +8,9 @@
 #include "core/WinState.h"
 #include "engine/core/Engine.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Core::GameStateMachine);
+PELORIN_REGISTER_COMPONENT(pelorin::game::GameStateMachine);
 
-namespace Qorra::Core {
+namespace pelorin::game {
 
 bool GameStateMachine::WasWin() const { return Was<WinState>(); }
 bool GameStateMachine::WasLose() const { return Was<LoseState>(); }
@@ -29,7 +29,7 @@ bool GameStateMachine::IsStatePossible(const GameState& newState) const {
 void GameStateMachine::Push(std::unique_ptr<GameState> newState, bool safely) {
   if (!newState) return;
   if (!IsStatePossible(*newState)) {
-    if (!safely) Pelorin::LogInfo(fmt::format("{0} can't go after {1}", newState->ToString(), Last()->ToString()));
+    if (!safely) engine::LogInfo(fmt::format("{0} can't go after {1}", newState->ToString(), Last()->ToString()));
     return;
   }
   const std::type_index stateClass = typeid(*newState);
@@ -70,7 +70,7 @@ void GameStateMachine::OnStart() {
 
 void GameStateMachine::OnFrameTick() {
   // The win shortcut is on in every build.
-  if (GetEngine().GetInput().GetKeyDown(Pelorin::Key::Space)) Push<WinState>();
+  if (GetEngine().GetInput().GetKeyDown(engine::Key::Space)) Push<WinState>();
 }
 
-}  // namespace Qorra::Core
+}  // namespace pelorin::game

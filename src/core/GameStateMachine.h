@@ -11,13 +11,13 @@
 #include "engine/assets/Reflection.h"
 #include "framework/SmartScript.h"
 
-namespace Qorra::Core {
+namespace pelorin::game {
 
 /// The scene's hub of game states: it keeps the history of accepted states, refuses the ones that may
 /// not follow the last, and calls the callbacks subscribed for a state's exact class (then those for
 /// GameState itself, which hear every accepted state). Callbacks run synchronously inside Push and may
 /// push again; such an inner push runs to its end before the outer one goes on.
-class GameStateMachine : public Utilities::SmartScript {
+class GameStateMachine : public SmartScript {
  public:
   // Queries. Those with a class argument compare exact classes.
   bool IsEmpty() const { return _states.empty(); }
@@ -54,18 +54,18 @@ class GameStateMachine : public Utilities::SmartScript {
   /// no unsubscription. `target` is the object the callback runs on, if any: once it is destroyed the
   /// callback is dropped instead of called.
   template <class T>
-  void On(std::function<void()> action, Pelorin::Ref<Pelorin::Entity> owner = {}, Pelorin::Ref<Pelorin::Object> target = {}) {
+  void On(std::function<void()> action, engine::Ref<engine::Entity> owner = {}, engine::Ref<engine::Object> target = {}) {
     _subscribers[typeid(T)].push_back(Subscriber{std::move(owner), std::move(action), std::move(target)});
   }
   template <class T1, class T2>
-  void On(const std::function<void()>& action, const Pelorin::Ref<Pelorin::Entity>& owner = {},
-          const Pelorin::Ref<Pelorin::Object>& target = {}) {
+  void On(const std::function<void()>& action, const engine::Ref<engine::Entity>& owner = {},
+          const engine::Ref<engine::Object>& target = {}) {
     On<T1>(action, owner, target);
     On<T2>(action, owner, target);
   }
   template <class T1, class T2, class T3>
-  void On(const std::function<void()>& action, const Pelorin::Ref<Pelorin::Entity>& owner = {},
-          const Pelorin::Ref<Pelorin::Object>& target = {}) {
+  void On(const std::function<void()>& action, const engine::Ref<engine::Entity>& owner = {},
+          const engine::Ref<engine::Object>& target = {}) {
     On<T1>(action, owner, target);
     On<T2>(action, owner, target);
     On<T3>(action, owner, target);
@@ -85,7 +85,7 @@ class GameStateMachine : public Utilities::SmartScript {
   void OnStart() override;
   void OnFrameTick() override;
 
-  static void Reflect(Pelorin::TypeBuilder<GameStateMachine>& t) { t.Field("_startState", &GameStateMachine::_startState); }
+  static void Reflect(engine::TypeBuilder<GameStateMachine>& t) { PELORIN_FIELD(t, _startState); }
 
   /// Set by the designer: Running pushes a RunningState before the first frame tick.
   CommonGameState _startState = CommonGameState::None;
@@ -98,4 +98,6 @@ class GameStateMachine : public Utilities::SmartScript {
   std::unordered_set<std::type_index> _happenedStates;
 };
 
-}  // namespace Qorra::Core
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::GameStateMachine, "Qorra.Core.GameStateMachine");

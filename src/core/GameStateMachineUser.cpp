@@ -10,7 +10,7 @@
 #include "core/WinState.h"
 #include "framework/LazySugar.h"
 
-namespace Qorra::Core {
+namespace pelorin::game {
 
 GameStateMachine* GameStateMachineUser::StateMachine() {
   if (!_gameStateMachine) FindAndBind();
@@ -22,7 +22,7 @@ void GameStateMachineUser::OnCreate() {
 }
 
 void GameStateMachineUser::FindAndBind() {
-  _gameStateMachine = Pelorin::Ref<GameStateMachine>(Utilities::LazySugar::FindLazy<GameStateMachine>());
+  _gameStateMachine = engine::Ref<GameStateMachine>(LazySugar::FindLazy<GameStateMachine>());
   if (_gameStateMachine) BindCallbacks();
 }
 
@@ -30,7 +30,7 @@ void GameStateMachineUser::BindCallbacks() {
   GameStateMachine& m = *_gameStateMachine;
   // Each callback runs on this component through its virtual slot, so the most-derived override is
   // called; the target makes the machine drop the entry once this component is destroyed.
-  const Pelorin::Ref<Pelorin::Object> self(this);
+  const engine::Ref<engine::Object> self(this);
   m.On<RunningState>([this] { OnGameRun(); }, {}, self);
   m.On<PauseState>([this] { OnGamePause(); }, {}, self);
   m.On<WinState>([this] { OnGameWin(); }, {}, self);
@@ -42,4 +42,4 @@ void GameStateMachineUser::BindCallbacks() {
   m.On<CustomStateC>([this] { OnCustomStateC(); }, {}, self);
 }
 
-}  // namespace Qorra::Core
+}  // namespace pelorin::game

@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "framework/SmartScript.h"
 
-namespace Qorra::Core {
+namespace pelorin::game {
 
 /// A component that hears the course of the level through a fixed set of callbacks. It finds the
 /// scene's machine once, at creation or on the first read of StateMachine(), and binds:
@@ -13,7 +13,7 @@ namespace Qorra::Core {
 ///   SceneLoading -> OnPostgame      HookProp -> OnCustomStateA
 ///   CustomStateB -> OnCustomStateB  CustomStateC -> OnCustomStateC
 /// Subclasses override what they need; one that extends OnCreate calls this class's OnCreate first.
-class GameStateMachineUser : public Utilities::SmartScript {
+class GameStateMachineUser : public SmartScript {
  public:
   /// The machine, found and bound on first use; a destroyed one is replaced by the current scene's.
   GameStateMachine* StateMachine();
@@ -31,11 +31,11 @@ class GameStateMachineUser : public Utilities::SmartScript {
   virtual void OnGameFinish() {}
 
  protected:
-  Pelorin::Ref<GameStateMachine> _gameStateMachine;
+  engine::Ref<GameStateMachine> _gameStateMachine;
 
  private:
   void FindAndBind();
   void BindCallbacks();
 };
 
-}  // namespace Qorra::Core
+}  // namespace pelorin::game

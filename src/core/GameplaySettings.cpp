@@ -4,35 +4,35 @@
 #include "core/UISettings.h"
 #include "engine/assets/DataAssetRegistry.h"
 
-PELORIN_REGISTER_DATA_ASSET(Qorra::Gameplay::GameplaySettings);
-PELORIN_REGISTER_DATA_ASSET(Qorra::Gameplay::FlyingUISpawnSettings);
-PELORIN_REGISTER_DATA_ASSET(Qorra::UI::UISettings);
-PELORIN_REGISTER_DATA_ASSET(Qorra::Utilities::HapticSettings);
+PELORIN_REGISTER_DATA_ASSET(pelorin::game::GameplaySettings);
+PELORIN_REGISTER_DATA_ASSET(pelorin::game::FlyingUISpawnSettings);
+PELORIN_REGISTER_DATA_ASSET(pelorin::game::UISettings);
+PELORIN_REGISTER_DATA_ASSET(pelorin::game::HapticSettings);
 
-namespace Qorra::Gameplay {
+namespace pelorin::game {
 
-void GameplaySettings::Reflect(Pelorin::TypeBuilder<GameplaySettings>& t) {
-  t.Field("net", &GameplaySettings::net);
-  t.Field("maxPartsVelocity", &GameplaySettings::maxPartsVelocity);
-  t.Field("partSlowDownFactor", &GameplaySettings::partSlowDownFactor);
-  t.Field("velocitySlowDownOnCabel", &GameplaySettings::velocitySlowDownOnCabel);
-  t.Field("cableVelocityAnimation", &GameplaySettings::cableVelocityAnimation);
-  t.Field("cableVelocityGrowFactor", &GameplaySettings::cableVelocityGrowFactor);
-  t.Field("startCableVelocity", &GameplaySettings::startCableVelocity);
-  t.Field("additionalZoomOnHookProp", &GameplaySettings::additionalZoomOnHookProp);
-  t.Field("zoomRelativeToVelocity", &GameplaySettings::zoomRelativeToVelocity);
-  t.Field("HookTargetLayerID", &GameplaySettings::HookTargetLayerID);
-  t.Field("PlayerLayerID", &GameplaySettings::PlayerLayerID);
-  t.Field("hookRaycastExceptionLayer", &GameplaySettings::hookRaycastExceptionLayer);
-  t.Field("CheckOffset", &GameplaySettings::CheckOffset);
-  t.Field("playerExplosiveRadius", &GameplaySettings::playerExplosiveRadius);
-  t.Field("partDestroyTime", &GameplaySettings::partDestroyTime);
-  t.Field("WeaponParams", &GameplaySettings::WeaponParams);
-  t.Field("TempLayerID", &GameplaySettings::TempLayerID);
-  t.Field("ParticleDestrpyDelay", &GameplaySettings::ParticleDestrpyDelay);
-  t.Field("EnemyParams", &GameplaySettings::EnemyParams);
-  t.Field("PlatformSpeed", &GameplaySettings::PlatformSpeed);
-  t.Field("MoveTime", &GameplaySettings::MoveTime);
+void GameplaySettings::Reflect(engine::TypeBuilder<GameplaySettings>& t) {
+  PELORIN_FIELD(t, net);
+  PELORIN_FIELD(t, maxPartsVelocity);
+  PELORIN_FIELD(t, partSlowDownFactor);
+  PELORIN_FIELD(t, velocitySlowDownOnCabel);
+  PELORIN_FIELD(t, cableVelocityAnimation);
+  PELORIN_FIELD(t, cableVelocityGrowFactor);
+  PELORIN_FIELD(t, startCableVelocity);
+  PELORIN_FIELD(t, additionalZoomOnHookProp);
+  PELORIN_FIELD(t, zoomRelativeToVelocity);
+  PELORIN_FIELD(t, HookTargetLayerID);
+  PELORIN_FIELD(t, PlayerLayerID);
+  PELORIN_FIELD(t, hookRaycastExceptionLayer);
+  PELORIN_FIELD(t, CheckOffset);
+  PELORIN_FIELD(t, playerExplosiveRadius);
+  PELORIN_FIELD(t, partDestroyTime);
+  PELORIN_FIELD(t, WeaponParams);
+  PELORIN_FIELD(t, TempLayerID);
+  PELORIN_FIELD(t, ParticleDestrpyDelay);
+  PELORIN_FIELD(t, EnemyParams);
+  PELORIN_FIELD(t, PlatformSpeed);
+  PELORIN_FIELD(t, MoveTime);
 }
 
-}  // namespace Qorra::Gameplay
+}  // namespace pelorin::game

@@ -7,28 +7,28 @@
 #include "engine/assets/Reflection.h"
 #include "engine/core/Math.h"
 
-namespace Qorra {
+namespace pelorin::game {
 enum class WeaponType : std::int32_t { None = 0, Box = 1, Shuriken = 2 };
 
 /// The camera distance by speed (read by the camera zoom).
 struct CameraZoomData {
-  Pelorin::Vector2 velocityRange{0.0f, 0.0f};        ///< minimum and maximum speed, world units per second
-  Pelorin::Vector2 cameraDistanceRange{0.0f, 0.0f};  ///< the distance at the minimum and at the maximum speed
+  engine::Vector2 velocityRange{0.0f, 0.0f};        ///< minimum and maximum speed, world units per second
+  engine::Vector2 cameraDistanceRange{0.0f, 0.0f};  ///< the distance at the minimum and at the maximum speed
   float lerpTime = 0.0f;                             ///< 0..1: share of the remaining gap closed per update
 
-  static void Reflect(Pelorin::TypeBuilder<CameraZoomData>& t) {
-    t.Field("velocityRange", &CameraZoomData::velocityRange);
-    t.Field("cameraDistanceRange", &CameraZoomData::cameraDistanceRange);
-    t.Field("lerpTime", &CameraZoomData::lerpTime);
+  static void Reflect(engine::TypeBuilder<CameraZoomData>& t) {
+    PELORIN_FIELD(t, velocityRange);
+    PELORIN_FIELD(t, cameraDistanceRange);
+    PELORIN_FIELD(t, lerpTime);
   }
 };
-}  // namespace Qorra
+}  // namespace pelorin::game
 
-namespace Enemy {
+namespace pelorin::game {
 enum class EnemyType : std::int32_t { None = 0, Patrol = 1, Shooting = 2 };
-}
+}  // namespace pelorin::game
 
-namespace Qorra::Gameplay {
+namespace pelorin::game {
 
 /// The parameters of one kind of weapon; a weapon takes the first entry of its type.
 struct WeaponParam {
@@ -38,36 +38,36 @@ struct WeaponParam {
   float DropForce = 0.0f;
   float OffCollisionTime = 0.0f;  ///< seconds
 
-  static void Reflect(Pelorin::TypeBuilder<WeaponParam>& t) {
-    t.Field("Type", &WeaponParam::Type);
-    t.Field("Damage", &WeaponParam::Damage);
-    t.Field("VelocityToDamage", &WeaponParam::VelocityToDamage);
-    t.Field("DropForce", &WeaponParam::DropForce);
-    t.Field("OffCollisionTime", &WeaponParam::OffCollisionTime);
+  static void Reflect(engine::TypeBuilder<WeaponParam>& t) {
+    PELORIN_FIELD(t, Type);
+    PELORIN_FIELD(t, Damage);
+    PELORIN_FIELD(t, VelocityToDamage);
+    PELORIN_FIELD(t, DropForce);
+    PELORIN_FIELD(t, OffCollisionTime);
   }
 };
 
 /// The parameters of one kind of enemy; an enemy takes the first entry of its type.
 struct EnemyParam {
-  Enemy::EnemyType Type = Enemy::EnemyType::None;
+  EnemyType Type = EnemyType::None;
   float Health = 0.0f;
   float DamageApplyDelay = 0.0f;  ///< seconds
   float Speed = 0.0f;             ///< world units per second
   float RotateTime = 0.0f;        ///< seconds
 
-  static void Reflect(Pelorin::TypeBuilder<EnemyParam>& t) {
-    t.Field("Type", &EnemyParam::Type);
-    t.Field("Health", &EnemyParam::Health);
-    t.Field("DamageApplyDelay", &EnemyParam::DamageApplyDelay);
-    t.Field("Speed", &EnemyParam::Speed);
-    t.Field("RotateTime", &EnemyParam::RotateTime);
+  static void Reflect(engine::TypeBuilder<EnemyParam>& t) {
+    PELORIN_FIELD(t, Type);
+    PELORIN_FIELD(t, Health);
+    PELORIN_FIELD(t, DamageApplyDelay);
+    PELORIN_FIELD(t, Speed);
+    PELORIN_FIELD(t, RotateTime);
   }
 };
 
 /// Layers, cable, physics and the weapon and enemy tables. One asset, "GameplaySettings".
-class GameplaySettings : public Utilities::SingletonData<GameplaySettings> {
+class GameplaySettings : public SingletonData<GameplaySettings> {
  public:
-  Pelorin::TemplateRef net;           ///< a template; not read by the game
+  engine::TemplateRef net;           ///< a template; not read by the game
   float maxPartsVelocity = 0.0f;      ///< world units per second
   float partSlowDownFactor = 0.0f;
   float velocitySlowDownOnCabel = 0.0f;
@@ -89,28 +89,31 @@ class GameplaySettings : public Utilities::SingletonData<GameplaySettings> {
   float PlatformSpeed = 0.0f;            ///< world units per second
   float MoveTime = 0.0f;                 ///< seconds
 
-  static void Reflect(Pelorin::TypeBuilder<GameplaySettings>& t);
+  static void Reflect(engine::TypeBuilder<GameplaySettings>& t);
 };
 
 /// One flying-interface spawner's settings (any number of these assets).
 class FlyingUISpawnSettings {
  public:
-  Pelorin::Vector2 amplitude{0.0f, 0.0f};
-  Pelorin::Vector3 swift{0.0f, 0.0f, 0.0f};
+  engine::Vector2 amplitude{0.0f, 0.0f};
+  engine::Vector3 swift{0.0f, 0.0f, 0.0f};
   std::int32_t moneyAddPerEach = 1;  ///< money per coin
   bool needMoneyChange = false;
   bool isRainAnimation = false;
 
-  static void Reflect(Pelorin::TypeBuilder<FlyingUISpawnSettings>& t) {
-    t.Field("amplitude", &FlyingUISpawnSettings::amplitude);
-    t.Field("swift", &FlyingUISpawnSettings::swift);
-    t.Field("moneyAddPerEach", &FlyingUISpawnSettings::moneyAddPerEach);
-    t.Field("needMoneyChange", &FlyingUISpawnSettings::needMoneyChange);
-    t.Field("isRainAnimation", &FlyingUISpawnSettings::isRainAnimation);
+  static void Reflect(engine::TypeBuilder<FlyingUISpawnSettings>& t) {
+    PELORIN_FIELD(t, amplitude);
+    PELORIN_FIELD(t, swift);
+    PELORIN_FIELD(t, moneyAddPerEach);
+    PELORIN_FIELD(t, needMoneyChange);
+    PELORIN_FIELD(t, isRainAnimation);
   }
 };
 
-}  // namespace Qorra::Gameplay
+}  // namespace pelorin::game
 
-PELORIN_ENUM_NAMES(Qorra::WeaponType, {{"None", 0}, {"Box", 1}, {"Shuriken", 2}});
-PELORIN_ENUM_NAMES(Enemy::EnemyType, {{"None", 0}, {"Patrol", 1}, {"Shooting", 2}});
+PELORIN_ENUM_NAMES(pelorin::game::WeaponType, "Qorra.WeaponType", {{"None", 0}, {"Box", 1}, {"Shuriken", 2}});
+PELORIN_ENUM_NAMES(pelorin::game::EnemyType, "Enemy.EnemyType", {{"None", 0}, {"Patrol", 1}, {"Shooting", 2}});
+
+PELORIN_CONTENT_NAME(pelorin::game::FlyingUISpawnSettings, "Qorra.Gameplay.FlyingUISpawnSettings");
+PELORIN_CONTENT_NAME(pelorin::game::GameplaySettings, "Qorra.Gameplay.GameplaySettings");

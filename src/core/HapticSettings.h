@@ -4,7 +4,7 @@
 #include "core/SingletonData.h"
 #include "engine/assets/Reflection.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 /// The three haptic strengths. One asset, "HapticSettings".
 class HapticSettings : public SingletonData<HapticSettings> {
@@ -16,14 +16,16 @@ class HapticSettings : public SingletonData<HapticSettings> {
   std::int32_t heavyAmplitude = 0;   ///< 1..255, the platform's amplitude scale
   std::int32_t heavyDuration = 0;    ///< milliseconds
 
-  static void Reflect(Pelorin::TypeBuilder<HapticSettings>& t) {
-    t.Field("lightAmplitude", &HapticSettings::lightAmplitude);
-    t.Field("lightDuration", &HapticSettings::lightDuration);
-    t.Field("mediumAmplitude", &HapticSettings::mediumAmplitude);
-    t.Field("mediumDuration", &HapticSettings::mediumDuration);
-    t.Field("heavyAmplitude", &HapticSettings::heavyAmplitude);
-    t.Field("heavyDuration", &HapticSettings::heavyDuration);
+  static void Reflect(engine::TypeBuilder<HapticSettings>& t) {
+    PELORIN_FIELD(t, lightAmplitude);
+    PELORIN_FIELD(t, lightDuration);
+    PELORIN_FIELD(t, mediumAmplitude);
+    PELORIN_FIELD(t, mediumDuration);
+    PELORIN_FIELD(t, heavyAmplitude);
+    PELORIN_FIELD(t, heavyDuration);
   }
 };
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::HapticSettings, "Qorra.Utilities.HapticSettings");

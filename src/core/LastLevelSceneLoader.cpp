@@ -7,18 +7,18 @@
 #include "framework/LazySugar.h"
 #include "publisher/VantoroAnalyticsManager.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Gameplay::LastLevelSceneLoader);
+PELORIN_REGISTER_COMPONENT(pelorin::game::LastLevelSceneLoader);
 
-namespace Qorra::Gameplay {
+namespace pelorin::game {
 
 void LastLevelSceneLoader::OnStart() {
   VantoroAnalyticsManager::DesignEvent("Basic", "Pre_Start", "Pre_Start", false, "");
   VantoroAnalyticsManager::DesignEvent("Basic", "Click", "Start", false, "");
-  Utilities::GameplaySugar::AfterCall(0.1f, [] {
-    auto* loader = Utilities::LazySugar::FindLazy<Core::SceneLoader>();
+  GameplaySugar::AfterCall(0.1f, [] {
+    auto* loader = LazySugar::FindLazy<SceneLoader>();
     auto* db = CommonLazyFacade::_db();
     if (loader && db) loader->LoadLevel(db->LastSceneNumber.Value());
   });
 }
 
-}  // namespace Qorra::Gameplay
+}  // namespace pelorin::game

@@ -7,23 +7,23 @@
 #include "engine/core/Engine.h"
 #include "framework/QMath.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Gameplay::Level);
+PELORIN_REGISTER_COMPONENT(pelorin::game::Level);
 
-namespace Qorra::Gameplay {
+namespace pelorin::game {
 
-bool Level::IsLast() const { return _sceneNumber == Core::SceneLoader::CountOfLevelsInGame(); }
+bool Level::IsLast() const { return _sceneNumber == SceneLoader::CountOfLevelsInGame(); }
 
 float Level::Reward() { return CoreSettingsAccess::Get().winReward.GetRewardForCurrentLevel() * RewardMultiplier.Value(); }
 
 int Level::GetNextSceneNumber() const {
-  if (_sceneNumber != Core::SceneLoader::CountOfLevelsInGame()) return _sceneNumber + 1;
+  if (_sceneNumber != SceneLoader::CountOfLevelsInGame()) return _sceneNumber + 1;
   const auto& settings = CoreSettingsAccess::Get();
   if (!settings.scenesLooped) return _sceneNumber;
-  return Utilities::QMath::RandomInt(settings.loopRangeLevel);
+  return QMath::RandomInt(settings.loopRangeLevel);
 }
 
 int Level::ActiveSceneNumber() {
-  const std::string name = Core::SceneLoader::CurrentSceneName();
+  const std::string name = SceneLoader::CurrentSceneName();
   const std::string last = name.substr(name.rfind('_') == std::string::npos ? 0 : name.rfind('_') + 1);
   int number = 0;
   const auto [end, error] = std::from_chars(last.data(), last.data() + last.size(), number);
@@ -31,6 +31,6 @@ int Level::ActiveSceneNumber() {
   return number;
 }
 
-std::string Level::ActiveScenePath() { return "resources/scenes/" + Core::SceneLoader::CurrentSceneName() + ".json"; }
+std::string Level::ActiveScenePath() { return "resources/scenes/" + SceneLoader::CurrentSceneName() + ".json"; }
 
-}  // namespace Qorra::Gameplay
+}  // namespace pelorin::game

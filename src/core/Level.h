@@ -5,13 +5,13 @@
 #include "core/TrackableValue.h"
 #include "engine/assets/Reflection.h"
 
-namespace Qorra::Gameplay {
+namespace pelorin::game {
 
 /// The level's own descriptor: its number, its reward and what comes after it.
-class Level : public Core::GameStateMachineUser {
+class Level : public GameStateMachineUser {
  public:
   /// The factor applied to the level reward; nothing in the game changes it.
-  Common::TrackableValue<float> RewardMultiplier{1.0f};
+  TrackableValue<float> RewardMultiplier{1.0f};
 
   int SceneNumber() const { return _sceneNumber; }
   /// Whether this is the last level of the build.
@@ -27,10 +27,12 @@ class Level : public Core::GameStateMachineUser {
   /// The active scene's file in the project.
   static std::string ActiveScenePath();
 
-  static void Reflect(Pelorin::TypeBuilder<Level>& t) { t.Field("_sceneNumber", &Level::_sceneNumber); }
+  static void Reflect(engine::TypeBuilder<Level>& t) { PELORIN_FIELD(t, _sceneNumber); }
 
   /// This scene's level number, set on the scene.
   int _sceneNumber = -1;
 };
 
-}  // namespace Qorra::Gameplay
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::Level, "Qorra.Gameplay.Level");

@@ -2,22 +2,22 @@
 
 #include "framework/LazySugar.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Core::PausablesHub);
+PELORIN_REGISTER_COMPONENT(pelorin::game::PausablesHub);
 
-namespace Qorra::Core {
+namespace pelorin::game {
 
-std::vector<Pelorin::Ref<PausablesMember>>& PausablesHub::Pausables() {
-  static std::vector<Pelorin::Ref<PausablesMember>> pausables;
+std::vector<engine::Ref<PausablesMember>>& PausablesHub::Pausables() {
+  static std::vector<engine::Ref<PausablesMember>> pausables;
   return pausables;
 }
 
 void PausablesHub::AddPausable(PausablesMember* newPausable) { Pausables().emplace_back(newPausable); }
 
 void PausablesHub::OnEnable() {
-  _gameStateMachine = Pelorin::Ref<GameStateMachine>(Utilities::LazySugar::FindLazy<GameStateMachine>());
+  _gameStateMachine = engine::Ref<GameStateMachine>(LazySugar::FindLazy<GameStateMachine>());
   if (!_gameStateMachine) return;
-  _gameStateMachine->On<GameState>([this] { UpdatePausables(); }, Pelorin::Ref<Pelorin::Entity>(&GetEntity()),
-                                   Pelorin::Ref<Pelorin::Object>(this));
+  _gameStateMachine->On<GameState>([this] { UpdatePausables(); }, engine::Ref<engine::Entity>(&GetEntity()),
+                                   engine::Ref<engine::Object>(this));
 }
 
 void PausablesHub::UpdatePausables() {
@@ -29,4 +29,4 @@ void PausablesHub::UpdatePausables() {
   }
 }
 
-}  // namespace Qorra::Core
+}  // namespace pelorin::game

@@ -5,16 +5,16 @@
 #include "core/PausablesMember.h"
 #include "engine/core/Ref.h"
 
-namespace Qorra::Core {
+namespace pelorin::game {
 
 /// The registry of pausable components: one list shared by every hub for the whole run of the program,
 /// pruned of dead members on every accepted state.
-class PausablesHub : public Pelorin::Behaviour {
+class PausablesHub : public engine::Behaviour {
  public:
   /// Appends to the shared list.
   void AddPausable(PausablesMember* newPausable);
   /// The shared list; members of unloaded scenes stay until the next prune.
-  static std::vector<Pelorin::Ref<PausablesMember>>& Pausables();
+  static std::vector<engine::Ref<PausablesMember>>& Pausables();
 
   /// Subscribes the prune to every accepted state of the scene's machine (again on each enabling).
   void OnEnable() override;
@@ -22,7 +22,9 @@ class PausablesHub : public Pelorin::Behaviour {
  private:
   void UpdatePausables();
 
-  Pelorin::Ref<GameStateMachine> _gameStateMachine;
+  engine::Ref<GameStateMachine> _gameStateMachine;
 };
 
-}  // namespace Qorra::Core
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::PausablesHub, "Qorra.Core.PausablesHub");

@@ -3,12 +3,12 @@
 #include "core/PausablesHub.h"
 #include "framework/LazySugar.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Core::PausablesMember);
+PELORIN_REGISTER_COMPONENT(pelorin::game::PausablesMember);
 
-namespace Qorra::Core {
+namespace pelorin::game {
 
 void PausablesMember::OnCreate() {
-  if (auto* hub = Utilities::LazySugar::FindLazy<PausablesHub>()) hub->AddPausable(this);
+  if (auto* hub = LazySugar::FindLazy<PausablesHub>()) hub->AddPausable(this);
 }
 
-}  // namespace Qorra::Core
+}  // namespace pelorin::game

@@ -1,12 +1,14 @@
 #pragma once
 #include "engine/core/Component.h"
 
-namespace Qorra::Core {
+namespace pelorin::game {
 
 /// Registers itself with the pausables hub when created.
-class PausablesMember : public Pelorin::Behaviour {
+class PausablesMember : public engine::Behaviour {
  public:
   void OnCreate() override;
 };
 
-}  // namespace Qorra::Core
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::PausablesMember, "Qorra.Core.PausablesMember");

@@ -2,5 +2,5 @@
 #include "core/DestroyOnPostgame.h"
 #include "core/Window.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Window);
-PELORIN_REGISTER_COMPONENT(Qorra::DestroyOnPostgame);
+PELORIN_REGISTER_COMPONENT(pelorin::game::Window);
+PELORIN_REGISTER_COMPONENT(pelorin::game::DestroyOnPostgame);

@@ -10,27 +10,27 @@
 #include "framework/CommonLazyFacade.h"
 #include "framework/ComponentQueries.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Core::SceneLoader);
+PELORIN_REGISTER_COMPONENT(pelorin::game::SceneLoader);
 
-namespace Qorra::Core {
+namespace pelorin::game {
 
 std::string SceneLoader::CurrentSceneName() {
-  Pelorin::Engine* engine = Pelorin::Engine::Current();
+  engine::Engine* engine = engine::Engine::Current();
   return engine ? engine->ActiveScene().GetName() : std::string();
 }
 
 int SceneLoader::CountOfLevelsInGame() {
-  Pelorin::Engine* engine = Pelorin::Engine::Current();
+  engine::Engine* engine = engine::Engine::Current();
   return engine ? engine->Scenes().SceneCountInBuild() - 1 : 0;
 }
 
 void SceneLoader::LoadLevel(int levelNumber) {
   if (levelNumber <= 0) {
-    Pelorin::LogError("You tried to load level with number less than 1! I wll load level 1");
+    engine::LogError("You tried to load level with number less than 1! I wll load level 1");
     levelNumber = 1;
   }
   if (levelNumber > CountOfLevelsInGame()) {
-    Pelorin::LogError("You tried to load level more than count of levels in game! I will load 1 level");
+    engine::LogError("You tried to load level more than count of levels in game! I will load 1 level");
     levelNumber = 1;
   }
   LoadScene(CoreSettingsAccess::Get().levelScenePrefix + std::to_string(levelNumber));
@@ -39,7 +39,7 @@ void SceneLoader::LoadLevel(int levelNumber) {
 /// Lives in the leaving routine's frame: however the routine ends (done, failed, stopped), the loader,
 /// if it is still there, takes requests again.
 struct SceneLoader::Request {
-  Pelorin::Ref<SceneLoader> loader;
+  engine::Ref<SceneLoader> loader;
   ~Request() {
     if (loader) loader->_isSceneLoading = false;
   }
@@ -48,35 +48,35 @@ struct SceneLoader::Request {
 void SceneLoader::LoadScene(const std::string& sceneName) {
   if (_isSceneLoading) return;
   _isSceneLoading = true;
-  Pelorin::RoutineRunner::Of(GetEngine()).Start(Leave(Pelorin::Ref<SceneLoader>(this), sceneName));
+  engine::RoutineRunner::Of(GetEngine()).Start(Leave(engine::Ref<SceneLoader>(this), sceneName));
 }
 
-Pelorin::Routine SceneLoader::Leave(Pelorin::Ref<SceneLoader> loader, std::string sceneName) {
+engine::Routine SceneLoader::Leave(engine::Ref<SceneLoader> loader, std::string sceneName) {
   const Request request{loader};
-  Pelorin::Engine& engine = loader->GetEngine();
+  engine::Engine& engine = loader->GetEngine();
   // The start scene has no level: nothing to announce and nothing to wait for.
-  if (Utilities::ComponentQueries::Find<Gameplay::Level>()) {
+  if (ComponentQueries::Find<Level>()) {
     if (GameStateMachine* machine = CommonLazyFacade::_stateMachine()) machine->Push<SceneLoading>();
 
     const auto& settings = CoreSettingsAccess::Get();
-    if (settings.veryFirstNextLevelLoadDelay > 0) co_await Pelorin::Routine::Seconds(settings.veryFirstNextLevelLoadDelay);
-    if (settings.levelTransitionDuration > 0) co_await Pelorin::Routine::Seconds(settings.levelTransitionDuration);
+    if (settings.veryFirstNextLevelLoadDelay > 0) co_await engine::Routine::Seconds(settings.veryFirstNextLevelLoadDelay);
+    if (settings.levelTransitionDuration > 0) co_await engine::Routine::Seconds(settings.levelTransitionDuration);
     // The scene it was asked in ended meanwhile: there is nothing left to leave.
     if (!loader) co_return;
-    if (settings.clearTweensOnSceneExit) Pelorin::Tweens::KillAll();
+    if (settings.clearTweensOnSceneExit) engine::Tweens::KillAll();
   }
   // A scene that doesn't exist is refused (and logged) at once; the request ends here.
   if (!engine.Scenes().LoadScene(sceneName)) co_return;
   // The load happens at the end of a frame; until then the request is under way and later ones are
   // ignored. A loader still here after it (one kept across loads, or a load refused at the last moment)
   // then takes requests again.
-  Pelorin::Engine* const running = &engine;
-  co_await Pelorin::Routine::Until([running] { return !running->Scenes().PendingLoad(); });
+  engine::Engine* const running = &engine;
+  co_await engine::Routine::Until([running] { return !running->Scenes().PendingLoad(); });
 }
 
 void SceneLoader::OnFrameTick() {
   // The reload shortcut is on in every build.
-  if (GetEngine().GetInput().GetKeyDown(Pelorin::Key::R)) LoadScene(CurrentSceneName());
+  if (GetEngine().GetInput().GetKeyDown(engine::Key::R)) LoadScene(CurrentSceneName());
 }
 
-}  // namespace Qorra::Core
+}  // namespace pelorin::game

@@ -6,14 +6,14 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
-namespace Qorra::Core {
+namespace pelorin::game {
 
 /// Leaves the scene: the first request of a scene wins, pushes SceneLoading, waits the configured
 /// delays (game time), kills the tweens when so configured, and loads the named scene. R reloads.
 /// A request always ends: the scene is replaced, or the load could not start (no such scene, logged)
 /// and the loader takes requests again. Disabling the loader does not hold a request up; destroying it
 /// (its scene ending) drops it.
-class SceneLoader : public Pelorin::Behaviour {
+class SceneLoader : public engine::Behaviour {
  public:
   /// The name of the active scene.
   static std::string CurrentSceneName();
@@ -30,15 +30,17 @@ class SceneLoader : public Pelorin::Behaviour {
 
   void OnFrameTick() override;
 
-  static void Reflect(Pelorin::TypeBuilder<SceneLoader>&) {}
+  static void Reflect(engine::TypeBuilder<SceneLoader>&) {}
 
  private:
   struct Request;
   /// The leaving routine. It belongs to no component, so that a disabled loader does not strand it; it
   /// holds the loader by Ref and gives up once the loader is gone.
-  static Pelorin::Routine Leave(Pelorin::Ref<SceneLoader> loader, std::string sceneName);
+  static engine::Routine Leave(engine::Ref<SceneLoader> loader, std::string sceneName);
 
   bool _isSceneLoading = false;
 };
 
-}  // namespace Qorra::Core
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::SceneLoader, "Qorra.Core.SceneLoader");

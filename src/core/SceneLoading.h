@@ -1,8 +1,8 @@
 #pragma once
 #include "core/GameState.h"
 
-namespace Qorra::Core {
+namespace pelorin::game {
 
 class SceneLoading final : public GameState {};
 
-}  // namespace Qorra::Core
+}  // namespace pelorin::game

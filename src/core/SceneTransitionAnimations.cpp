@@ -6,17 +6,17 @@
 #include "framework/CommonLazyFacade.h"
 #include "framework/GameplaySugar.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::SceneTransitionAnimations);
+PELORIN_REGISTER_COMPONENT(pelorin::game::SceneTransitionAnimations);
 
-namespace Qorra {
+namespace pelorin::game {
 
 void SceneTransitionAnimations::OnStart() {
   if (auto* machine = CommonLazyFacade::_stateMachine())
-    machine->On<Core::SceneLoading>([this] { FadeOut(); }, {}, Pelorin::Ref<Pelorin::Object>(this));
+    machine->On<SceneLoading>([this] { FadeOut(); }, {}, engine::Ref<engine::Object>(this));
 }
 
 void SceneTransitionAnimations::FadeOut() {
-  Utilities::GameplaySugar::On(_fadeOut, CoreSettingsAccess::Get().veryFirstNextLevelLoadDelay);
+  GameplaySugar::On(_fadeOut, CoreSettingsAccess::Get().veryFirstNextLevelLoadDelay);
 }
 
-}  // namespace Qorra
+}  // namespace pelorin::game

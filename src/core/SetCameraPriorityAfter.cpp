@@ -3,12 +3,16 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/routine/RoutineRunner.h"
 
-PELORIN_REGISTER_COMPONENT(SetCameraPriorityAfter);
+PELORIN_REGISTER_COMPONENT(pelorin::game::SetCameraPriorityAfter);
 
-void SetCameraPriorityAfter::OnStart() { Pelorin::RoutineRunner::Run(WaitThenSetPriority(), this); }
+namespace pelorin::game {
 
-Pelorin::Routine SetCameraPriorityAfter::WaitThenSetPriority() {
+void SetCameraPriorityAfter::OnStart() { engine::RoutineRunner::Run(WaitThenSetPriority(), this); }
+
+engine::Routine SetCameraPriorityAfter::WaitThenSetPriority() {
   // Owned by this component: a deactivation or destruction during the wait ends it.
-  co_await Pelorin::Routine::Seconds(_after);
-  if (auto* camera = GetEntity().GetComponent<Pelorin::VirtualCamera>()) camera->SetPriority(_priority);
+  co_await engine::Routine::Seconds(_after);
+  if (auto* camera = GetEntity().GetComponent<engine::VirtualCamera>()) camera->SetPriority(_priority);
 }
+
+}  // namespace pelorin::game

@@ -3,14 +3,17 @@
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 
+namespace pelorin::game {
+
 /// Gives the virtual camera on its entity `_priority` once `_after` seconds of game time have passed
 /// since its first frame. The wait stops if the component is disabled or destroyed first.
-class SetCameraPriorityAfter : public Pelorin::Behaviour {
+class SetCameraPriorityAfter : public engine::Behaviour {
  public:
   void OnStart() override;
 
-  static void Reflect(Pelorin::TypeBuilder<SetCameraPriorityAfter>& t) {
-    t.Field("_priority", &SetCameraPriorityAfter::_priority).Field("_after", &SetCameraPriorityAfter::_after);
+  static void Reflect(engine::TypeBuilder<SetCameraPriorityAfter>& t) {
+    PELORIN_FIELD(t, _priority);
+    PELORIN_FIELD(t, _after);
   }
 
   /// The priority to set. Set in the scene.
@@ -19,5 +22,9 @@ class SetCameraPriorityAfter : public Pelorin::Behaviour {
   float _after = 0.0f;
 
  private:
-  Pelorin::Routine WaitThenSetPriority();
+  engine::Routine WaitThenSetPriority();
 };
+
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::SetCameraPriorityAfter, "SetCameraPriorityAfter");

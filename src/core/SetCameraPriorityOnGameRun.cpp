@@ -2,8 +2,12 @@
 
 #include "engine/camera/VirtualCamera.h"
 
-PELORIN_REGISTER_COMPONENT(SetCameraPriorityOnGameRun);
+PELORIN_REGISTER_COMPONENT(pelorin::game::SetCameraPriorityOnGameRun);
+
+namespace pelorin::game {
 
 void SetCameraPriorityOnGameRun::OnGameRun() {
-  if (auto* camera = Get<Pelorin::VirtualCamera>()) camera->SetPriority(_priority);
+  if (auto* camera = Get<engine::VirtualCamera>()) camera->SetPriority(_priority);
 }
+
+}  // namespace pelorin::game

@@ -2,8 +2,12 @@
 
 #include "engine/camera/VirtualCamera.h"
 
-PELORIN_REGISTER_COMPONENT(SetCameraPriorityOnGameWin);
+PELORIN_REGISTER_COMPONENT(pelorin::game::SetCameraPriorityOnGameWin);
+
+namespace pelorin::game {
 
 void SetCameraPriorityOnGameWin::OnGameWin() {
-  if (auto* camera = Get<Pelorin::VirtualCamera>()) camera->SetPriority(_priority);
+  if (auto* camera = Get<engine::VirtualCamera>()) camera->SetPriority(_priority);
 }
+
+}  // namespace pelorin::game

@@ -3,14 +3,14 @@
 #include "core/GameplaySettings.h"
 #include "core/HapticSettings.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 /// The three most used settings assets (none when an asset is missing).
 class SettingsFacade {
  public:
-  static Utils::CoreSettings* coreData() { return Utils::CoreSettings::Instance(); }
-  static Gameplay::GameplaySettings* gameData() { return Gameplay::GameplaySettings::Instance(); }
+  static CoreSettings* coreData() { return CoreSettings::Instance(); }
+  static GameplaySettings* gameData() { return GameplaySettings::Instance(); }
   static HapticSettings* hapticData() { return HapticSettings::Instance(); }
 };
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

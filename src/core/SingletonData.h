@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 /// Base of the one-per-class settings assets: Instance() loads resources/settings/<ClassName>.json
 /// on first use and keeps it. Without such an asset it is none, and the next read tries again; a
@@ -23,10 +23,10 @@ class SingletonData {
 
   static T* Instance() {
     if (_instance || _broken) return _instance.get();
-    const std::string name = Pelorin::SimpleTypeName<T>();
+    const std::string name = engine::SimpleTypeName<T>();
     try {
-      _instance = Pelorin::LoadDataAsset<T>(name);
-      if (!_instance) ReportOnce("The settings asset " + name + " is missing: " + Pelorin::DataAssetPath(name).string());
+      _instance = engine::LoadDataAsset<T>(name);
+      if (!_instance) ReportOnce("The settings asset " + name + " is missing: " + engine::DataAssetPath(name).string());
     } catch (const std::exception& failure) {
       // The file will not mend itself during the run: reading it again would only repeat the report.
       _broken = true;
@@ -46,7 +46,7 @@ class SingletonData {
   static void ReportOnce(const std::string& problem) {
     if (_reported) return;
     _reported = true;
-    Pelorin::LogError(problem);
+    engine::LogError(problem);
   }
 
   static inline std::unique_ptr<T> _instance;
@@ -54,4 +54,4 @@ class SingletonData {
   static inline bool _reported = false;
 };
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

@@ -2,12 +2,12 @@
 
 #include "framework/GameplaySugar.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::SwitchOff);
+PELORIN_REGISTER_COMPONENT(pelorin::game::SwitchOff);
 
-namespace Qorra {
+namespace pelorin::game {
 
 void SwitchOff::SwitchAt(GameState occasion) {
-  if (occasion == _on) Utilities::GameplaySugar::Off(&GetEntity());
+  if (occasion == _on) GameplaySugar::Off(&GetEntity());
 }
 
-}  // namespace Qorra
+}  // namespace pelorin::game

@@ -4,10 +4,10 @@
 #include "core/GameStateMachineUser.h"
 #include "engine/assets/Reflection.h"
 
-namespace Qorra {
+namespace pelorin::game {
 
 /// Switches its own entity off at one moment of the level.
-class SwitchOff : public Core::GameStateMachineUser {
+class SwitchOff : public GameStateMachineUser {
  public:
   enum class GameState : std::int32_t { Running = 0, Win = 1, Lose = 2, GameFinish = 3 };
 
@@ -16,7 +16,7 @@ class SwitchOff : public Core::GameStateMachineUser {
   void OnGameLose() override { SwitchAt(GameState::Lose); }
   void OnGameFinish() override { SwitchAt(GameState::GameFinish); }
 
-  static void Reflect(Pelorin::TypeBuilder<SwitchOff>& t) { t.Field("_on", &SwitchOff::_on); }
+  static void Reflect(engine::TypeBuilder<SwitchOff>& t) { PELORIN_FIELD(t, _on); }
 
   /// The moment to switch off at. Set in the scene.
   GameState _on = GameState::Running;
@@ -25,6 +25,8 @@ class SwitchOff : public Core::GameStateMachineUser {
   void SwitchAt(GameState occasion);
 };
 
-}  // namespace Qorra
+}  // namespace pelorin::game
 
-PELORIN_ENUM_NAMES(Qorra::SwitchOff::GameState, {{"Running", 0}, {"Win", 1}, {"Lose", 2}, {"GameFinish", 3}});
+PELORIN_ENUM_NAMES(pelorin::game::SwitchOff::GameState, "Qorra.SwitchOff.GameState", {{"Running", 0}, {"Win", 1}, {"Lose", 2}, {"GameFinish", 3}});
+
+PELORIN_CONTENT_NAME(pelorin::game::SwitchOff, "Qorra.SwitchOff");

@@ -5,7 +5,7 @@
 
 #include "engine/core/Event.h"
 
-namespace Qorra::Common {
+namespace pelorin::game {
 
 /// An observable value. Reading counts reads; the first read of a value made with a `firstGet` takes
 /// its value from it. A write that changes the value raises Changed with the new value.
@@ -16,7 +16,7 @@ template <class T>
 class TrackableValue {
  public:
   /// Raised with the new value after every write that changed it.
-  Pelorin::Event<T> Changed;
+  engine::Event<T> Changed;
 
   explicit TrackableValue(T value = T{}, std::function<T()> firstGet = nullptr)
       : _firstGet(std::move(firstGet)), _value(std::move(value)) {}
@@ -43,4 +43,4 @@ class TrackableValue {
   std::int32_t _getsCount = 0;
 };
 
-}  // namespace Qorra::Common
+}  // namespace pelorin::game

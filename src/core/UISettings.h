@@ -2,18 +2,20 @@
 #include "core/SingletonData.h"
 #include "engine/assets/Reflection.h"
 
-namespace Qorra::UI {
+namespace pelorin::game {
 
 /// Finish-window timings. One asset, "UISettings".
-class UISettings : public Utilities::SingletonData<UISettings> {
+class UISettings : public SingletonData<UISettings> {
  public:
   float winWindowOpenDelay = 1.0f;   ///< seconds
   float loseWindowOpenDelay = 1.0f;  ///< seconds
 
-  static void Reflect(Pelorin::TypeBuilder<UISettings>& t) {
-    t.Field("winWindowOpenDelay", &UISettings::winWindowOpenDelay);
-    t.Field("loseWindowOpenDelay", &UISettings::loseWindowOpenDelay);
+  static void Reflect(engine::TypeBuilder<UISettings>& t) {
+    PELORIN_FIELD(t, winWindowOpenDelay);
+    PELORIN_FIELD(t, loseWindowOpenDelay);
   }
 };
 
-}  // namespace Qorra::UI
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::UISettings, "Qorra.UI.UISettings");

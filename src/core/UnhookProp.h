@@ -1,7 +1,7 @@
 #pragma once
 #include "core/GameState.h"
 
-namespace Qorra::Core {
+namespace pelorin::game {
 
 class UnhookProp final : public GameState {
  public:
@@ -9,4 +9,4 @@ class UnhookProp final : public GameState {
   bool CanRepeat() const override { return true; }
 };
 
-}  // namespace Qorra::Core
+}  // namespace pelorin::game

@@ -4,15 +4,15 @@
 #include "engine/physics/Collider.h"
 #include "framework/PlayerColliderMark.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::AddPlayerColliderMarkToChildrent);
+PELORIN_REGISTER_COMPONENT(pelorin::game::AddPlayerColliderMarkToChildrent);
 
-namespace Qorra {
+namespace pelorin::game {
 
 void AddPlayerColliderMarkToChildrent::Install() {
-  for (Pelorin::Collider* collider : ChildrenGets<Pelorin::Collider>()) {
-    Pelorin::Entity& e = collider->GetEntity();
+  for (engine::Collider* collider : ChildrenGets<engine::Collider>()) {
+    engine::Entity& e = collider->GetEntity();
     if (!e.HasComponent<PlayerColliderMark>()) e.AddComponent<PlayerColliderMark>();
   }
 }
 
-}  // namespace Qorra
+}  // namespace pelorin::game

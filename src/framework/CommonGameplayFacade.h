@@ -3,18 +3,16 @@
 #include "framework/ComponentQueries.h"
 #include "framework/MainCameraMark.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 class Camera;
-}
-namespace Qorra {
+}  // namespace pelorin::engine
+namespace pelorin::game {
 class Player;
 class FlyingUISpawner;
-namespace Gameplay {
 class Level;
-}
-}  // namespace Qorra
+}  // namespace pelorin::game
 
-namespace Qorra {
+namespace pelorin::game {
 
 /// Scene-wide objects found with Find (never created), each kept until it is destroyed. Like
 /// CommonLazyFacade, each property is a template whose class argument defaults to the object's class.
@@ -22,17 +20,17 @@ class CommonGameplayFacade {
  public:
   template <class T = Player>
   static T* _player() { return Found<T>(); }
-  template <class T = Gameplay::Level>
+  template <class T = Level>
   static T* _level() { return Found<T>(); }
   template <class T = FlyingUISpawner>
   static T* _flyingSpawner() { return Found<T>(); }
   /// The camera on the entity marked as the main camera; none when there is no such mark.
-  template <class T = Pelorin::Camera>
+  template <class T = engine::Camera>
   static T* _mainCamera() {
-    static Pelorin::Ref<T> cached;
+    static engine::Ref<T> cached;
     if (!cached) {
-      MainCameraMark* mark = Utilities::ComponentQueries::Find<MainCameraMark>();
-      cached = Pelorin::Ref<T>(mark ? mark->GetEntity().template GetComponent<T>() : nullptr);
+      MainCameraMark* mark = ComponentQueries::Find<MainCameraMark>();
+      cached = engine::Ref<T>(mark ? mark->GetEntity().template GetComponent<T>() : nullptr);
     }
     return cached.Get();
   }
@@ -40,10 +38,10 @@ class CommonGameplayFacade {
  private:
   template <class T>
   static T* Found() {
-    static Pelorin::Ref<T> cached;
-    if (!cached) cached = Pelorin::Ref<T>(Utilities::ComponentQueries::Find<T>());
+    static engine::Ref<T> cached;
+    if (!cached) cached = engine::Ref<T>(ComponentQueries::Find<T>());
     return cached.Get();
   }
 };
 
-}  // namespace Qorra
+}  // namespace pelorin::game

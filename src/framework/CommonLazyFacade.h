@@ -3,19 +3,15 @@
 #include "framework/ComponentQueries.h"
 #include "framework/LazySugar.h"
 
-namespace Qorra {
+namespace pelorin::game {
 class RoutineResolver;
 class Samples;
-namespace Core {
 class GameStateMachine;
 class SceneLoader;
-}  // namespace Core
-namespace Databases {
 class GameProgressionDatabase;
-}
-}  // namespace Qorra
+}  // namespace pelorin::game
 
-namespace Qorra {
+namespace pelorin::game {
 
 /// The scene-wide singletons most code needs, each found once per scene and kept. A kept result that
 /// has been destroyed (its scene unloaded) counts as missing, so the first read in a new scene finds
@@ -26,28 +22,28 @@ namespace Qorra {
 /// header needs only their names; the lookup compiles where the property is read.
 class CommonLazyFacade {
  public:
-  template <class T = Core::GameStateMachine>
+  template <class T = GameStateMachine>
   static T* _stateMachine() { return Lazy<T>(); }
-  template <class T = Core::SceneLoader>
+  template <class T = SceneLoader>
   static T* _sceneLoader() { return Lazy<T>(); }
-  template <class T = Databases::GameProgressionDatabase>
+  template <class T = GameProgressionDatabase>
   static T* _db() { return Lazy<T>(); }
   template <class T = RoutineResolver>
   static T* _routineResolver() { return Lazy<T>(); }
   template <class T = Samples>
   static T* _samples() {
-    static Pelorin::Ref<T> cached;
-    if (!cached) cached = Pelorin::Ref<T>(Utilities::ComponentQueries::Find<T>());
+    static engine::Ref<T> cached;
+    if (!cached) cached = engine::Ref<T>(ComponentQueries::Find<T>());
     return cached.Get();
   }
 
  private:
   template <class T>
   static T* Lazy() {
-    static Pelorin::Ref<T> cached;
-    if (!cached) cached = Pelorin::Ref<T>(Utilities::LazySugar::FindLazy<T>());
+    static engine::Ref<T> cached;
+    if (!cached) cached = engine::Ref<T>(LazySugar::FindLazy<T>());
     return cached.Get();
   }
 };
 
-}  // namespace Qorra
+}  // namespace pelorin::game

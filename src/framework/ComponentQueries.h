@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 /// The eight component queries the framework's lookups are made of. Relative queries start at an
 /// entity; the scene-wide ones search the loaded scenes of the running engine. "Active" means active in
@@ -13,25 +13,25 @@ namespace Qorra::Utilities {
 class ComponentQueries {
  public:
   template <class T>
-  static T* Get(const Pelorin::Entity& e) {
+  static T* Get(const engine::Entity& e) {
     return e.GetComponent<T>();
   }
   template <class T>
-  static std::vector<T*> Gets(const Pelorin::Entity& e) {
+  static std::vector<T*> Gets(const engine::Entity& e) {
     return e.GetComponents<T>();
   }
 
   /// The entity itself, then its descendants depth first; active entities only.
   template <class T>
-  static T* ChildrenGet(const Pelorin::Entity& e) {
+  static T* ChildrenGet(const engine::Entity& e) {
     if (!e.IsActiveInHierarchy()) return nullptr;
     if (T* found = e.GetComponent<T>()) return found;
-    for (const Pelorin::Transform* child : e.GetTransform().Children())
+    for (const engine::Transform* child : e.GetTransform().Children())
       if (T* found = ChildrenGet<T>(child->GetEntity())) return found;
     return nullptr;
   }
   template <class T>
-  static std::vector<T*> ChildrenGets(const Pelorin::Entity& e) {
+  static std::vector<T*> ChildrenGets(const engine::Entity& e) {
     std::vector<T*> found;
     AppendChildren(e, found);
     return found;
@@ -39,40 +39,40 @@ class ComponentQueries {
 
   /// The entity itself, then its ancestors nearest first; active entities only.
   template <class T>
-  static T* ParentGet(const Pelorin::Entity& e) {
-    for (const Pelorin::Transform* t = &e.GetTransform(); t; t = t->GetParent()) {
-      const Pelorin::Entity& at = t->GetEntity();
+  static T* ParentGet(const engine::Entity& e) {
+    for (const engine::Transform* t = &e.GetTransform(); t; t = t->GetParent()) {
+      const engine::Entity& at = t->GetEntity();
       if (!at.IsActiveInHierarchy()) continue;
       if (T* found = at.GetComponent<T>()) return found;
     }
     return nullptr;
   }
   template <class T>
-  static std::vector<T*> ParentGets(const Pelorin::Entity& e) {
+  static std::vector<T*> ParentGets(const engine::Entity& e) {
     std::vector<T*> found;
-    for (const Pelorin::Transform* t = &e.GetTransform(); t; t = t->GetParent())
+    for (const engine::Transform* t = &e.GetTransform(); t; t = t->GetParent())
       if (t->GetEntity().IsActiveInHierarchy()) t->GetEntity().AppendComponents(found);
     return found;
   }
 
   template <class T>
   static T* Find() {
-    Pelorin::Engine* engine = Pelorin::Engine::Current();
+    engine::Engine* engine = engine::Engine::Current();
     return engine ? engine->Find<T>() : nullptr;
   }
   template <class T>
   static std::vector<T*> Finds() {
-    Pelorin::Engine* engine = Pelorin::Engine::Current();
+    engine::Engine* engine = engine::Engine::Current();
     return engine ? engine->Finds<T>() : std::vector<T*>{};
   }
 
  private:
   template <class T>
-  static void AppendChildren(const Pelorin::Entity& e, std::vector<T*>& out) {
+  static void AppendChildren(const engine::Entity& e, std::vector<T*>& out) {
     if (!e.IsActiveInHierarchy()) return;
     e.AppendComponents(out);
-    for (const Pelorin::Transform* child : e.GetTransform().Children()) AppendChildren(child->GetEntity(), out);
+    for (const engine::Transform* child : e.GetTransform().Children()) AppendChildren(child->GetEntity(), out);
   }
 };
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "framework/QMath.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 /// Helpers on collections: std::vector is a list, std::array an array (the failure messages differ).
 /// A collection is passed by pointer where it may be missing.
@@ -33,7 +33,7 @@ class EnumerableSugar {
   /// The element at integer QMath::Random(0, count - 1); fails on a missing or empty collection.
   template <class T>
   static const T& GetRandomElement(const std::vector<T>* list) {
-    if (IsNullOrEmpty(list)) throw Pelorin::Failure(kEmptyListMessage);
+    if (IsNullOrEmpty(list)) throw engine::Failure(kEmptyListMessage);
     return (*list)[static_cast<std::size_t>(QMath::Random(0, static_cast<std::int32_t>(list->size()) - 1))];
   }
   template <class T>
@@ -42,7 +42,7 @@ class EnumerableSugar {
   }
   template <class T, std::size_t N>
   static const T& GetRandomElement(const std::array<T, N>* array) {
-    if (IsNullOrEmpty(array)) throw Pelorin::Failure(kEmptyArrayMessage);
+    if (IsNullOrEmpty(array)) throw engine::Failure(kEmptyArrayMessage);
     return (*array)[static_cast<std::size_t>(QMath::Random(0, static_cast<std::int32_t>(N) - 1))];
   }
   template <class T, std::size_t N>
@@ -86,8 +86,8 @@ class EnumerableSugar {
   template <class T>
   static bool IsPresent(const T& element) {
     if constexpr (std::is_pointer_v<T>) {
-      if constexpr (std::is_base_of_v<Pelorin::Object, std::remove_cv_t<std::remove_pointer_t<T>>>)
-        return Pelorin::IsPresent(element);
+      if constexpr (std::is_base_of_v<engine::Object, std::remove_cv_t<std::remove_pointer_t<T>>>)
+        return engine::IsPresent(element);
       else
         return element != nullptr;
     } else if constexpr (requires { static_cast<bool>(element.Control()); }) {
@@ -102,10 +102,10 @@ class EnumerableSugar {
     // Fisher-Yates on the engine's generator, so seeding it repeats a shuffle.
     for (auto n = last - first; n > 1; --n) {
       const auto j = static_cast<decltype(n)>(
-          std::min<float>(static_cast<float>(n - 1), Pelorin::Random::Global().Range(0.0f, static_cast<float>(n))));
+          std::min<float>(static_cast<float>(n - 1), engine::Random::Global().Range(0.0f, static_cast<float>(n))));
       std::iter_swap(first + (n - 1), first + j);
     }
   }
 };
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

@@ -2,10 +2,10 @@
 
 #include "engine/core/Engine.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Utilities::FPSBooster);
+PELORIN_REGISTER_COMPONENT(pelorin::game::FPSBooster);
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 void FPSBooster::OnStart() { GetEngine().GetTime().SetTargetFrameRate(_desiredFPS); }
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

@@ -3,25 +3,25 @@
 #include "engine/core/Failure.h"
 #include "engine/tween/Tweens.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
-using Pelorin::Engine;
-using Pelorin::Entity;
-using Pelorin::Ref;
+using engine::Engine;
+using engine::Entity;
+using engine::Ref;
 
 namespace {
 /// A delayed call of the tweening library in real time: killing every tween (as leaving a scene does)
 /// cancels it too.
 void Later(float seconds, std::function<void()> call) {
-  if (Engine::Current()) Pelorin::Tweens::DelayedCall(seconds, std::move(call), true);
+  if (Engine::Current()) engine::Tweens::DelayedCall(seconds, std::move(call), true);
 }
 }  // namespace
 
 bool GameplaySugar::IsObjectValid(const Entity* e, bool canBeNull) {
-  if (Pelorin::IsPresent(e)) return true;
+  if (engine::IsPresent(e)) return true;
   if (canBeNull) return false;
   // The argument whose activity was to change is the one reported as missing.
-  throw Pelorin::ArgumentMissing("gameObject");
+  throw engine::ArgumentMissing("gameObject");
 }
 
 void GameplaySugar::On(Entity* e, bool canBeNull) {
@@ -63,13 +63,13 @@ void GameplaySugar::DeattachOn(Entity& e) {
   e.SetActive(true);
 }
 
-void GameplaySugar::OnAll(const std::vector<Pelorin::Transform*>& transforms) {
-  for (Pelorin::Transform* t : transforms)
+void GameplaySugar::OnAll(const std::vector<engine::Transform*>& transforms) {
+  for (engine::Transform* t : transforms)
     if (t) On(*t);
 }
 
-void GameplaySugar::OffAll(const std::vector<Pelorin::Transform*>& transforms) {
-  for (Pelorin::Transform* t : transforms)
+void GameplaySugar::OffAll(const std::vector<engine::Transform*>& transforms) {
+  for (engine::Transform* t : transforms)
     if (t) Off(*t);
 }
 
@@ -86,10 +86,10 @@ int GameplaySugar::ToLayer(std::int32_t layerMask) {
 }
 
 void GameplaySugar::SetLayerRecursively(Entity* e, int layer) {
-  if (!Pelorin::IsPresent(e)) return;
+  if (!engine::IsPresent(e)) return;
   e->SetLayer(layer);
   for (std::size_t i = 0; i < e->GetTransform().ChildCount(); ++i)
     SetLayerRecursively(&e->GetTransform().GetChild(i).GetEntity(), layer);
 }
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

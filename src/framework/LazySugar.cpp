@@ -2,8 +2,8 @@
 
 #include "core/CoreSettingsAccess.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 bool LazySugar::IsRuntimeCreationEnabled() { return CoreSettingsAccess::Get().lazyRuntimeCreationEnabled; }
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

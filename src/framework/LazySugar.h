@@ -7,7 +7,7 @@
 #include "engine/core/TypeName.h"
 #include "framework/ComponentQueries.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 /// Scene-wide singletons, found where they are or made on demand.
 class LazySugar {
@@ -21,17 +21,17 @@ class LazySugar {
   template <class T>
   static T* FindLazy() {
     const std::vector<T*> found = ComponentQueries::Finds<T>();
-    if (found.size() > 1) Pelorin::LogError(kDuplicatesMessage);
+    if (found.size() > 1) engine::LogError(kDuplicatesMessage);
     if (!found.empty()) return found.front();
-    Pelorin::Engine* engine = Pelorin::Engine::Current();
+    engine::Engine* engine = engine::Engine::Current();
     if (!engine || !IsRuntimeCreationEnabled()) return nullptr;
-    Pelorin::Entity& entity = engine->ActiveScene().CreateEntity(Pelorin::SimpleTypeName<T>() + " [created at runtime]");
+    engine::Entity& entity = engine->ActiveScene().CreateEntity(engine::SimpleTypeName<T>() + " [created at runtime]");
     return &entity.AddComponent<T>();
   }
 
   /// The same, called on a component.
   template <class T>
-  static T* FindLazy(const Pelorin::Component&) {
+  static T* FindLazy(const engine::Component&) {
     return FindLazy<T>();
   }
 
@@ -39,4 +39,4 @@ class LazySugar {
   static bool IsRuntimeCreationEnabled();
 };
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

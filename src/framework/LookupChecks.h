@@ -6,7 +6,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/TypeName.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 /// The two checks every lookup passes through: a single result and a sequence of results, each either
 /// allowed to be missing or required.
@@ -18,7 +18,7 @@ class LookupChecks {
   static T* Single(Query&& query, bool canBeNull, const std::string& entityName) {
     T* result = query();
     if (result || canBeNull) return result;
-    throw Pelorin::Failure("Single NOT found " + Pelorin::FullTypeName<T>() + " for " + entityName + "!");
+    throw engine::Failure("Single NOT found " + engine::FullTypeName<T>() + " for " + entityName + "!");
   }
 
   /// Any sequence the query returns is passed back, an empty one included. Only a query that returns
@@ -27,8 +27,8 @@ class LookupChecks {
   static std::optional<std::vector<T*>> Many(Query&& query, bool canBeNull, const std::string& entityName) {
     std::optional<std::vector<T*>> result = query();
     if (result || canBeNull) return result;
-    throw Pelorin::Failure("Many NOT found " + Pelorin::FullTypeName<T>() + " for " + entityName + "!");
+    throw engine::Failure("Many NOT found " + engine::FullTypeName<T>() + " for " + entityName + "!");
   }
 };
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

@@ -1,9 +1,11 @@
 #pragma once
 #include "framework/SmartScript.h"
 
-namespace Qorra {
+namespace pelorin::game {
 
 /// Marks the entity of the main camera.
-class MainCameraMark : public Utilities::SmartScript {};
+class MainCameraMark : public SmartScript {};
 
-}  // namespace Qorra
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::MainCameraMark, "Qorra.MainCameraMark");

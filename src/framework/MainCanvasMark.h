@@ -1,9 +1,11 @@
 #pragma once
 #include "engine/core/Component.h"
 
-namespace Qorra {
+namespace pelorin::game {
 
 /// Marks the main interface canvas.
-class MainCanvasMark : public Pelorin::Behaviour {};
+class MainCanvasMark : public engine::Behaviour {};
 
-}  // namespace Qorra
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::MainCanvasMark, "Qorra.MainCanvasMark");

@@ -5,10 +5,10 @@
 
 #include "engine/core/Failure.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
-using Pelorin::Vector2;
-using Pelorin::Vector3;
+using engine::Vector2;
+using engine::Vector3;
 
 float MathSugar::Angle360(Vector2 p1, Vector2 p2, Vector2 o) {
   // atan2 of the cross and dot products in double, without normalising first: normalising in floats and
@@ -49,27 +49,27 @@ float MathSugar::FactorRange(float factor, float min, float max) {
   return hi + (hi - lo) * factor;
 }
 
-void MathSugar::LookAtOnlyY(Pelorin::Transform& origin, const Pelorin::Transform& target) {
+void MathSugar::LookAtOnlyY(engine::Transform& origin, const engine::Transform& target) {
   LookAtOnlyY(origin, target.GetPosition());
 }
 
-void MathSugar::LookAtOnlyY(Pelorin::Transform& origin, const Vector3& point, std::optional<Vector3> axis) {
+void MathSugar::LookAtOnlyY(engine::Transform& origin, const Vector3& point, std::optional<Vector3> axis) {
   const Vector3 at = origin.GetPosition();
   const Vector3 level(point.x, at.y, point.z);
   if (glm::length(level - at) < 1e-6f) return;  // straight above or below: no direction to turn to
   origin.LookAt(level, axis.value_or(Vector3(0, 1, 0)));
 }
 
-bool MathSugar::InRange(const Pelorin::Transform& from, const Pelorin::Transform& to, float d) {
+bool MathSugar::InRange(const engine::Transform& from, const engine::Transform& to, float d) {
   const Vector3 delta = to.GetPosition() - from.GetPosition();
   return glm::dot(delta, delta) < d * d;
 }
 
-Vector3 MathSugar::AveragePosition(const std::vector<Pelorin::Transform*>& transforms) {
+Vector3 MathSugar::AveragePosition(const std::vector<engine::Transform*>& transforms) {
   PELORIN_ASSERT(!transforms.empty(), "AveragePosition needs at least one transform");
   Vector3 sum(0.0f);
   for (const auto* t : transforms) sum += t->GetPosition();
   return sum / static_cast<float>(transforms.size());
 }
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

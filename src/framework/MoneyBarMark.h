@@ -1,9 +1,11 @@
 #pragma once
 #include "framework/SmartScript.h"
 
-namespace Qorra {
+namespace pelorin::game {
 
 /// Marks the money bar of the interface.
-class MoneyBarMark : public Utilities::SmartScript {};
+class MoneyBarMark : public SmartScript {};
 
-}  // namespace Qorra
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::MoneyBarMark, "Qorra.MoneyBarMark");

@@ -1,9 +1,11 @@
 #pragma once
 #include "engine/core/Component.h"
 
-namespace Qorra {
+namespace pelorin::game {
 
 /// Marks the player's camera rig.
-class PlayerCameraMark : public Pelorin::Behaviour {};
+class PlayerCameraMark : public engine::Behaviour {};
 
-}  // namespace Qorra
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::PlayerCameraMark, "Qorra.PlayerCameraMark");

@@ -4,20 +4,20 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/MathSugar.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 namespace {
 
-using Pelorin::Key;
+using engine::Key;
 
-const Pelorin::Input* CurrentInput() {
-  Pelorin::Engine* engine = Pelorin::Engine::Current();
+const engine::Input* CurrentInput() {
+  engine::Engine* engine = engine::Engine::Current();
   return engine ? &engine->GetInput() : nullptr;
 }
 
 enum class Query { Down, Held, Up };
 
 bool KeyQuery(Query query, Key a, Key b) {
-  const Pelorin::Input* input = CurrentInput();
+  const engine::Input* input = CurrentInput();
   if (!input) return false;
   switch (query) {
     case Query::Down: return input->GetKeyDown(a) || input->GetKeyDown(b);
@@ -27,8 +27,8 @@ bool KeyQuery(Query query, Key a, Key b) {
   return false;
 }
 
-Pelorin::Vector3 FromHeldKeys(bool is3d) {
-  Pelorin::Vector3 v(0.0f);
+engine::Vector3 FromHeldKeys(bool is3d) {
+  engine::Vector3 v(0.0f);
   if (QInput::IsRightPressing()) v.x = 1.0f;
   else if (QInput::IsLeftPressing()) v.x = -1.0f;
   float vertical = 0.0f;
@@ -40,21 +40,21 @@ Pelorin::Vector3 FromHeldKeys(bool is3d) {
 
 }  // namespace
 
-Pelorin::Vector2 QInput::MousePosition() {
-  const Pelorin::Input* input = CurrentInput();
-  return input ? input->PointerPosition() : Pelorin::Vector2(0.0f);
+engine::Vector2 QInput::MousePosition() {
+  const engine::Input* input = CurrentInput();
+  return input ? input->PointerPosition() : engine::Vector2(0.0f);
 }
 
 bool QInput::IsMousePressed() {
-  const Pelorin::Input* input = CurrentInput();
+  const engine::Input* input = CurrentInput();
   return input && input->GetMouseButtonDown(0);
 }
 bool QInput::IsMousePressing() {
-  const Pelorin::Input* input = CurrentInput();
+  const engine::Input* input = CurrentInput();
   return input && input->GetMouseButton(0);
 }
 bool QInput::IsMouseReleased() {
-  const Pelorin::Input* input = CurrentInput();
+  const engine::Input* input = CurrentInput();
   return input && input->GetMouseButtonUp(0);
 }
 
@@ -72,18 +72,18 @@ bool QInput::IsDownPressing() { return KeyQuery(Query::Held, Key::DownArrow, Key
 bool QInput::IsDownReleased() { return KeyQuery(Query::Up, Key::DownArrow, Key::S); }
 
 bool QInput::IsMouseOverEntity() {
-  Pelorin::Engine* engine = Pelorin::Engine::Current();
+  engine::Engine* engine = engine::Engine::Current();
   if (!engine) return false;
   // Only a scene with an interface has an interface system; without one nothing can be under the pointer.
-  const Pelorin::UiSystem* ui = engine->GetModule<Pelorin::UiSystem>();
+  const engine::UiSystem* ui = engine->GetModule<engine::UiSystem>();
   return ui && ui->Events().IsPointerOverElement();
 }
 
-float QInput::GetAngleFromSwipe(Pelorin::Vector2 swipe) {
-  return 360.0f - MathSugar::Angle360(Pelorin::Vector2(0.0f, 1.0f), swipe);
+float QInput::GetAngleFromSwipe(engine::Vector2 swipe) {
+  return 360.0f - MathSugar::Angle360(engine::Vector2(0.0f, 1.0f), swipe);
 }
 
-Pelorin::Vector2 QInput::GetDirectionVectorFromSwipe(Pelorin::Vector2 swipe, float offset) {
+engine::Vector2 QInput::GetDirectionVectorFromSwipe(engine::Vector2 swipe, float offset) {
   const float a = GetAngleFromSwipe(swipe);
   // The bands overlap at their bounds; the first that holds wins. The last band stops at 314, not 315,
   // as it always has, so angles just short of straight up fall through to no direction.
@@ -94,13 +94,13 @@ Pelorin::Vector2 QInput::GetDirectionVectorFromSwipe(Pelorin::Vector2 swipe, flo
   return {0.0f, 0.0f};
 }
 
-Pelorin::Vector3 QInput::GetDirectionVectorFromArrowKeys(Pelorin::Vector3, bool is3d) { return FromHeldKeys(is3d); }
+engine::Vector3 QInput::GetDirectionVectorFromArrowKeys(engine::Vector3, bool is3d) { return FromHeldKeys(is3d); }
 
-Pelorin::Vector3 QInput::GetDirectionVectorFromArrowKeys(Pelorin::Vector2, const std::function<void()>& left,
+engine::Vector3 QInput::GetDirectionVectorFromArrowKeys(engine::Vector2, const std::function<void()>& left,
                                                          const std::function<void()>& right,
                                                          const std::function<void()>& up,
                                                          const std::function<void()>& down, bool is3d) {
-  const Pelorin::Vector3 v = FromHeldKeys(is3d);
+  const engine::Vector3 v = FromHeldKeys(is3d);
   if (left && IsLeftPressing()) left();
   if (right && IsRightPressing()) right();
   if (up && IsUpPressing()) up();
@@ -108,4 +108,4 @@ Pelorin::Vector3 QInput::GetDirectionVectorFromArrowKeys(Pelorin::Vector2, const
   return v;
 }
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 void QLog::PrintColored(const std::string& message, std::string color) {
   if (color.find('#') == std::string::npos) color.insert(0, "#");
-  Pelorin::LogInfo("<color=" + color + ">" + message + "</color>");
+  engine::LogInfo("<color=" + color + ">" + message + "</color>");
 }
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 /// Coloured information lines in the engine's log, wrapped in "<color=...>" markup.
 class QLog {
@@ -21,4 +21,4 @@ class QLog {
   static void PrintBlue(const std::string& message) { PrintColored(message, BlueColor); }
 };
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

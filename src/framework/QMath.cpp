@@ -6,25 +6,25 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
-using Pelorin::Vector3;
+using engine::Vector3;
 
-Databases::DataContainer<std::int32_t>& QMath::seed() {
-  static Databases::DataContainer<std::int32_t> container("_seed", 0, true, true);
+DataContainer<std::int32_t>& QMath::seed() {
+  static DataContainer<std::int32_t> container("_seed", 0, true, true);
   return container;
 }
 
 void QMath::Init() {
-  Pelorin::Engine* engine = Pelorin::Engine::Current();
+  engine::Engine* engine = engine::Engine::Current();
   const float delta = engine ? engine->GetTime().DeltaTime() : 0.0f;
   const std::int32_t stored = seed().Value();
   seed().Value(stored + 1);
   const double product = static_cast<double>(delta) * 1000.0 * static_cast<double>(stored);
-  Pelorin::Random::Global().Seed(static_cast<std::uint32_t>(static_cast<std::int32_t>(std::trunc(product))));
+  engine::Random::Global().Seed(static_cast<std::uint32_t>(static_cast<std::int32_t>(std::trunc(product))));
 }
 
-float QMath::Random(float min, float max) { return Pelorin::Random::Global().Range(min, max); }
+float QMath::Random(float min, float max) { return engine::Random::Global().Range(min, max); }
 
 float QMath::RandomByAmplitude(float a) { return Random(-a, a); }
 
@@ -50,20 +50,20 @@ Vector3 QMath::RandomPointInsideBox2D(float a, bool includeNegative) {
   return RandomPointInsideBox(a, a, 0.0f, includeNegative);
 }
 
-Vector3 QMath::RandomPointInsideBoxCollider(const Pelorin::Transform& transform, const Vector3& boxCenter,
+Vector3 QMath::RandomPointInsideBoxCollider(const engine::Transform& transform, const Vector3& boxCenter,
                                             const Vector3& boxSize) {
   const Vector3 half = boxSize * 0.5f;
   return transform.GetPosition() - boxCenter + RandomPointInsideBox(-half, half);
 }
 
-Pelorin::Quaternion QMath::RandomRotation() {
+engine::Quaternion QMath::RandomRotation() {
   const float x = Random(-360.0f, 360.0f), y = Random(-360.0f, 360.0f), z = Random(-360.0f, 360.0f);
-  return Pelorin::EulerToQuaternion({x, y, z});
+  return engine::EulerToQuaternion({x, y, z});
 }
 
-float QMath::RandomFloat(const Pelorin::Vector2& range) { return Random(range.x, range.y); }
+float QMath::RandomFloat(const engine::Vector2& range) { return Random(range.x, range.y); }
 
-std::int32_t QMath::RandomInt(const Pelorin::Vector2& range) {
+std::int32_t QMath::RandomInt(const engine::Vector2& range) {
   return Random(static_cast<std::int32_t>(range.x), static_cast<std::int32_t>(range.y));
 }
 
@@ -77,4 +77,4 @@ bool QMath::AlmostZero(float a, float tolerance) { return std::abs(a) < toleranc
 bool QMath::Almost(const Vector3& a, const Vector3& b, float threshold) { return glm::length(a - b) < threshold; }
 Vector3 QMath::Multiply(const Vector3& a, const Vector3& b) { return a * b; }
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

@@ -1,47 +1,40 @@
 #pragma once
 #include <optional>
-#include <vector>
 
+#include "engine/assets/Reflection.h"
 #include "engine/core/Math.h"
 #include "engine/physics/RaycastHit.h"
+#include "framework/SmartScriptAlloc.h"
 
-namespace Pelorin {
-class Transform;
-}
+namespace pelorin::game {
 
-namespace Qorra::Utilities {
-
-/// Ray casts from a transform's world position through the running engine's physics world (solid
-/// colliders only, the layers of `layerMask`). A cast that meets nothing gives none (or false), quietly.
-/// The component that casts every physics tick is Qorra::QRay (framework/QorraQRay.h).
-class QRay {
+/// Casts a ray along its entity's forward direction in physics ticks and keeps the last result.
+/// (The file is named after the full name, Qorra.QRay, to tell it from the static utilities::QRay.)
+class QRay : public SmartScriptAlloc {
  public:
-  static constexpr int kDefaultRaysCount = 10;
+  static void Reflect(engine::TypeBuilder<QRay>& t) {
+    PELORIN_FIELD(t, _layer);
+    PELORIN_FIELD(t, _distance);
+    PELORIN_FIELD(t, _checkFramesDelay);
+    PELORIN_FIELD(t, _is);
+  }
 
-  /// The nearest hit along `direction` within `length` world units, or none.
-  static std::optional<Pelorin::RaycastHit> GetHit(const Pelorin::Transform& transform,
-                                                   const Pelorin::Vector3& direction, float length,
-                                                   Pelorin::LayerMask layerMask);
-  /// GetHit along the transform's forward direction.
-  static std::optional<Pelorin::RaycastHit> GetForwardHit(const Pelorin::Transform& transform, float length,
-                                                          Pelorin::LayerMask layerMask);
-  static bool IsHit(const Pelorin::Transform& transform, const Pelorin::Vector3& direction, float length,
-                    Pelorin::LayerMask layerMask);
-  static bool IsForwardHit(const Pelorin::Transform& transform, float length, Pelorin::LayerMask layerMask);
+  /// The hit of the last cast, or none.
+  const std::optional<engine::RaycastHit>& Hit() const { return _hit; }
+  /// Whether the last cast hit something.
+  bool IsHit() const { return _is; }
 
-  /// Casts raysCount rays, ray i along `normal` turned about the vertical by 360 / raysCount x i degrees;
-  /// the hits found, in ray order.
-  static std::vector<Pelorin::RaycastHit> GetHitAngular(const Pelorin::Transform& transform,
-                                                        const Pelorin::Vector3& normal, float length,
-                                                        Pelorin::LayerMask layerMask,
-                                                        int raysCount = kDefaultRaysCount);
-  /// The mean turn angle (degrees) of the rays of GetHitAngular that hit; none when none hits.
-  static std::optional<float> GetAverageHitAngle(const Pelorin::Transform& transform, const Pelorin::Vector3& normal,
-                                                 float length, Pelorin::LayerMask layerMask,
-                                                 int raysCount = kDefaultRaysCount);
-  /// Whether at least one ray of GetHitAngular hits.
-  static bool IsHitAngular(const Pelorin::Transform& transform, const Pelorin::Vector3& normal, float length,
-                           Pelorin::LayerMask layerMask, int raysCount = kDefaultRaysCount);
+  /// Casts unless the delay skips this frame: with a delay d >= 0 it casts only in frames whose count
+  /// has a real remainder of 0 by d (so 0 never casts); a negative delay casts every physics tick.
+  void OnPhysicsTick() override;
+
+  engine::LayerMask _layer = 0;     ///< layers the ray sees
+  float _distance = 0.0f;            ///< world units
+  float _checkFramesDelay = -1.0f;   ///< frames between casts; negative: every physics tick
+  bool _is = false;
+  std::optional<engine::RaycastHit> _hit;
 };
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::QRay, "Qorra.QRay");

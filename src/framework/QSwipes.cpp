@@ -4,12 +4,12 @@
 
 #include "engine/core/Engine.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Utilities::QSwipes);
+PELORIN_REGISTER_COMPONENT(pelorin::game::QSwipes);
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
-Pelorin::Event<SwipeData>& QSwipes::SwipeHappened() {
-  static Pelorin::Event<SwipeData> event;
+engine::Event<SwipeData>& QSwipes::SwipeHappened() {
+  static engine::Event<SwipeData> event;
   return event;
 }
 
@@ -25,17 +25,17 @@ bool QSwipes::SwipeDistanceCheckMet() const {
 
 void QSwipes::OnFrameTick() {
   // A copy: a listener may do anything, including things that feed the input.
-  const std::vector<Pelorin::Touch> touches = GetEngine().GetInput().Touches();
-  for (const Pelorin::Touch& touch : touches) {
-    if (touch.phase == Pelorin::TouchPhase::Began) {
+  const std::vector<engine::Touch> touches = GetEngine().GetInput().Touches();
+  for (const engine::Touch& touch : touches) {
+    if (touch.phase == engine::TouchPhase::Began) {
       fingerUpPosition = touch.position;
       fingerDownPosition = touch.position;
     }
-    if (!detectSwipeOnlyAfterRelease && touch.phase == Pelorin::TouchPhase::Moved) {
+    if (!detectSwipeOnlyAfterRelease && touch.phase == engine::TouchPhase::Moved) {
       fingerDownPosition = touch.position;
       DetectSwipe();
     }
-    if (touch.phase == Pelorin::TouchPhase::Ended) {
+    if (touch.phase == engine::TouchPhase::Ended) {
       fingerDownPosition = touch.position;
       DetectSwipe();
     }
@@ -54,4 +54,4 @@ void QSwipes::DetectSwipe() {
   fingerUpPosition = fingerDownPosition;
 }
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

@@ -5,21 +5,21 @@
 #include "engine/core/Math.h"
 #include "framework/SwipeData.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 /// Watches the touches each frame tick and raises SwipeHappened for every stretch of a drag longer than
 /// `minDistanceForSwipe` along either axis (or only when the finger lifts, if so set).
-class QSwipes : public Pelorin::Behaviour {
+class QSwipes : public engine::Behaviour {
  public:
-  static void Reflect(Pelorin::TypeBuilder<QSwipes>& t) {
-    t.Field("detectSwipeOnlyAfterRelease", &QSwipes::detectSwipeOnlyAfterRelease);
-    t.Field("minDistanceForSwipe", &QSwipes::minDistanceForSwipe);
-    t.Field("fingerDownPosition", &QSwipes::fingerDownPosition);
-    t.Field("fingerUpPosition", &QSwipes::fingerUpPosition);
+  static void Reflect(engine::TypeBuilder<QSwipes>& t) {
+    PELORIN_FIELD(t, detectSwipeOnlyAfterRelease);
+    PELORIN_FIELD(t, minDistanceForSwipe);
+    PELORIN_FIELD(t, fingerDownPosition);
+    PELORIN_FIELD(t, fingerUpPosition);
   }
 
   /// One event shared by every detector; raised synchronously from the detector's frame tick.
-  static Pelorin::Event<SwipeData>& SwipeHappened();
+  static engine::Event<SwipeData>& SwipeHappened();
 
   /// |dy| > |dx| of the current stretch.
   bool IsVerticalSwipe() const;
@@ -32,11 +32,13 @@ class QSwipes : public Pelorin::Behaviour {
 
   bool detectSwipeOnlyAfterRelease = false;
   float minDistanceForSwipe = 10.0f;              ///< screen pixels
-  Pelorin::Vector2 fingerDownPosition{0.0f};      ///< latest position of the tracked touch, pixels
-  Pelorin::Vector2 fingerUpPosition{0.0f};        ///< where the current stretch began, pixels
+  engine::Vector2 fingerDownPosition{0.0f};      ///< latest position of the tracked touch, pixels
+  engine::Vector2 fingerUpPosition{0.0f};        ///< where the current stretch began, pixels
 
  private:
   void DetectSwipe();
 };
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::QSwipes, "Qorra.Utilities.QSwipes");

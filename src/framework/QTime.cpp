@@ -6,19 +6,19 @@
 #include "engine/routine/RoutineRunner.h"
 #include "engine/tween/Tweens.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 namespace {
 
 // A ramp of the scale from `from` to `to`, scaled time, the library's default ease; not awaited.
 void Ramp(float from, float to, const std::function<void(float)>& apply) {
-  Pelorin::Tweens::To<float>([from] { return from; }, [apply](const float& value) { apply(value); }, to,
+  engine::Tweens::To<float>([from] { return from; }, [apply](const float& value) { apply(value); }, to,
                              QTime::SlowMoLerpDuration);
 }
 
 }  // namespace
 
 float QTime::TimeScale() {
-  Pelorin::Engine* engine = Pelorin::Engine::Current();
+  engine::Engine* engine = engine::Engine::Current();
   return engine ? engine->GetTime().TimeScale() : 1.0f;
 }
 
@@ -27,18 +27,18 @@ void QTime::TimeScale(float) {
   // the spikes rely on their slow motion not slowing anything (see the class comment).
 }
 
-Pelorin::Routine QTime::SlowMoSequence(std::function<void(float)> apply) {
+engine::Routine QTime::SlowMoSequence(std::function<void(float)> apply) {
   Ramp(1.0f, SlowMoTimeScale, apply);
   // The hold is whole milliseconds of real time, begun together with the first ramp.
   const double holdMilliseconds = std::round(static_cast<double>(SlowMoDuration) * 1000.0);
-  co_await Pelorin::Routine::RealSeconds(holdMilliseconds / 1000.0);
+  co_await engine::Routine::RealSeconds(holdMilliseconds / 1000.0);
   Ramp(SlowMoTimeScale, 1.0f, apply);
 }
 
-Pelorin::Routine QTime::SlowMo() {
+engine::Routine QTime::SlowMo() {
   // With no engine there is no clock to slow; the caller must not feel that either.
-  if (!Pelorin::Engine::Current()) return {};
-  return Pelorin::RoutineRunner::Run(SlowMoSequence([](float value) { TimeScale(value); }));
+  if (!engine::Engine::Current()) return {};
+  return engine::RoutineRunner::Run(SlowMoSequence([](float value) { TimeScale(value); }));
 }
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

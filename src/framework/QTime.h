@@ -3,7 +3,7 @@
 
 #include "engine/routine/Routine.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 /// The game's handle on the clock: the time scale and the slow-motion sequence.
 ///
@@ -27,11 +27,11 @@ class QTime {
 
   /// Starts the slow-motion sequence and returns at once; its failures go to the routine runner's
   /// unobserved-failure handler, never to the caller. Returns the unowned routine's handle.
-  static Pelorin::Routine SlowMo();
+  static engine::Routine SlowMo();
   /// The sequence with the scale going to `apply` instead of the TimeScale setter: a ramp from 1 to
   /// SlowMoTimeScale over SlowMoLerpDuration, a wait of SlowMoDuration real seconds begun with it, then
   /// the ramp back to 1. Not started; run it with RoutineRunner.
-  static Pelorin::Routine SlowMoSequence(std::function<void(float)> apply);
+  static engine::Routine SlowMoSequence(std::function<void(float)> apply);
 };
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

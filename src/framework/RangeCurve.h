@@ -5,14 +5,14 @@
 #include "engine/core/Math.h"
 #include "engine/tween/AnimationCurve.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 /// A designer curve over a range of input values. Inside the range `factor` scales the curve's input;
 /// outside it scales the curve's output (kept as designed).
 struct RangeCurve {
   float factor = 1.0f;           ///< multiplier, no unit
-  Pelorin::AnimationCurve curve;  ///< a float function of a float: {"keys": [{"time": .., "value": ..}]}
-  Pelorin::Vector2 range{0.0f, 1.0f};  ///< the two bounds, in either order
+  engine::AnimationCurve curve;  ///< a float function of a float: {"keys": [{"time": .., "value": ..}]}
+  engine::Vector2 range{0.0f, 1.0f};  ///< the two bounds, in either order
 
   float Min() const { return std::min(range.x, range.y); }
   float Max() const { return std::max(range.x, range.y); }
@@ -24,11 +24,11 @@ struct RangeCurve {
     return curve.Evaluate((width > 0.0f ? (value - Min()) / width : 0.0f) * factor);
   }
 
-  static void Reflect(Pelorin::TypeBuilder<RangeCurve>& t) {
-    t.Field("factor", &RangeCurve::factor);
-    t.Field("curve", &RangeCurve::curve);
-    t.Field("range", &RangeCurve::range);
+  static void Reflect(engine::TypeBuilder<RangeCurve>& t) {
+    PELORIN_FIELD(t, factor);
+    PELORIN_FIELD(t, curve);
+    PELORIN_FIELD(t, range);
   }
 };
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

@@ -14,15 +14,15 @@
 #include "framework/Tag3.h"
 #include "framework/Tag4.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Tag1);
-PELORIN_REGISTER_COMPONENT(Qorra::Tag2);
-PELORIN_REGISTER_COMPONENT(Qorra::Tag3);
-PELORIN_REGISTER_COMPONENT(Qorra::Tag4);
-PELORIN_REGISTER_COMPONENT(Qorra::MainCameraMark);
-PELORIN_REGISTER_COMPONENT(Qorra::MainCanvasMark);
-PELORIN_REGISTER_COMPONENT(Qorra::MoneyBarMark);
-PELORIN_REGISTER_COMPONENT(Qorra::PlayerCameraMark);
-PELORIN_REGISTER_COMPONENT(OculaneMark);
-PELORIN_REGISTER_COMPONENT(Qorra::PlayerColliderMark);
-PELORIN_REGISTER_COMPONENT(Qorra::Samples);
-PELORIN_REGISTER_COMPONENT(Qorra::SceneContext);
+PELORIN_REGISTER_COMPONENT(pelorin::game::Tag1);
+PELORIN_REGISTER_COMPONENT(pelorin::game::Tag2);
+PELORIN_REGISTER_COMPONENT(pelorin::game::Tag3);
+PELORIN_REGISTER_COMPONENT(pelorin::game::Tag4);
+PELORIN_REGISTER_COMPONENT(pelorin::game::MainCameraMark);
+PELORIN_REGISTER_COMPONENT(pelorin::game::MainCanvasMark);
+PELORIN_REGISTER_COMPONENT(pelorin::game::MoneyBarMark);
+PELORIN_REGISTER_COMPONENT(pelorin::game::PlayerCameraMark);
+PELORIN_REGISTER_COMPONENT(pelorin::game::OculaneMark);
+PELORIN_REGISTER_COMPONENT(pelorin::game::PlayerColliderMark);
+PELORIN_REGISTER_COMPONENT(pelorin::game::Samples);
+PELORIN_REGISTER_COMPONENT(pelorin::game::SceneContext);

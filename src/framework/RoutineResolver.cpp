@@ -2,50 +2,50 @@
 
 #include "engine/assets/Reflection.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::RoutineResolver);
+PELORIN_REGISTER_COMPONENT(pelorin::game::RoutineResolver);
 
-namespace Qorra {
+namespace pelorin::game {
 
 namespace {
-void PauseAndKill(const Pelorin::TweenRef& tween) {
+void PauseAndKill(const engine::TweenRef& tween) {
   if (!tween) return;
   tween->Pause();
   tween->Kill(false);
 }
 }  // namespace
 
-void RoutineResolver::Run(Pelorin::TweenRef tween, const std::string& id) {
+void RoutineResolver::Run(engine::TweenRef tween, const std::string& id) {
   auto it = _tweens.find(id);
   if (it != _tweens.end()) PauseAndKill(it->second);
   if (tween) tween->Play();
   _tweens[id] = std::move(tween);
 }
 
-void RoutineResolver::Run(Pelorin::Routine routine, const std::string& id) {
+void RoutineResolver::Run(engine::Routine routine, const std::string& id) {
   auto it = _routines.find(id);
   if (it != _routines.end()) it->second.Stop();
   _routines[id] = std::move(routine);
 }
 
-Pelorin::TweenRef RoutineResolver::GetTween(const std::string& id) const {
+engine::TweenRef RoutineResolver::GetTween(const std::string& id) const {
   auto it = _tweens.find(id);
   return it != _tweens.end() ? it->second : nullptr;
 }
 
-Pelorin::Routine RoutineResolver::GetRoutine(const std::string& id) const {
+engine::Routine RoutineResolver::GetRoutine(const std::string& id) const {
   auto it = _routines.find(id);
-  return it != _routines.end() ? it->second : Pelorin::Routine{};
+  return it != _routines.end() ? it->second : engine::Routine{};
 }
 
 bool RoutineResolver::IsTweenPlaying(const std::string& id) const {
-  const Pelorin::TweenRef tween = GetTween(id);
+  const engine::TweenRef tween = GetTween(id);
   return tween && tween->IsPlaying();
 }
 
 void RoutineResolver::StopTween(const std::string& id) { PauseAndKill(GetTween(id)); }
 
 void RoutineResolver::StopRoutine(const std::string& id) {
-  if (Pelorin::Routine routine = GetRoutine(id)) routine.Stop();
+  if (engine::Routine routine = GetRoutine(id)) routine.Stop();
 }
 
-}  // namespace Qorra
+}  // namespace pelorin::game

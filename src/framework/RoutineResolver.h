@@ -6,21 +6,21 @@
 #include "engine/tween/Tween.h"
 #include "framework/SmartScript.h"
 
-namespace Qorra {
+namespace pelorin::game {
 
 /// A keyed registry of running tweens and routines: running a new one under an id stops the old one
 /// first, so a repeated effect never runs twice at once. Entries stay for the component's life.
-class RoutineResolver : public Utilities::SmartScript {
+class RoutineResolver : public SmartScript {
  public:
   /// Pauses and kills (without completing) the tween under `id`, then registers this one and plays it.
-  void Run(Pelorin::TweenRef tween, const std::string& id);
+  void Run(engine::TweenRef tween, const std::string& id);
   /// Stops the routine under `id`, then registers this one (the caller has started it).
-  void Run(Pelorin::Routine routine, const std::string& id);
+  void Run(engine::Routine routine, const std::string& id);
 
   /// The registered tween, or null.
-  Pelorin::TweenRef GetTween(const std::string& id) const;
+  engine::TweenRef GetTween(const std::string& id) const;
   /// The registered routine, or an empty handle.
-  Pelorin::Routine GetRoutine(const std::string& id) const;
+  engine::Routine GetRoutine(const std::string& id) const;
   /// A tween is registered under `id` and playing.
   bool IsTweenPlaying(const std::string& id) const;
   /// Pauses and kills the registered tween; its entry stays.
@@ -29,8 +29,10 @@ class RoutineResolver : public Utilities::SmartScript {
   void StopRoutine(const std::string& id);
 
  private:
-  std::map<std::string, Pelorin::TweenRef> _tweens;
-  std::map<std::string, Pelorin::Routine> _routines;
+  std::map<std::string, engine::TweenRef> _tweens;
+  std::map<std::string, engine::Routine> _routines;
 };
 
-}  // namespace Qorra
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::RoutineResolver, "Qorra.RoutineResolver");

@@ -1,9 +1,11 @@
 #pragma once
 #include "engine/core/Component.h"
 
-namespace Qorra {
+namespace pelorin::game {
 
 /// The demo tooling's scene component; the game only ever looks it up.
-class Samples : public Pelorin::Behaviour {};
+class Samples : public engine::Behaviour {};
 
-}  // namespace Qorra
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::Samples, "Qorra.Samples");

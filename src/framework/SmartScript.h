@@ -5,12 +5,12 @@
 #include "framework/ComponentQueries.h"
 #include "framework/LookupChecks.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 /// The base of most game components: the eight lookups, starting from its own entity. Each runs its
 /// query on every call (nothing is cached). With `canBeNull` false a missing single result fails with
 /// "Single NOT found ..."; sequences always come back, empty when nothing matches.
-class SmartScript : public Pelorin::Behaviour {
+class SmartScript : public engine::Behaviour {
  public:
   template <class T>
   T* Get(bool canBeNull = true) const {
@@ -57,4 +57,4 @@ class SmartScript : public Pelorin::Behaviour {
   }
 };
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

@@ -2,8 +2,8 @@
 
 #include "core/CoreSettingsAccess.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 bool SmartScriptAlloc::IsAllocationEnabled() const { return CoreSettingsAccess::Get().allocationEnabled && _isAlloc; }
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

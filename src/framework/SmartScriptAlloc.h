@@ -9,13 +9,13 @@
 #include "engine/core/Ref.h"
 #include "framework/ComponentQueries.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 /// A component whose lookups remember their result per class, one cache per lookup kind, as long as
 /// allocation is enabled (the core settings' switch and this component's own `_isAlloc`). A stored
 /// result, a stored none included, is returned without a query. Lookups here are strict by default:
 /// a missing result fails with "Component was not found!".
-class SmartScriptAlloc : public Pelorin::Behaviour {
+class SmartScriptAlloc : public engine::Behaviour {
  public:
   template <class T>
   T* Get(bool canBeNull = false) { return Single<T>(_getCache, canBeNull, [&] { return ComponentQueries::Get<T>(GetEntity()); }); }
@@ -56,8 +56,8 @@ class SmartScriptAlloc : public Pelorin::Behaviour {
   }
 
  protected:
-  using SingleCache = std::map<std::type_index, Pelorin::Ref<Pelorin::Component>>;
-  using ManyCache = std::map<std::type_index, std::vector<Pelorin::Ref<Pelorin::Component>>>;
+  using SingleCache = std::map<std::type_index, engine::Ref<engine::Component>>;
+  using ManyCache = std::map<std::type_index, std::vector<engine::Ref<engine::Component>>>;
 
   std::unique_ptr<SingleCache> _getCache, _parentGetCache, _childrenGetCache, _findCache;
   std::unique_ptr<ManyCache> _getsCache, _parentGetsCache, _childrenGetsCache, _findsCache;
@@ -81,10 +81,10 @@ class SmartScriptAlloc : public Pelorin::Behaviour {
     if (alloc && cache)
       if (auto it = cache->find(typeid(T)); it != cache->end()) return static_cast<T*>(it->second.Get());
     T* result = query();
-    if (!result && !canBeNull) throw Pelorin::Failure("Component was not found!");
+    if (!result && !canBeNull) throw engine::Failure("Component was not found!");
     if (alloc) {
       if (!cache) cache = std::make_unique<SingleCache>();
-      (*cache)[typeid(T)] = Pelorin::Ref<Pelorin::Component>(result);
+      (*cache)[typeid(T)] = engine::Ref<engine::Component>(result);
     }
     return result;
   }
@@ -111,4 +111,4 @@ class SmartScriptAlloc : public Pelorin::Behaviour {
   }
 };
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

@@ -1,9 +1,11 @@
 #pragma once
 #include "framework/SmartScript.h"
 
-namespace Qorra {
+namespace pelorin::game {
 
 /// A free-purpose tag designers put on entities to find them by.
-class Tag2 : public Utilities::SmartScript {};
+class Tag2 : public SmartScript {};
 
-}  // namespace Qorra
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::Tag2, "Qorra.Tag2");

@@ -1,9 +1,11 @@
 #pragma once
 #include "framework/SmartScript.h"
 
-namespace Qorra {
+namespace pelorin::game {
 
 /// A free-purpose tag designers put on entities to find them by.
-class Tag3 : public Utilities::SmartScript {};
+class Tag3 : public SmartScript {};
 
-}  // namespace Qorra
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::Tag3, "Qorra.Tag3");

@@ -1,9 +1,11 @@
 #pragma once
 #include "framework/SmartScript.h"
 
-namespace Qorra {
+namespace pelorin::game {
 
 /// A free-purpose tag designers put on entities to find them by.
-class Tag4 : public Utilities::SmartScript {};
+class Tag4 : public SmartScript {};
 
-}  // namespace Qorra
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::Tag4, "Qorra.Tag4");

@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
-namespace Pelorin {
+namespace pelorin::engine {
 class Transform;
-}
+}  // namespace pelorin::engine
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 /// Named container entities to keep run-time objects (projectiles...) together in the hierarchy.
 class TransformFolders {
@@ -13,8 +13,8 @@ class TransformFolders {
   /// The transform of the active entity named `name`; when there is none, a new entity named
   /// `name` + " [created at runtime]" in the active scene. That name never matches `name` again, so
   /// each call for a missing folder makes another one.
-  static Pelorin::Transform& Get(const std::string& name);
-  static Pelorin::Transform& Projectiles() { return Get("Projectiles"); }
+  static engine::Transform& Get(const std::string& name);
+  static engine::Transform& Projectiles() { return Get("Projectiles"); }
 };
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

@@ -3,22 +3,22 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
-std::vector<Pelorin::Transform*> TransformSugar::GetChildTransforms(const Pelorin::Transform& target) {
+std::vector<engine::Transform*> TransformSugar::GetChildTransforms(const engine::Transform& target) {
   return target.Children();
 }
 
-Pelorin::Transform* TransformSugar::GetLastChild(const Pelorin::Transform& target) {
+engine::Transform* TransformSugar::GetLastChild(const engine::Transform& target) {
   return target.ChildCount() == 0 ? nullptr : &target.GetChild(target.ChildCount() - 1);
 }
 
-void TransformSugar::ClearChildren(Pelorin::Transform& target) {
+void TransformSugar::ClearChildren(engine::Transform& target) {
   // Destroying a child takes it out of the list being walked, so walk a copy.
-  std::vector<Pelorin::Ref<Pelorin::Entity>> children;
-  for (Pelorin::Transform* child : target.Children()) children.emplace_back(&child->GetEntity());
+  std::vector<engine::Ref<engine::Entity>> children;
+  for (engine::Transform* child : target.Children()) children.emplace_back(&child->GetEntity());
   for (auto& child : children)
     if (child) target.GetEngine().DestroyNow(*child);
 }
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

@@ -1,13 +1,13 @@
 #include "framework/Vector3ClassSugar.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
-using Pelorin::Transform;
-using Pelorin::Vector3;
+using engine::Transform;
+using engine::Vector3;
 
 Vector3ClassSugar::Vector3Class Vector3ClassSugar::Bind(Transform* transform, Vector3 (*get)(const Transform&),
                                                         void (*set)(Transform&, const Vector3&)) {
-  Pelorin::Ref<Transform> ref(transform);
+  engine::Ref<Transform> ref(transform);
   if (!ref) throw MissingReference();
   return Vector3Class([ref, get] { return get(*Live(ref)); }, [ref, set](const Vector3& v) { set(*Live(ref), v); });
 }
@@ -31,4 +31,4 @@ Vector3ClassSugar::Vector3Class Vector3ClassSugar::LocalEuler(Transform* t) {
               [](Transform& x, const Vector3& v) { x.SetLocalEulerAngles(v); });
 }
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

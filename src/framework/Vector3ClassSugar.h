@@ -6,21 +6,21 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 /// One component of a live vector at a time: x, y and z read the vector; writing one reads it, replaces
 /// that component and writes the whole vector back.
 class Vector3ClassSugar {
  public:
   /// A missing target: the failure names the argument, "target".
-  class MissingReference : public Pelorin::Failure {
+  class MissingReference : public engine::Failure {
    public:
-    MissingReference() : Pelorin::Failure("target") {}
+    MissingReference() : engine::Failure("target") {}
   };
 
   class Vector3Class {
    public:
-    Vector3Class(std::function<Pelorin::Vector3()> getter, std::function<void(const Pelorin::Vector3&)> setter)
+    Vector3Class(std::function<engine::Vector3()> getter, std::function<void(const engine::Vector3&)> setter)
         : getter(std::move(getter)), setter(std::move(setter)) {}
     float x() const { return getter().x; }
     float y() const { return getter().y; }
@@ -29,38 +29,38 @@ class Vector3ClassSugar {
     void y(float v) { Write(1, v); }
     void z(float v) { Write(2, v); }
 
-    std::function<Pelorin::Vector3()> getter;
-    std::function<void(const Pelorin::Vector3&)> setter;
+    std::function<engine::Vector3()> getter;
+    std::function<void(const engine::Vector3&)> setter;
 
    private:
     void Write(int axis, float v) {
-      Pelorin::Vector3 value = getter();
+      engine::Vector3 value = getter();
       value[axis] = v;
       setter(value);
     }
   };
 
-  static Vector3Class Position(Pelorin::Transform* transform);
-  static Vector3Class LocalPosition(Pelorin::Transform* transform);
-  static Vector3Class Euler(Pelorin::Transform* transform);
-  static Vector3Class LocalEuler(Pelorin::Transform* transform);
+  static Vector3Class Position(engine::Transform* transform);
+  static Vector3Class LocalPosition(engine::Transform* transform);
+  static Vector3Class Euler(engine::Transform* transform);
+  static Vector3Class LocalEuler(engine::Transform* transform);
   /// Any body with GetVelocity / SetVelocity (the physics layer's rigidbody).
   template <class Body>
   static Vector3Class Velocity(Body* body) {
-    Pelorin::Ref<Body> ref(body);
+    engine::Ref<Body> ref(body);
     if (!ref) throw MissingReference();
     return Vector3Class([ref] { return Live(ref)->GetVelocity(); },
-                        [ref](const Pelorin::Vector3& v) { Live(ref)->SetVelocity(v); });
+                        [ref](const engine::Vector3& v) { Live(ref)->SetVelocity(v); });
   }
 
  private:
   template <class T>
-  static T* Live(const Pelorin::Ref<T>& ref) {
+  static T* Live(const engine::Ref<T>& ref) {
     if (!ref) throw MissingReference();
     return ref.Get();
   }
-  static Vector3Class Bind(Pelorin::Transform* transform, Pelorin::Vector3 (*get)(const Pelorin::Transform&),
-                           void (*set)(Pelorin::Transform&, const Pelorin::Vector3&));
+  static Vector3Class Bind(engine::Transform* transform, engine::Vector3 (*get)(const engine::Transform&),
+                           void (*set)(engine::Transform&, const engine::Vector3&));
 };
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

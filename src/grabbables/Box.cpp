@@ -4,10 +4,14 @@
 #include "framework/GameplaySugar.h"
 #include "grabbables/WallIgnoreMarker.h"
 
-PELORIN_REGISTER_COMPONENT(Box);
-PELORIN_REGISTER_COMPONENT(WallIgnoreMarker);
+PELORIN_REGISTER_COMPONENT(pelorin::game::Box);
+PELORIN_REGISTER_COMPONENT(pelorin::game::WallIgnoreMarker);
 
-void Box::OnContact(const Pelorin::Contact& contact) {
-  if (Qorra::Utilities::GameplaySugar::Is<WallIgnoreMarker>(contact)) return;
-  if (_state == Qorra::WeaponState::Drop && _breakIntoPieces) BreakIntoPieces();
+namespace pelorin::game {
+
+void Box::OnContact(const engine::Contact& contact) {
+  if (GameplaySugar::Is<WallIgnoreMarker>(contact)) return;
+  if (_state == WeaponState::Drop && _breakIntoPieces) BreakIntoPieces();
 }
+
+}  // namespace pelorin::game

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Qorra {
+namespace pelorin::game {
 
 float InputToOutputRange::InputToOutput(float input) const {
   const float span = inputRange.max - inputRange.min;
@@ -12,4 +12,4 @@ float InputToOutputRange::InputToOutput(float input) const {
   return outputRange.min + (outputRange.max - outputRange.min) * fraction;
 }
 
-}  // namespace Qorra
+}  // namespace pelorin::game

@@ -5,23 +5,23 @@
 #include "framework/ComponentQueries.h"
 #include "framework/GameplaySugar.h"
 
-namespace Qorra {
+namespace pelorin::game {
 
-void Shatter::ScatterPieces(Pelorin::Entity& dust, float force, const Pelorin::Vector3& centre, float radius,
+void Shatter::ScatterPieces(engine::Entity& dust, float force, const engine::Vector3& centre, float radius,
                             float partDestroyTime, bool freePieces) {
-  Utilities::GameplaySugar::DeattachOn(dust);
-  Pelorin::Engine& engine = dust.GetEngine();
-  for (Pelorin::Rigidbody* piece : Utilities::ComponentQueries::ChildrenGets<Pelorin::Rigidbody>(dust)) {
+  GameplaySugar::DeattachOn(dust);
+  engine::Engine& engine = dust.GetEngine();
+  for (engine::Rigidbody* piece : ComponentQueries::ChildrenGets<engine::Rigidbody>(dust)) {
     if (freePieces) piece->SetKinematic(false);
     piece->AddExplosionForce(force, centre, radius);
     engine.Destroy(piece->GetEntity(), partDestroyTime);
   }
 }
 
-void Shatter::ReleaseEffect(Pelorin::ParticleSystem& effect, float delay) {
+void Shatter::ReleaseEffect(engine::ParticleSystem& effect, float delay) {
   effect.GetTransform().SetParent(nullptr, true);
   effect.Play();
   effect.GetEngine().Destroy(effect.GetEntity(), delay);
 }
 
-}  // namespace Qorra
+}  // namespace pelorin::game

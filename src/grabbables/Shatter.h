@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
 
-namespace Qorra {
+namespace pelorin::game {
 
 /// What a breaking weapon or prop does with its remains.
 class Shatter {
@@ -12,10 +12,10 @@ class Shatter {
   /// Detaches the prepared pieces under `dust` (switched on, world pose kept), blows every piece's body away
   /// from `centre` and removes each piece `partDestroyTime` seconds of game time later. With `freePieces` the
   /// bodies are made dynamic first (pieces that waited kinematic inside the whole).
-  static void ScatterPieces(Pelorin::Entity& dust, float force, const Pelorin::Vector3& centre, float radius,
+  static void ScatterPieces(engine::Entity& dust, float force, const engine::Vector3& centre, float radius,
                             float partDestroyTime, bool freePieces);
   /// Lets the destroy effect play on by itself after its owner is gone, and removes it `delay` seconds later.
-  static void ReleaseEffect(Pelorin::ParticleSystem& effect, float delay);
+  static void ReleaseEffect(engine::ParticleSystem& effect, float delay);
 };
 
-}  // namespace Qorra
+}  // namespace pelorin::game

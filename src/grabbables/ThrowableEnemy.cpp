@@ -9,13 +9,13 @@
 #include "engine/tween/Tweens.h"
 #include "framework/GameplaySugar.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Qorra::ThrowableEnemy);
+PELORIN_REGISTER_COMPONENT(pelorin::game::ThrowableEnemy);
 
-namespace Qorra::Qorra {
+namespace pelorin::game {
 
 namespace {
-Pelorin::Vector3 RandomVector(const Pelorin::FloatRange& range) {
-  Pelorin::Random& random = Pelorin::Random::Global();
+engine::Vector3 RandomVector(const engine::FloatRange& range) {
+  engine::Random& random = engine::Random::Global();
   const float x = random.Range(range.min, range.max);
   const float y = random.Range(range.min, range.max);
   const float z = random.Range(range.min, range.max);
@@ -25,59 +25,59 @@ Pelorin::Vector3 RandomVector(const Pelorin::FloatRange& range) {
 // loaded body is still held, when nothing of it is active in the hierarchy yet, so the scene's
 // active-only lookups would find nothing there.
 template <class T>
-void AppendSwitchedOn(Pelorin::Entity& e, std::vector<T*>& out) {
+void AppendSwitchedOn(engine::Entity& e, std::vector<T*>& out) {
   if (!e.IsActiveSelf()) return;
   e.AppendComponents(out);
-  for (Pelorin::Transform* child : e.GetTransform().Children()) AppendSwitchedOn(child->GetEntity(), out);
+  for (engine::Transform* child : e.GetTransform().Children()) AppendSwitchedOn(child->GetEntity(), out);
 }
 
 }  // namespace
 
-void ThrowableEnemy::Reflect(Pelorin::TypeBuilder<ThrowableEnemy>& t) {
-  t.Field("_throwFactor", &ThrowableEnemy::_throwFactor);
-  t.Field("_impact", &ThrowableEnemy::_impact);
-  t.Field("_randomForcesAmplitude", &ThrowableEnemy::_randomForcesAmplitude);
-  t.Field("_delayBetweensShakes", &ThrowableEnemy::_delayBetweensShakes);
-  t.Field("_randomTorqueAmplitude", &ThrowableEnemy::_randomTorqueAmplitude);
-  t.Field("_animateColorsDelay", &ThrowableEnemy::_animateColorsDelay);
-  t.Field("_deathMaterial", &ThrowableEnemy::_deathMaterial);
-  t.Field("_deathColorDuration", &ThrowableEnemy::_deathColorDuration);
+void ThrowableEnemy::Reflect(engine::TypeBuilder<ThrowableEnemy>& t) {
+  PELORIN_FIELD(t, _throwFactor);
+  PELORIN_FIELD(t, _impact);
+  PELORIN_FIELD(t, _randomForcesAmplitude);
+  PELORIN_FIELD(t, _delayBetweensShakes);
+  PELORIN_FIELD(t, _randomTorqueAmplitude);
+  PELORIN_FIELD(t, _animateColorsDelay);
+  PELORIN_FIELD(t, _deathMaterial);
+  PELORIN_FIELD(t, _deathColorDuration);
   t.Method("OnTake", &ThrowableEnemy::OnTake);
 }
 
 void ThrowableEnemy::OnValidate() {
-  std::vector<::Qorra::Weapon*> weapons;
+  std::vector<Weapon*> weapons;
   AppendSwitchedOn(GetEntity(), weapons);
-  for (::Qorra::Weapon* weapon : weapons) weapon->throwForceFactor = _throwFactor;
-  std::vector<Pelorin::CableShape*> shapes;
+  for (Weapon* weapon : weapons) weapon->throwForceFactor = _throwFactor;
+  std::vector<engine::CableShape*> shapes;
   AppendSwitchedOn(GetEntity(), shapes);
-  for (Pelorin::CableShape* shape : shapes) shape->SetFreezeRotation(false);
+  for (engine::CableShape* shape : shapes) shape->SetFreezeRotation(false);
 }
 
 void ThrowableEnemy::OnEnable() {
   _rbs.clear();
-  for (Pelorin::Rigidbody* body : ChildrenGets<Pelorin::Rigidbody>()) _rbs.emplace_back(body);
+  for (engine::Rigidbody* body : ChildrenGets<engine::Rigidbody>()) _rbs.emplace_back(body);
   _weapons.clear();
-  for (::Qorra::Weapon* weapon : ChildrenGets<::Qorra::Weapon>()) _weapons.emplace_back(weapon);
+  for (Weapon* weapon : ChildrenGets<Weapon>()) _weapons.emplace_back(weapon);
 
   // Listeners stay across a disable, so enabling again adds a second set; both sets do the same.
   for (const auto& weapon : _weapons) {
     weapon->OnTake.Add(this, &ThrowableEnemy::OnTake);
     weapon->OnDrop.Add(this, &ThrowableEnemy::OnPartDropped);
   }
-  Pelorin::RoutineRunner::Run(Shaking(Pelorin::Ref<ThrowableEnemy>(this)), this);
+  engine::RoutineRunner::Run(Shaking(engine::Ref<ThrowableEnemy>(this)), this);
 }
 
-Pelorin::Routine ThrowableEnemy::Shaking(Pelorin::Ref<ThrowableEnemy> self) {
+engine::Routine ThrowableEnemy::Shaking(engine::Ref<ThrowableEnemy> self) {
   while (self && self->IsActiveAndEnabled()) {
-    const Pelorin::FloatRange delay = self->_delayBetweensShakes;
-    co_await Pelorin::Routine::Seconds(Pelorin::Random::Global().Range(delay.min, delay.max));
+    const engine::FloatRange delay = self->_delayBetweensShakes;
+    co_await engine::Routine::Seconds(engine::Random::Global().Range(delay.min, delay.max));
     if (!self) co_return;
     for (const auto& body : self->_rbs) {
       if (!body) continue;
       // Draw the force before the torque: six independent draws a body, in that order.
-      const Pelorin::Vector3 force = RandomVector(self->_randomForcesAmplitude);
-      const Pelorin::Vector3 torque = RandomVector(self->_randomTorqueAmplitude);
+      const engine::Vector3 force = RandomVector(self->_randomForcesAmplitude);
+      const engine::Vector3 torque = RandomVector(self->_randomTorqueAmplitude);
       // A kinematic part ignores pushes, so the twitching shows only once the body has gone limp.
       body->AddForce(force);
       body->AddTorque(torque);
@@ -90,13 +90,13 @@ void ThrowableEnemy::OnTake() {
     if (body) body->SetKinematic(false);
   // The grabbed limb leaves the hook-target layer by itself; the rest of the body hangs from it at the
   // hand and must not collide with the agent either.
-  if (const auto* settings = Utilities::SettingsFacade::gameData()) SetPartsLayer(settings->TempLayerID);
+  if (const auto* settings = SettingsFacade::gameData()) SetPartsLayer(settings->TempLayerID);
   if (_impact) _impact->SetActive(true);
 }
 
 void ThrowableEnemy::SetPartsLayer(int layer) {
   for (const auto& body : _rbs)
-    if (body) Utilities::GameplaySugar::SetLayerRecursively(&body->GetEntity(), layer);
+    if (body) GameplaySugar::SetLayerRecursively(&body->GetEntity(), layer);
 }
 
 void ThrowableEnemy::OnPartDropped() {
@@ -104,24 +104,24 @@ void ThrowableEnemy::OnPartDropped() {
   // if the body is gone by then.
   _isKilled = true;
   // The throw is over: the whole body can be hit and hooked again, as the thrown limb can.
-  if (const auto* settings = Utilities::SettingsFacade::gameData()) SetPartsLayer(settings->HookTargetLayerID);
-  Pelorin::RoutineRunner::Run(ColorToGray(Pelorin::Ref<ThrowableEnemy>(this)));
+  if (const auto* settings = SettingsFacade::gameData()) SetPartsLayer(settings->HookTargetLayerID);
+  engine::RoutineRunner::Run(ColorToGray(engine::Ref<ThrowableEnemy>(this)));
 }
 
-Pelorin::Routine ThrowableEnemy::ColorToGray(Pelorin::Ref<ThrowableEnemy> self) {
+engine::Routine ThrowableEnemy::ColorToGray(engine::Ref<ThrowableEnemy> self) {
   self->_isKilled = true;
-  co_await Pelorin::Routine::Seconds(self->_animateColorsDelay);
+  co_await engine::Routine::Seconds(self->_animateColorsDelay);
   if (!self) co_return;
-  for (Pelorin::MeshRenderer* renderer : self->ChildrenGets<Pelorin::MeshRenderer>()) {
-    Pelorin::Ref<Pelorin::MeshRenderer> ref(renderer);
-    auto tween = Pelorin::Tweens::ColorTo(
-        [ref] { return ref ? ref->GetMaterial().GetColor() : Pelorin::Color(); },
-        [ref](const Pelorin::Color& c) {
+  for (engine::MeshRenderer* renderer : self->ChildrenGets<engine::MeshRenderer>()) {
+    engine::Ref<engine::MeshRenderer> ref(renderer);
+    auto tween = engine::Tweens::ColorTo(
+        [ref] { return ref ? ref->GetMaterial().GetColor() : engine::Color(); },
+        [ref](const engine::Color& c) {
           if (ref) ref->GetMaterial().SetColor(c);
         },
         self->_deathMaterial, self->_deathColorDuration);
-    tween->SetTarget(Pelorin::Ref<Pelorin::Object>(renderer));
+    tween->SetTarget(engine::Ref<engine::Object>(renderer));
   }
 }
 
-}  // namespace Qorra::Qorra
+}  // namespace pelorin::game

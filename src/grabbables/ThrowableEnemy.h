@@ -10,13 +10,13 @@
 #include "framework/SmartScript.h"
 #include "grabbables/Weapon.h"
 
-namespace Qorra::Qorra {
+namespace pelorin::game {
 
 /// The root of a ragdoll enemy whose limbs are weapons. While alive the body twitches with random
 /// pushes; the first pull on any limb makes the whole body go limp and turns the impact effect on; when a
 /// thrown limb ends its drop phase the enemy counts as killed (for good), and a little later its skin
 /// fades to the death colour. There is no health: the throw alone kills.
-class ThrowableEnemy : public Utilities::SmartScript {
+class ThrowableEnemy : public SmartScript {
  public:
   /// True once a thrown limb has ended its drop phase; never false again.
   bool IsKilled() const { return _isKilled; }
@@ -31,34 +31,36 @@ class ThrowableEnemy : public Utilities::SmartScript {
   /// Collects the parts, subscribes to every limb and starts twitching.
   void OnEnable() override;
 
-  static void Reflect(Pelorin::TypeBuilder<ThrowableEnemy>& t);
+  static void Reflect(engine::TypeBuilder<ThrowableEnemy>& t);
 
   /// Copied into throwForceFactor of every limb when the template is loaded.
   float _throwFactor = 1.0f;
   /// Switched on when the body is first pulled.
-  Pelorin::Ref<Pelorin::Entity> _impact;
+  engine::Ref<engine::Entity> _impact;
   /// Range of each component of a random push, newtons.
-  Pelorin::FloatRange _randomForcesAmplitude{-1.0f, 1.0f};
+  engine::FloatRange _randomForcesAmplitude{-1.0f, 1.0f};
   /// Range of the pause between pushes, seconds of scaled time.
-  Pelorin::FloatRange _delayBetweensShakes{0.5f, 1.0f};
+  engine::FloatRange _delayBetweensShakes{0.5f, 1.0f};
   /// Range of each component of a random twist, newton metres.
-  Pelorin::FloatRange _randomTorqueAmplitude{-1.0f, 1.0f};
+  engine::FloatRange _randomTorqueAmplitude{-1.0f, 1.0f};
   /// Pause between being killed and the colour fade, seconds.
   float _animateColorsDelay = 0.5f;
   /// The colour the skin fades to.
-  Pelorin::Color _deathMaterial{0.5f, 0.5f, 0.5f, 1.0f};
+  engine::Color _deathMaterial{0.5f, 0.5f, 0.5f, 1.0f};
   /// Length of the fade, seconds.
   float _deathColorDuration = 1.0f;
 
  private:
-  static Pelorin::Routine Shaking(Pelorin::Ref<ThrowableEnemy> self);
-  static Pelorin::Routine ColorToGray(Pelorin::Ref<ThrowableEnemy> self);
+  static engine::Routine Shaking(engine::Ref<ThrowableEnemy> self);
+  static engine::Routine ColorToGray(engine::Ref<ThrowableEnemy> self);
   void OnPartDropped();
   void SetPartsLayer(int layer);
 
   bool _isKilled = false;
-  std::vector<Pelorin::Ref<::Qorra::Weapon>> _weapons;
-  std::vector<Pelorin::Ref<Pelorin::Rigidbody>> _rbs;
+  std::vector<engine::Ref<Weapon>> _weapons;
+  std::vector<engine::Ref<engine::Rigidbody>> _rbs;
 };
 
-}  // namespace Qorra::Qorra
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::ThrowableEnemy, "Qorra.Qorra.ThrowableEnemy");

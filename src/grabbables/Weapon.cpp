@@ -10,22 +10,20 @@
 #include "framework/ComponentQueries.h"
 #include "framework/GameplaySugar.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Weapon);
+PELORIN_REGISTER_COMPONENT(pelorin::game::Weapon);
 
-namespace Qorra {
+namespace pelorin::game {
 
-using Utilities::GameplaySugar;
-using Utilities::SettingsFacade;
 
-void Weapon::Reflect(Pelorin::TypeBuilder<Weapon>& t) {
-  t.Field("throwForceFactor", &Weapon::throwForceFactor);
-  t.Field("_type", &Weapon::_type);
-  t.Field("_bloodEffect", &Weapon::_bloodEffect);
-  t.Field("_destroyEffect", &Weapon::_destroyEffect);
-  t.Field("_breakIntoPieces", &Weapon::_breakIntoPieces);
-  t.Field("_dust", &Weapon::_dust);
-  t.Field("_weaponVelocityToExplosiveForce", &Weapon::_weaponVelocityToExplosiveForce);
-  t.Field("_block", &Weapon::_block);
+void Weapon::Reflect(engine::TypeBuilder<Weapon>& t) {
+  PELORIN_FIELD(t, throwForceFactor);
+  PELORIN_FIELD(t, _type);
+  PELORIN_FIELD(t, _bloodEffect);
+  PELORIN_FIELD(t, _destroyEffect);
+  PELORIN_FIELD(t, _breakIntoPieces);
+  PELORIN_FIELD(t, _dust);
+  PELORIN_FIELD(t, _weaponVelocityToExplosiveForce);
+  PELORIN_FIELD(t, _block);
   t.Method("Take", &Weapon::Take);
   t.Method("Drop", &Weapon::Drop);
   t.Method("SetPhysic", &Weapon::SetPhysic);
@@ -36,12 +34,12 @@ void Weapon::OnCreate() {
   _param.reset();
   // A copy, not a pointer into the table: the settings asset may be reloaded under a live weapon.
   if (const auto* settings = SettingsFacade::gameData())
-    for (const Gameplay::WeaponParam& p : settings->WeaponParams)
+    for (const WeaponParam& p : settings->WeaponParams)
       if (p.Type == _type) {
         _param = p;
         break;
       }
-  _rb = Get<Pelorin::Rigidbody>();
+  _rb = Get<engine::Rigidbody>();
   Init();
 }
 
@@ -54,17 +52,17 @@ void Weapon::Take() {
 
 void Weapon::Drop() {
   if (!_param) {
-    Pelorin::LogError("The weapon " + GetEntity().GetName() + " has no tuning record for its type " +
+    engine::LogError("The weapon " + GetEntity().GetName() + " has no tuning record for its type " +
                       std::to_string(static_cast<int>(_type)) + " in GameplaySettings.WeaponParams");
     return;
   }
   // Not owned by the weapon: switching it or its entity off must not cancel the phase, or the weapon
   // would keep the temporary layer for good and a thrown limb's enemy would never count as killed.
-  Pelorin::RoutineRunner::Of(GetEngine()).Start(DropPhase(Pelorin::Ref<Weapon>(this), _param->OffCollisionTime));
+  engine::RoutineRunner::Of(GetEngine()).Start(DropPhase(engine::Ref<Weapon>(this), _param->OffCollisionTime));
 }
 
-Pelorin::Routine Weapon::DropPhase(Pelorin::Ref<Weapon> self, float seconds) {
-  co_await Pelorin::Routine::Seconds(seconds);
+engine::Routine Weapon::DropPhase(engine::Ref<Weapon> self, float seconds) {
+  co_await engine::Routine::Seconds(seconds);
   // Only destroying the weapon ends the phase early, and then quietly.
   if (!self) co_return;
   if (const auto* settings = SettingsFacade::gameData())
@@ -83,15 +81,15 @@ void Weapon::BreakIntoPieces() {
   const float radius = settings ? settings->playerExplosiveRadius : 0.0f;
   const float partDestroyTime = settings ? settings->partDestroyTime : 0.0f;
   const float effectDelay = settings ? settings->ParticleDestrpyDelay : 0.0f;
-  Pelorin::Engine& engine = GetEngine();
+  engine::Engine& engine = GetEngine();
 
   if (_dust) {
     const float force = _weaponVelocityToExplosiveForce.InputToOutput(_rb ? glm::length(_rb->GetVelocity()) : 0.0f);
-    const Pelorin::Vector3 centre = _rb ? _rb->GetPosition() : GetTransform().GetPosition();
+    const engine::Vector3 centre = _rb ? _rb->GetPosition() : GetTransform().GetPosition();
     Shatter::ScatterPieces(*_dust, force, centre, radius, partDestroyTime, false);
   }
   if (_destroyEffect) Shatter::ReleaseEffect(*_destroyEffect, effectDelay);
   engine.Destroy(GetEntity());
 }
 
-}  // namespace Qorra
+}  // namespace pelorin::game

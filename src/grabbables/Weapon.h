@@ -13,7 +13,7 @@
 #include "grabbables/InputToOutputRange.h"
 #include "grabbables/WeaponState.h"
 
-namespace Qorra {
+namespace pelorin::game {
 
 /// A loose object the hook can pull to the hand and throw: boxes, shurikens, the limbs of throwable
 /// enemies. Its entity also carries a Prop hook target and a cable shape; the hand's controller calls
@@ -22,10 +22,10 @@ namespace Qorra {
 /// Layers: the hook-target layer, then the temporary layer (GameplaySettings.TempLayerID) from Take until
 /// the drop phase of the throw is over (OffCollisionTime seconds of scaled time), so a thrown weapon does
 /// not hit the agent that threw it; then the hook-target layer again.
-class Weapon : public Utilities::SmartScript {
+class Weapon : public SmartScript {
  public:
   /// The tuning record of this weapon's type, found at creation; none when the settings have no entry.
-  const Gameplay::WeaponParam* Param() const { return _param ? &*_param : nullptr; }
+  const WeaponParam* Param() const { return _param ? &*_param : nullptr; }
   /// A blocking weapon is an obstacle for the hook's flat-anchor shots.
   bool Block() const { return _block; }
   void SetBlock(bool block) { _block = block; }
@@ -33,7 +33,7 @@ class Weapon : public Utilities::SmartScript {
   bool IsDropping() const { return _isDropping; }
   WeaponState State() const { return _state; }
   WeaponType Type() const { return _type; }
-  Pelorin::Rigidbody* Body() const { return _rb.Get(); }
+  engine::Rigidbody* Body() const { return _rb.Get(); }
 
   /// Called by the hand's controller when a pull starts: temporary layer, OnTake, state Take.
   virtual void Take();
@@ -51,25 +51,25 @@ class Weapon : public Utilities::SmartScript {
 
   void OnCreate() override;
 
-  static void Reflect(Pelorin::TypeBuilder<Weapon>& t);
+  static void Reflect(engine::TypeBuilder<Weapon>& t);
 
   /// Raised by Take.
-  Pelorin::Event<> OnTake;
+  engine::Event<> OnTake;
   /// Raised at the end of the drop phase.
-  Pelorin::Event<> OnDrop;
+  engine::Event<> OnDrop;
 
   /// Multiplies the throw force; a throwable enemy writes its own into its limbs.
   float throwForceFactor = 1.0f;
   /// Which tuning record of GameplaySettings.WeaponParams to use.
   WeaponType _type = WeaponType::None;
   /// Hit effect (shurikens).
-  Pelorin::Ref<Pelorin::ParticleSystem> _bloodEffect;
+  engine::Ref<engine::ParticleSystem> _bloodEffect;
   /// Played where the weapon shatters.
-  Pelorin::Ref<Pelorin::ParticleSystem> _destroyEffect;
+  engine::Ref<engine::ParticleSystem> _destroyEffect;
   /// A thrown box shatters on impact only when set.
   bool _breakIntoPieces = false;
   /// Parent of the prepared piece bodies, switched off until the weapon shatters.
-  Pelorin::Ref<Pelorin::Entity> _dust;
+  engine::Ref<engine::Entity> _dust;
   /// Impact speed (world units per second) to the pieces' explosion force.
   InputToOutputRange _weaponVelocityToExplosiveForce;
   /// See Block().
@@ -80,14 +80,16 @@ class Weapon : public Utilities::SmartScript {
   virtual void Init() {}
   void SetIsDropping(bool dropping) { _isDropping = dropping; }
 
-  std::optional<Gameplay::WeaponParam> _param;
-  Pelorin::Ref<Pelorin::Rigidbody> _rb;
+  std::optional<WeaponParam> _param;
+  engine::Ref<engine::Rigidbody> _rb;
   WeaponState _state = WeaponState::None;
 
  private:
-  static Pelorin::Routine DropPhase(Pelorin::Ref<Weapon> self, float seconds);
+  static engine::Routine DropPhase(engine::Ref<Weapon> self, float seconds);
 
   bool _isDropping = false;
 };
 
-}  // namespace Qorra
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::Weapon, "Qorra.Weapon");

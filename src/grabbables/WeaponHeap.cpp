@@ -3,12 +3,14 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 
-PELORIN_REGISTER_COMPONENT(WeaponHeap);
+PELORIN_REGISTER_COMPONENT(pelorin::game::WeaponHeap);
+
+namespace pelorin::game {
 
 void WeaponHeap::OnCreate() {
   _weapons.emplace();
-  for (Qorra::Weapon* weapon : ChildrenGets<Qorra::Weapon>()) _weapons->emplace_back(weapon);
-  if (_weapons->empty()) Pelorin::LogError("Can`t find weapons for heap " + GetEntity().GetName());
+  for (Weapon* weapon : ChildrenGets<Weapon>()) _weapons->emplace_back(weapon);
+  if (_weapons->empty()) engine::LogError("Can`t find weapons for heap " + GetEntity().GetName());
 }
 
 void WeaponHeap::OnStart() {
@@ -37,3 +39,5 @@ void WeaponHeap::OnDestroy() {
   for (const auto& weapon : *_weapons)
     if (weapon) weapon->OnTake.Remove(this, &WeaponHeap::OnWeaponTake);
 }
+
+}  // namespace pelorin::game

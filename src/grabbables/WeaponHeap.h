@@ -6,14 +6,16 @@
 #include "framework/SmartScript.h"
 #include "grabbables/Weapon.h"
 
+namespace pelorin::game {
+
 /// Keeps a pile of weapons frozen until one of them is taken; then the whole pile wakes up and falls,
 /// and the heap has no further effect.
 ///
 /// Heap weapons do not block the hook's flat-anchor shots while they lie frozen: freezing clears Block.
-class WeaponHeap : public Qorra::Utilities::SmartScript {
+class WeaponHeap : public SmartScript {
  public:
   /// The heap's weapons, or none once the heap has woken up.
-  const std::optional<std::vector<Pelorin::Ref<Qorra::Weapon>>>& Weapons() const { return _weapons; }
+  const std::optional<std::vector<engine::Ref<Weapon>>>& Weapons() const { return _weapons; }
 
   void OnCreate() override;
   void OnStart() override;
@@ -22,5 +24,9 @@ class WeaponHeap : public Qorra::Utilities::SmartScript {
  private:
   void OnWeaponTake();
 
-  std::optional<std::vector<Pelorin::Ref<Qorra::Weapon>>> _weapons;
+  std::optional<std::vector<engine::Ref<Weapon>>> _weapons;
 };
+
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::WeaponHeap, "WeaponHeap");

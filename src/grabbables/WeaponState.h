@@ -3,7 +3,7 @@
 
 #include "engine/assets/EnumNames.h"
 
-namespace Qorra {
+namespace pelorin::game {
 
 /// Where a weapon is in its take-and-throw cycle.
 enum class WeaponState : std::int32_t {
@@ -12,6 +12,6 @@ enum class WeaponState : std::int32_t {
   Drop = 2,  ///< the drop phase of the last throw is over
 };
 
-}  // namespace Qorra
+}  // namespace pelorin::game
 
-PELORIN_ENUM_NAMES(Qorra::WeaponState, {{"None", 0}, {"Take", 1}, {"Drop", 2}});
+PELORIN_ENUM_NAMES(pelorin::game::WeaponState, "Qorra.WeaponState", {{"None", 0}, {"Take", 1}, {"Drop", 2}});

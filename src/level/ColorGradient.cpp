@@ -4,9 +4,9 @@
 
 #include "engine/render/ColorLerp.h"
 
-namespace Qorra::Gameplay {
+namespace pelorin::game {
 
-Pelorin::Color ColorGradient::Evaluate(float t) const {
+engine::Color ColorGradient::Evaluate(float t) const {
   if (keys.empty()) return {1, 1, 1, 1};
   t = std::clamp(t, 0.0f, 1.0f);
   // Designers may write the stops in any order; a health bar has a handful, so sorting a copy is cheap.
@@ -18,10 +18,10 @@ Pelorin::Color ColorGradient::Evaluate(float t) const {
     const GradientKey& b = sorted[i];
     if (t <= b.time) {
       const float span = b.time - a.time;
-      return span > 0.0f ? Pelorin::LerpColor(a.color, b.color, (t - a.time) / span) : b.color;
+      return span > 0.0f ? engine::LerpColor(a.color, b.color, (t - a.time) / span) : b.color;
     }
   }
   return sorted.back().color;
 }
 
-}  // namespace Qorra::Gameplay
+}  // namespace pelorin::game

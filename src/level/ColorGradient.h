@@ -4,17 +4,17 @@
 #include "engine/assets/Reflection.h"
 #include "engine/core/Math.h"
 
-namespace Qorra::Gameplay {
+namespace pelorin::game {
 
 /// One stop of a colour gradient.
 struct GradientKey {
   /// Where the stop sits, 0..1.
   float time = 0.0f;
-  Pelorin::Color color{1, 1, 1, 1};
+  engine::Color color{1, 1, 1, 1};
 
-  static void Reflect(Pelorin::TypeBuilder<GradientKey>& t) {
-    t.Field("time", &GradientKey::time);
-    t.Field("color", &GradientKey::color);
+  static void Reflect(engine::TypeBuilder<GradientKey>& t) {
+    PELORIN_FIELD(t, time);
+    PELORIN_FIELD(t, color);
   }
 };
 
@@ -26,9 +26,9 @@ class ColorGradient {
   std::vector<GradientKey> keys;
 
   /// The colour at t (clamped to 0..1).
-  Pelorin::Color Evaluate(float t) const;
+  engine::Color Evaluate(float t) const;
 
-  static void Reflect(Pelorin::TypeBuilder<ColorGradient>& t) { t.Field("keys", &ColorGradient::keys); }
+  static void Reflect(engine::TypeBuilder<ColorGradient>& t) { PELORIN_FIELD(t, keys); }
 };
 
-}  // namespace Qorra::Gameplay
+}  // namespace pelorin::game

@@ -7,16 +7,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Failure.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Gameplay::Health);
+PELORIN_REGISTER_COMPONENT(pelorin::game::Health);
 
-namespace Qorra::Gameplay {
+namespace pelorin::game {
 
-using Pelorin::Failure;
+using engine::Failure;
 
 void Health::OnCreate() { SetCurrentPoints(MaxPoints()); }
 
 const HealthData* Health::Data() const {
-  if (!_loadedData && _healthData.IsSet()) _loadedData = Pelorin::Load(_healthData);
+  if (!_loadedData && _healthData.IsSet()) _loadedData = engine::Load(_healthData);
   return _loadedData.get();
 }
 
@@ -32,7 +32,7 @@ void Health::SetCurrentPoints(float points) {
   PointsChanged.Raise();
 }
 
-void Health::ApplyDamage(Pelorin::Entity* attacker, float damagePoints) {
+void Health::ApplyDamage(engine::Entity* attacker, float damagePoints) {
   if (damagePoints <= 0.0f) throw Failure(kDamageNotPositive);
   if (_currentPoints <= 0.0f) return;
   SetCurrentPoints(_currentPoints - damagePoints);
@@ -58,10 +58,10 @@ void Health::SetMaxPoints(float newMaxPoints, bool needRefill) {
   if (needRefill) SetCurrentPoints(MaxPoints());
 }
 
-void Health::SpawnEffect(const Pelorin::TemplateRef& effect) const {
+void Health::SpawnEffect(const engine::TemplateRef& effect) const {
   if (!effect.IsSet()) return;
-  const Pelorin::Transform& self = GetTransform();
-  Pelorin::Instantiate(effect, self.GetPosition(), self.GetRotation());
+  const engine::Transform& self = GetTransform();
+  engine::Instantiate(effect, self.GetPosition(), self.GetRotation());
 }
 
-}  // namespace Qorra::Gameplay
+}  // namespace pelorin::game

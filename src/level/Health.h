@@ -8,12 +8,12 @@
 #include "framework/SmartScript.h"
 #include "level/HealthData.h"
 
-namespace Qorra::Gameplay {
+namespace pelorin::game {
 
 /// Hit points of anything that can be damaged, healed and destroyed. It raises its events when the
 /// points change, on a hit and at death, clones its hit and death effects where it stands, and destroys
 /// its own entity right after `Died`. The maximum is its own field, or a shared HealthData in data mode.
-class Health : public Utilities::SmartScript {
+class Health : public SmartScript {
  public:
   static constexpr const char* kDamageNotPositive = "Damage points should be positive!";
   static constexpr const char* kHealNotPositive = "Heal points should be positive!";
@@ -21,15 +21,15 @@ class Health : public Utilities::SmartScript {
   static constexpr const char* kNoHealthData = "Health data is not attached!";
 
   /// Raised once, when a damage brings the points to 0 or below; the entity is destroyed after it.
-  Pelorin::Event<> Died;
+  engine::Event<> Died;
   /// Raised on every damage that leaves the health alive.
-  Pelorin::Event<> Damaged;
+  engine::Event<> Damaged;
   /// Raised on every write of the current points, even one that leaves them as they were.
-  Pelorin::Event<> PointsChanged;
+  engine::Event<> PointsChanged;
 
   /// Takes damage from an attacker (may be none). Fails with kDamageNotPositive for 0 or less; a dead
   /// health ignores it.
-  void ApplyDamage(Pelorin::Entity* attacker, float damagePoints);
+  void ApplyDamage(engine::Entity* attacker, float damagePoints);
   /// Adds points, capped by the component's own `_maxPoints` (in data mode too). Fails with
   /// kHealNotPositive for 0 or less.
   void Heal(float healPoints);
@@ -41,7 +41,7 @@ class Health : public Utilities::SmartScript {
   float MaxPoints() const;
   float CurrentPoints() const { return _currentPoints; }
   /// The attacker of the last damage, or none.
-  Pelorin::Entity* LastAttacker() const { return _lastAttacker.Get(); }
+  engine::Entity* LastAttacker() const { return _lastAttacker.Get(); }
   bool IsDead() const { return _currentPoints <= 0.0f; }
 
   /// Gives the health its data asset directly (code-built healths); files name it in `_healthData`.
@@ -49,34 +49,36 @@ class Health : public Utilities::SmartScript {
 
   void OnCreate() override;
 
-  static void Reflect(Pelorin::TypeBuilder<Health>& t) {
-    t.Field("_maxPoints", &Health::_maxPoints);
-    t.Field("_healthData", &Health::_healthData);
-    t.Field("_hitEffect", &Health::_hitEffect);
-    t.Field("_deathEffect", &Health::_deathEffect);
-    t.Field("isHealthDataMode", &Health::isHealthDataMode);
-    t.Field("_currentPoints", &Health::_currentPoints);
+  static void Reflect(engine::TypeBuilder<Health>& t) {
+    PELORIN_FIELD(t, _maxPoints);
+    PELORIN_FIELD(t, _healthData);
+    PELORIN_FIELD(t, _hitEffect);
+    PELORIN_FIELD(t, _deathEffect);
+    PELORIN_FIELD(t, isHealthDataMode);
+    PELORIN_FIELD(t, _currentPoints);
   }
 
   /// Hit points of a full health when not in data mode; always the healing cap.
   float _maxPoints = 1.0f;
   /// The shared maximum used in data mode.
-  Pelorin::AssetRef<HealthData> _healthData;
+  engine::AssetRef<HealthData> _healthData;
   /// Cloned, unparented, at the health's pose on every hit that leaves it alive.
-  Pelorin::TemplateRef _hitEffect;
+  engine::TemplateRef _hitEffect;
   /// Cloned likewise at death.
-  Pelorin::TemplateRef _deathEffect;
+  engine::TemplateRef _deathEffect;
   /// True: the maximum comes from `_healthData`.
   bool isHealthDataMode = false;
 
  private:
   void SetCurrentPoints(float points);
-  void SpawnEffect(const Pelorin::TemplateRef& effect) const;
+  void SpawnEffect(const engine::TemplateRef& effect) const;
   const HealthData* Data() const;
 
   float _currentPoints = 0.0f;
-  Pelorin::Ref<Pelorin::Entity> _lastAttacker;
+  engine::Ref<engine::Entity> _lastAttacker;
   mutable std::shared_ptr<const HealthData> _loadedData;
 };
 
-}  // namespace Qorra::Gameplay
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::Health, "Qorra.Gameplay.Health");

@@ -2,14 +2,14 @@
 
 #include "engine/core/Log.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Gameplay::HealthBar);
+PELORIN_REGISTER_COMPONENT(pelorin::game::HealthBar);
 
-namespace Qorra::Gameplay {
+namespace pelorin::game {
 
 void HealthBar::OnEnable() {
-  _slider = GetEntity().GetComponent<Pelorin::Slider>();
+  _slider = GetEntity().GetComponent<engine::Slider>();
   if (!targetHealth) {
-    Pelorin::LogError("HealthBar " + GetName() + " has no target health");
+    engine::LogError("HealthBar " + GetName() + " has no target health");
     return;
   }
   targetHealth->PointsChanged.Add(this, &HealthBar::UpdateSlider);
@@ -24,7 +24,7 @@ void HealthBar::OnDisable() {
 
 void HealthBar::OnStart() {
   if (!targetHealth || !_slider) {
-    Pelorin::LogError("HealthBar " + GetName() + " needs a target health and a slider on its entity");
+    engine::LogError("HealthBar " + GetName() + " needs a target health and a slider on its entity");
     return;
   }
   const float max = targetHealth->MaxPoints();
@@ -44,4 +44,4 @@ void HealthBar::SetFillColor(float t) {
   if (fill) fill->SetColor(gradient.Evaluate(t));
 }
 
-}  // namespace Qorra::Gameplay
+}  // namespace pelorin::game

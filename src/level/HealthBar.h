@@ -7,10 +7,10 @@
 #include "level/ColorGradient.h"
 #include "level/Health.h"
 
-namespace Qorra::Gameplay {
+namespace pelorin::game {
 
 /// Shows one health on the interface slider of its own entity, tinting the fill along a gradient.
-class HealthBar : public Utilities::SmartScript {
+class HealthBar : public SmartScript {
  public:
   /// Follows the health's PointsChanged: slider value, then slider maximum (the value is clamped to
   /// the old maximum first), then the fill colour at the slider's normalised value.
@@ -20,24 +20,26 @@ class HealthBar : public Utilities::SmartScript {
   void OnDisable() override;
   void OnStart() override;
 
-  static void Reflect(Pelorin::TypeBuilder<HealthBar>& t) {
-    t.Field("targetHealth", &HealthBar::targetHealth);
-    t.Field("gradient", &HealthBar::gradient);
-    t.Field("fill", &HealthBar::fill);
+  static void Reflect(engine::TypeBuilder<HealthBar>& t) {
+    PELORIN_FIELD(t, targetHealth);
+    PELORIN_FIELD(t, gradient);
+    PELORIN_FIELD(t, fill);
   }
 
   /// The health shown.
-  Pelorin::Ref<Health> targetHealth;
+  engine::Ref<Health> targetHealth;
   /// Fill colour by fullness, 0 (empty) to 1 (full).
   ColorGradient gradient;
   /// The image tinted by the gradient; may be none.
-  Pelorin::Ref<Pelorin::Image> fill;
+  engine::Ref<engine::Image> fill;
 
  private:
   void SetFillColor(float t);
 
-  Pelorin::Ref<Pelorin::Slider> _slider;
-  Pelorin::Ref<Health> _subscribed;
+  engine::Ref<engine::Slider> _slider;
+  engine::Ref<Health> _subscribed;
 };
 
-}  // namespace Qorra::Gameplay
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::HealthBar, "Qorra.Gameplay.HealthBar");

@@ -2,4 +2,4 @@
 
 #include "engine/assets/DataAssetRegistry.h"
 
-PELORIN_REGISTER_DATA_ASSET(Qorra::HealthData);
+PELORIN_REGISTER_DATA_ASSET(pelorin::game::HealthData);

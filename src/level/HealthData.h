@@ -3,7 +3,7 @@
 
 #include "engine/assets/Reflection.h"
 
-namespace Qorra {
+namespace pelorin::game {
 
 /// A maximum of hit points shared by every health that refers to it (resources/settings/<name>.json).
 class HealthData {
@@ -11,7 +11,9 @@ class HealthData {
   /// Hit points of a full health.
   std::int32_t maxPoints = 0;
 
-  static void Reflect(Pelorin::TypeBuilder<HealthData>& t) { t.Field("maxPoints", &HealthData::maxPoints); }
+  static void Reflect(engine::TypeBuilder<HealthData>& t) { PELORIN_FIELD(t, maxPoints); }
 };
 
-}  // namespace Qorra
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::HealthData, "Qorra.HealthData");

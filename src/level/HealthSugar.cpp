@@ -5,12 +5,11 @@
 #include "framework/ComponentQueries.h"
 #include "level/Health.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
-using Gameplay::Health;
 
-void HealthSugar::Kill(Pelorin::Entity* target, Pelorin::Entity* killer, float delay, bool checkHierarchy) {
-  if (!Pelorin::IsPresent(target)) return;
+void HealthSugar::Kill(engine::Entity* target, engine::Entity* killer, float delay, bool checkHierarchy) {
+  if (!engine::IsPresent(target)) return;
   Health* health = target->GetComponent<Health>();
   if (!health && checkHierarchy) {
     health = ComponentQueries::ChildrenGet<Health>(*target);
@@ -22,12 +21,12 @@ void HealthSugar::Kill(Pelorin::Entity* target, Pelorin::Entity* killer, float d
   }
   // The health or the killer may be gone by the time the call runs: a health destroyed meanwhile is
   // already dead, and a vanished killer is simply no attacker.
-  Pelorin::Tweens::DelayedCall(
+  engine::Tweens::DelayedCall(
       delay,
-      [healthRef = Pelorin::Ref<Health>(health), killerRef = Pelorin::Ref<Pelorin::Entity>(killer)] {
+      [healthRef = engine::Ref<Health>(health), killerRef = engine::Ref<engine::Entity>(killer)] {
         if (healthRef) healthRef->ApplyDamage(killerRef.Get(), healthRef->MaxPoints());
       },
       true);
 }
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

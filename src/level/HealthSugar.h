@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Entity.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 /// Kill shortcuts: deal a health its full maximum, or destroy an entity that has no health.
 class HealthSugar {
@@ -10,11 +10,11 @@ class HealthSugar {
   /// then on it or its ancestors), deals it MaxPoints of damage from `killer` after `delay` seconds of
   /// real time; without one, destroys the target entity after `delay` seconds of game time. A missing
   /// target is passed over.
-  static void Kill(Pelorin::Entity* target, Pelorin::Entity* killer, float delay = 0.0f, bool checkHierarchy = false);
+  static void Kill(engine::Entity* target, engine::Entity* killer, float delay = 0.0f, bool checkHierarchy = false);
   /// Kill with the target as its own killer.
-  static void KillSelf(Pelorin::Entity* target, float delay = 0.0f, bool checkHierarchy = false) {
+  static void KillSelf(engine::Entity* target, float delay = 0.0f, bool checkHierarchy = false) {
     Kill(target, target, delay, checkHierarchy);
   }
 };
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

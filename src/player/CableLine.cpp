@@ -5,21 +5,21 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Entity.h"
 
-PELORIN_REGISTER_COMPONENT(Player::CableLine);
+PELORIN_REGISTER_COMPONENT(pelorin::game::CableLine);
 
-namespace Player {
+namespace pelorin::game {
 
-void CableLine::Reflect(Pelorin::TypeBuilder<CableLine>& t) {
-  t.Field("_cable", &CableLine::_cable);
-  t.Field("_pointsPerSegment", &CableLine::_pointsPerSegment);
+void CableLine::Reflect(engine::TypeBuilder<CableLine>& t) {
+  PELORIN_FIELD(t, _cable);
+  PELORIN_FIELD(t, _pointsPerSegment);
 }
 
 void CableLine::OnLateFrameTick() {
-  Pelorin::LineRenderer* line = GetEntity().GetComponent<Pelorin::LineRenderer>();
+  engine::LineRenderer* line = GetEntity().GetComponent<engine::LineRenderer>();
   if (!line) return;
-  if (!_cable) _cable = Pelorin::Ref<Pelorin::Cable>(GetEntity().GetComponent<Pelorin::Cable>());
+  if (!_cable) _cable = engine::Ref<engine::Cable>(GetEntity().GetComponent<engine::Cable>());
   if (!_cable) return;
   line->SetPositions(_cable->GetPoints(std::max(2, _pointsPerSegment)));
 }
 
-}  // namespace Player
+}  // namespace pelorin::game

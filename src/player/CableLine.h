@@ -5,20 +5,22 @@
 #include "engine/core/Ref.h"
 #include "engine/render/LineRenderer.h"
 
-namespace Player {
+namespace pelorin::game {
 
 /// Draws a cable with the line renderer on its own entity, after every frame's ticks and tweens: taut
 /// segments straight, slack ones sagging. A cable that holds nothing at one end draws nothing there.
-class CableLine : public Pelorin::Behaviour {
+class CableLine : public engine::Behaviour {
  public:
   void OnLateFrameTick() override;
 
-  static void Reflect(Pelorin::TypeBuilder<CableLine>& t);
+  static void Reflect(engine::TypeBuilder<CableLine>& t);
 
   /// The cable to draw; the cable on this entity when left empty.
-  Pelorin::Ref<Pelorin::Cable> _cable;
+  engine::Ref<engine::Cable> _cable;
   /// Points drawn along each segment, its two ends included (at least 2).
   int _pointsPerSegment = 12;
 };
 
-}  // namespace Player
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::CableLine, "Player.CableLine");

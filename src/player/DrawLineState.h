@@ -3,11 +3,11 @@
 
 #include "engine/assets/EnumNames.h"
 
-namespace Player {
+namespace pelorin::game {
 
 /// Kept by the hand's controller and cleared by its Reset; nothing behaves by it.
 enum class DrawLineState : std::int32_t { None = 0, Point = 1, Object = 2 };
 
-}  // namespace Player
+}  // namespace pelorin::game
 
-PELORIN_ENUM_NAMES(Player::DrawLineState, {{"None", 0}, {"Point", 1}, {"Object", 2}});
+PELORIN_ENUM_NAMES(pelorin::game::DrawLineState, "Player.DrawLineState", {{"None", 0}, {"Point", 1}, {"Object", 2}});

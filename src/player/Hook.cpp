@@ -5,11 +5,11 @@
 #include "engine/physics/Physics.h"
 #include "framework/CommonGameplayFacade.h"
 
-PELORIN_REGISTER_COMPONENT(Player::Hook);
+PELORIN_REGISTER_COMPONENT(pelorin::game::Hook);
 
-namespace Player {
+namespace pelorin::game {
 
-using Pelorin::Vector3;
+using engine::Vector3;
 
 namespace {
 
@@ -30,24 +30,24 @@ Vector3 MoveTowards(const Vector3& from, const Vector3& to, float maxStep) {
 
 }  // namespace
 
-void Hook::Reflect(Pelorin::TypeBuilder<Hook>& t) {
-  t.Field("_target", &Hook::_target);
-  t.Field("_handTarget", &Hook::_handTarget);
-  t.Field("_handMoveTime", &Hook::_handMoveTime);
-  t.Field("_movedPoint", &Hook::_movedPoint);
-  t.Field("_layerMask", &Hook::_layerMask);
-  t.Field("_ropeRenderer", &Hook::_ropeRenderer);
-  t.Field("_maximumReach", &Hook::_maximumReach);
-  t.Field("_playerSpeed", &Hook::_playerSpeed);
-  t.Field("_lineStartPoint", &Hook::_lineStartPoint);
-  t.Field("_hookSpawnPoint", &Hook::_hookSpawnPoint);
-  t.Field("_theHook", &Hook::_theHook);
-  t.Field("_hookTravelSpeed", &Hook::_hookTravelSpeed);
-  t.Field("_fakeHookRenderer", &Hook::_fakeHookRenderer);
+void Hook::Reflect(engine::TypeBuilder<Hook>& t) {
+  PELORIN_FIELD(t, _target);
+  PELORIN_FIELD(t, _handTarget);
+  PELORIN_FIELD(t, _handMoveTime);
+  PELORIN_FIELD(t, _movedPoint);
+  PELORIN_FIELD(t, _layerMask);
+  PELORIN_FIELD(t, _ropeRenderer);
+  PELORIN_FIELD(t, _maximumReach);
+  PELORIN_FIELD(t, _playerSpeed);
+  PELORIN_FIELD(t, _lineStartPoint);
+  PELORIN_FIELD(t, _hookSpawnPoint);
+  PELORIN_FIELD(t, _theHook);
+  PELORIN_FIELD(t, _hookTravelSpeed);
+  PELORIN_FIELD(t, _fakeHookRenderer);
 }
 
 void Hook::OnStart() {
-  _camera = Pelorin::Ref<Pelorin::Camera>(Qorra::CommonGameplayFacade::_mainCamera());
+  _camera = engine::Ref<engine::Camera>(CommonGameplayFacade::_mainCamera());
   SetState(HookState::Idle);
 }
 
@@ -66,23 +66,23 @@ void Hook::OnFrameTick() {
 
 void Hook::Shoot() {
   if (!_camera || !_lineStartPoint) return;
-  const Pelorin::Ray pointer = _camera->ScreenPointToRay(GetEngine().GetInput().PointerPosition());
+  const engine::Ray pointer = _camera->ScreenPointToRay(GetEngine().GetInput().PointerPosition());
   const Vector3 start = _lineStartPoint->GetTransform().GetPosition();
-  for (const Pelorin::RaycastHit& tapped : Pelorin::Physics::RaycastAll(pointer, kPointerReach, Pelorin::Physics::kAllLayers)) {
-    Pelorin::Transform* tappedTransform = tapped.GetTransform();
+  for (const engine::RaycastHit& tapped : engine::Physics::RaycastAll(pointer, kPointerReach, engine::Physics::kAllLayers)) {
+    engine::Transform* tappedTransform = tapped.GetTransform();
     if (!tappedTransform || tappedTransform->GetEntity().GetLayer() != _layerMask) continue;
 
     // The reach test: the first thing of the layer on the line from the hand to the tapped object's
     // pivot is where the head goes, which need not be the tapped object itself.
     const Vector3 toPivot = tappedTransform->GetPosition() - start;
     const float length = glm::length(toPivot);
-    const Pelorin::Ray reach{start, length > 0.0f ? toPivot / length : Vector3(0, 0, 1)};
-    for (const Pelorin::RaycastHit& met :
-         Pelorin::Physics::RaycastAll(reach, static_cast<float>(_maximumReach), Pelorin::Physics::kAllLayers)) {
-      Pelorin::Transform* metTransform = met.GetTransform();
+    const engine::Ray reach{start, length > 0.0f ? toPivot / length : Vector3(0, 0, 1)};
+    for (const engine::RaycastHit& met :
+         engine::Physics::RaycastAll(reach, static_cast<float>(_maximumReach), engine::Physics::kAllLayers)) {
+      engine::Transform* metTransform = met.GetTransform();
       if (!metTransform || metTransform->GetEntity().GetLayer() != _layerMask) continue;
       _hit = met;
-      if (Pelorin::IsPresent(&metTransform->GetEntity())) SetState(HookState::Move);
+      if (engine::IsPresent(&metTransform->GetEntity())) SetState(HookState::Move);
       return;
     }
   }
@@ -90,7 +90,7 @@ void Hook::Shoot() {
 
 void Hook::Fly(float dt) {
   if (!_theHook) return;
-  Pelorin::Transform& head = _theHook->GetTransform();
+  engine::Transform& head = _theHook->GetTransform();
   head.SetPosition(MoveTowards(head.GetPosition(), _hit.point, _hookTravelSpeed * dt));
   if (SquaredDistance(head.GetPosition(), _hit.point) < kArrived) SetState(HookState::DropProp);
 }
@@ -135,4 +135,4 @@ void Hook::SetState(HookState state) {
   }
 }
 
-}  // namespace Player
+}  // namespace pelorin::game

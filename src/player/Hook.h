@@ -13,7 +13,7 @@
 #include "player/HookState.h"
 #include "player/IKTarget.h"
 
-namespace Player {
+namespace pelorin::game {
 
 /// A self-contained single hook head: a tap on an object of one layer sends the head flying from the
 /// hand to the point where the line from the hand to the object's pivot meets that layer; once there,
@@ -22,55 +22,57 @@ namespace Player {
 ///   Idle --tap on a reachable object of the layer--> Move --head arrived--> DropProp
 ///   DropProp --moved point (or this component) arrived--> Idle
 /// "Arrived" is within the square root of 0.1 world units. A tap while not Idle is ignored.
-class Hook : public Qorra::Utilities::SmartScript {
+class Hook : public SmartScript {
  public:
   /// The only way the phase changes; each phase sets up the head, the rope and the hand's reach.
   void SetState(HookState state);
   HookState GetState() const { return _state; }
   /// The target point of the last successful shot.
-  const Pelorin::RaycastHit& GetHit() const { return _hit; }
+  const engine::RaycastHit& GetHit() const { return _hit; }
 
   void OnStart() override;
   void OnFrameTick() override;
 
-  static void Reflect(Pelorin::TypeBuilder<Hook>& t);
+  static void Reflect(engine::TypeBuilder<Hook>& t);
 
   /// The hand's reach goal; its weight blends to 1 when the hook fires and back to 0 when it is idle.
-  Pelorin::Ref<IKTarget> _target;
+  engine::Ref<IKTarget> _target;
   /// Kept for the rig's editors; not read.
-  Pelorin::Ref<Pelorin::Component> _handTarget;
+  engine::Ref<engine::Component> _handTarget;
   /// Seconds of the reach blend.
   float _handMoveTime = 0.2f;
   /// What is reeled to the target point.
-  Pelorin::Ref<Pelorin::Transform> _movedPoint;
+  engine::Ref<engine::Transform> _movedPoint;
   /// A layer number (not a mask): only objects on this layer can be hooked.
   std::int32_t _layerMask = 0;
   /// The drawn rope, two points.
-  Pelorin::Ref<Pelorin::LineRenderer> _ropeRenderer;
+  engine::Ref<engine::LineRenderer> _ropeRenderer;
   /// Length of the reach test from the hand, world units.
   std::int32_t _maximumReach = 20;
   /// Reel-in speed of `_movedPoint`, world units per second.
   std::int32_t _playerSpeed = 10;
   /// The hand: where the rope and the reach test start.
-  Pelorin::Ref<Pelorin::Entity> _lineStartPoint;
+  engine::Ref<engine::Entity> _lineStartPoint;
   /// Where the flying head starts.
-  Pelorin::Ref<Pelorin::Transform> _hookSpawnPoint;
+  engine::Ref<engine::Transform> _hookSpawnPoint;
   /// The flying head.
-  Pelorin::Ref<Pelorin::Entity> _theHook;
+  engine::Ref<engine::Entity> _theHook;
   /// Flight speed of the head, world units per second.
   float _hookTravelSpeed = 15.0f;
   /// The hook drawn in the hand while idle.
-  Pelorin::Ref<Pelorin::MeshRenderer> _fakeHookRenderer;
+  engine::Ref<engine::MeshRenderer> _fakeHookRenderer;
 
  private:
   void Shoot();
   void Fly(float dt);
   void ReelIn(float dt);
-  void SetRope(const Pelorin::Vector3& start, const Pelorin::Vector3& end);
+  void SetRope(const engine::Vector3& start, const engine::Vector3& end);
 
-  Pelorin::RaycastHit _hit;
-  Pelorin::Ref<Pelorin::Camera> _camera;
+  engine::RaycastHit _hit;
+  engine::Ref<engine::Camera> _camera;
   HookState _state = HookState::None;
 };
 
-}  // namespace Player
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::Hook, "Player.Hook");

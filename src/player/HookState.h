@@ -3,7 +3,7 @@
 
 #include "engine/assets/EnumNames.h"
 
-namespace Player {
+namespace pelorin::game {
 
 /// The phase of a hook. MyHook and the single hook head Hook read the values a little differently:
 ///   Idle      MyHook: nothing is reeled            Hook: waiting for a tap
@@ -13,7 +13,7 @@ namespace Player {
 /// None and FindTarget are not used by either.
 enum class HookState : std::int32_t { None = 0, Idle = 1, FindTarget = 2, Move = 3, DropProp = 4, DragProp = 5 };
 
-}  // namespace Player
+}  // namespace pelorin::game
 
-PELORIN_ENUM_NAMES(Player::HookState,
+PELORIN_ENUM_NAMES(pelorin::game::HookState, "Player.HookState",
                    {{"None", 0}, {"Idle", 1}, {"FindTarget", 2}, {"Move", 3}, {"DropProp", 4}, {"DragProp", 5}});

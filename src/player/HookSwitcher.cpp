@@ -12,25 +12,26 @@
 #include "framework/QInput.h"
 #include "player/MyHook.h"
 
-PELORIN_REGISTER_COMPONENT(HookSwitcher);
+PELORIN_REGISTER_COMPONENT(pelorin::game::HookSwitcher);
 
-using Qorra::Utilities::QInput;
 
-void HookSwitcher::Reflect(Pelorin::TypeBuilder<HookSwitcher>& t) {
-  t.Field("_leftHook", &HookSwitcher::_leftHook);
-  t.Field("_rightHook", &HookSwitcher::_rightHook);
+namespace pelorin::game {
+
+void HookSwitcher::Reflect(engine::TypeBuilder<HookSwitcher>& t) {
+  PELORIN_FIELD(t, _leftHook);
+  PELORIN_FIELD(t, _rightHook);
   t.Method("StopRopes", &HookSwitcher::StopRopes);
 }
 
 void HookSwitcher::OnCreate() {
   _able = true;
   _currentHook = _leftHook;
-  _gameStateMachine = Pelorin::Ref<Qorra::Core::GameStateMachine>(Qorra::CommonLazyFacade::_stateMachine());
+  _gameStateMachine = engine::Ref<GameStateMachine>(CommonLazyFacade::_stateMachine());
   if (_gameStateMachine) {
-    const Pelorin::Ref<Pelorin::Entity> owner(&GetEntity());
-    const Pelorin::Ref<Pelorin::Object> target(this);
-    _gameStateMachine->On<Qorra::Core::WinState, Qorra::Core::LoseState>([this] { OnEndGame(); }, owner, target);
-    _gameStateMachine->On<Qorra::Core::RunningState>([this] { OnGameRun(); }, owner, target);
+    const engine::Ref<engine::Entity> owner(&GetEntity());
+    const engine::Ref<engine::Object> target(this);
+    _gameStateMachine->On<WinState, LoseState>([this] { OnEndGame(); }, owner, target);
+    _gameStateMachine->On<RunningState>([this] { OnGameRun(); }, owner, target);
   }
   for (const auto& hand : {_leftHook, _rightHook})
     if (hand) hand->OnHook.Add(this, &HookSwitcher::OnHook);
@@ -43,23 +44,23 @@ void HookSwitcher::OnDestroy() {
 
 void HookSwitcher::OnFrameTick() {
   if (!_able) return;
-  if (QInput::IsMousePressed()) Send(Player::InputType::SetPoint);
-  if (QInput::IsMousePressing()) Send(Player::InputType::Aim);
-  if (QInput::IsMouseReleased()) Send(Player::InputType::Hook);
+  if (QInput::IsMousePressed()) Send(InputType::SetPoint);
+  if (QInput::IsMousePressing()) Send(InputType::Aim);
+  if (QInput::IsMouseReleased()) Send(InputType::Hook);
 }
 
-void HookSwitcher::Send(Player::InputType inputType) {
+void HookSwitcher::Send(InputType inputType) {
   if (!_currentHook) return;
   try {
     _currentHook->Input(inputType);
   } catch (const std::exception& failure) {
-    Pelorin::LogError("The hook " + _currentHook->GetEntity().GetName() + " could not shoot: " + failure.what());
+    engine::LogError("The hook " + _currentHook->GetEntity().GetName() + " could not shoot: " + failure.what());
   }
 }
 
-void HookSwitcher::OnHook(Player::MyHook* hook, bool switchHook) {
+void HookSwitcher::OnHook(MyHook* hook, bool switchHook) {
   if (!switchHook) return;
-  const Pelorin::Ref<Player::MyHook>& other = hook == _leftHook.Get() ? _rightHook : _leftHook;
+  const engine::Ref<MyHook>& other = hook == _leftHook.Get() ? _rightHook : _leftHook;
   if (other) {
     other->StopRope(true);
     other->HideModel();
@@ -73,3 +74,5 @@ void HookSwitcher::StopRopes() {
   for (const auto& hand : {_leftHook, _rightHook})
     if (hand) hand->HideModel();
 }
+
+}  // namespace pelorin::game

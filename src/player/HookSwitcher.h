@@ -5,42 +5,45 @@
 #include "player/InputType.h"
 #include "player/MyHook.h"
 
-namespace Qorra::Core {
+namespace pelorin::game {
 class GameStateMachine;
-}
 
 /// Turns the primary pointer into the current hand's shots: each frame, while able, a press sends
 /// SetPoint, a held pointer Aim (the press frame included) and a release Hook, in that order. After an
 /// anchor shot the other hand lets go of its cable and takes over, so the agent swings hand over hand.
 /// Able from creation and from each RunningState, not after WinState or LoseState.
-class HookSwitcher : public Qorra::Utilities::SmartScript {
+class HookSwitcher : public SmartScript {
  public:
   /// Hears both hands' OnHook: with switchHook the other hand lets go and becomes the current one.
-  void OnHook(Player::MyHook* hook, bool switchHook);
+  void OnHook(MyHook* hook, bool switchHook);
   /// Both hands let go of their cables (left, then right) and hide their markers.
   void StopRopes();
   void OnGameRun() { _able = true; }
   void OnEndGame() { _able = false; }
 
-  Player::MyHook* GetCurrentHook() const { return _currentHook.Get(); }
+  MyHook* GetCurrentHook() const { return _currentHook.Get(); }
   bool IsAble() const { return _able; }
 
   void OnCreate() override;
   void OnDestroy() override;
   void OnFrameTick() override;
 
-  static void Reflect(Pelorin::TypeBuilder<HookSwitcher>& t);
+  static void Reflect(engine::TypeBuilder<HookSwitcher>& t);
 
   // Set in the templates.
-  Pelorin::Ref<Player::MyHook> _leftHook;
-  Pelorin::Ref<Player::MyHook> _rightHook;
+  engine::Ref<MyHook> _leftHook;
+  engine::Ref<MyHook> _rightHook;
 
  private:
   /// Sends one pointer phase to the current hand. A fault of the level's setup that makes the shot fail
   /// (a cable without links) is written to the log, and the frame goes on.
-  void Send(Player::InputType inputType);
+  void Send(InputType inputType);
 
-  Pelorin::Ref<Player::MyHook> _currentHook;
+  engine::Ref<MyHook> _currentHook;
   bool _able = true;
-  Pelorin::Ref<Qorra::Core::GameStateMachine> _gameStateMachine;
+  engine::Ref<GameStateMachine> _gameStateMachine;
 };
+
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::HookSwitcher, "HookSwitcher");

@@ -4,21 +4,21 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/GameplaySugar.h"
 
-PELORIN_REGISTER_COMPONENT(Player::HookTarget);
+PELORIN_REGISTER_COMPONENT(pelorin::game::HookTarget);
 
-namespace Player {
+namespace pelorin::game {
 
-void HookTarget::Reflect(Pelorin::TypeBuilder<HookTarget>& t) { t.Field("_type", &HookTarget::_type); }
+void HookTarget::Reflect(engine::TypeBuilder<HookTarget>& t) { PELORIN_FIELD(t, _type); }
 
 void HookTarget::OnCreate() { MoveToHookTargetLayer(); }
 
 void HookTarget::OnValidate() { MoveToHookTargetLayer(); }
 
 void HookTarget::MoveToHookTargetLayer() {
-  const auto* settings = Qorra::Utilities::SettingsFacade::gameData();
+  const auto* settings = SettingsFacade::gameData();
   if (!settings) return;
   if (GetEntity().GetLayer() != settings->HookTargetLayerID)
-    Qorra::Utilities::GameplaySugar::SetLayerRecursively(&GetEntity(), settings->HookTargetLayerID);
+    GameplaySugar::SetLayerRecursively(&GetEntity(), settings->HookTargetLayerID);
 }
 
-}  // namespace Player
+}  // namespace pelorin::game

@@ -3,7 +3,7 @@
 
 #include "engine/assets/EnumNames.h"
 
-namespace Player {
+namespace pelorin::game {
 
 /// What a hook target declares itself to be; the hand's controller decides what a shot does by it.
 enum class HookTargetType : std::int32_t {
@@ -17,9 +17,9 @@ enum class HookTargetType : std::int32_t {
   LessStickySurface = 7,  ///< nothing
 };
 
-}  // namespace Player
+}  // namespace pelorin::game
 
-PELORIN_ENUM_NAMES(Player::HookTargetType, {{"None", 0},
+PELORIN_ENUM_NAMES(pelorin::game::HookTargetType, "Player.HookTargetType", {{"None", 0},
                                             {"Object3D", 1},
                                             {"Object2D", 2},
                                             {"Enemy", 3},

@@ -3,19 +3,19 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 
-PELORIN_REGISTER_COMPONENT(Player::IKTarget);
+PELORIN_REGISTER_COMPONENT(pelorin::game::IKTarget);
 
-namespace Player {
+namespace pelorin::game {
 
 void IKTarget::TweenPositionWeight(float weight, float duration) {
   if (_blend) _blend->Kill();
-  Pelorin::Ref<IKTarget> self(this);
-  auto blend = Pelorin::Tweens::To<float>([self] { return self ? self->positionWeight : 0.0f; },
+  engine::Ref<IKTarget> self(this);
+  auto blend = engine::Tweens::To<float>([self] { return self ? self->positionWeight : 0.0f; },
                                           [self](const float& w) {
                                             if (self) self->positionWeight = w;
                                           },
                                           weight, duration);
-  blend->SetTarget(Pelorin::Ref<Pelorin::Object>(this));
+  blend->SetTarget(engine::Ref<engine::Object>(this));
   _blend = blend;
 }
 
@@ -24,4 +24,4 @@ void IKTarget::OnDestroy() {
   _blend.reset();
 }
 
-}  // namespace Player
+}  // namespace pelorin::game

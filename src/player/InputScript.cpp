@@ -10,14 +10,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
-namespace Player {
+namespace pelorin::game {
 
 using Json = nlohmann::json;
 
 namespace {
 
 [[noreturn]] void Fail(const std::string& file, std::size_t step, const std::string& what) {
-  throw Pelorin::Failure(file + ": step " + std::to_string(step) + ": " + what);
+  throw engine::Failure(file + ": step " + std::to_string(step) + ": " + what);
 }
 
 InputScript::Target ReadTarget(const Json& j, const std::string& file, std::size_t index) {
@@ -48,10 +48,10 @@ std::vector<InputScript::Step> InputScript::Parse(const std::string& text, const
   try {
     doc = Json::parse(text);
   } catch (const Json::parse_error& e) {
-    throw Pelorin::Failure(file + ": not JSON: " + e.what());
+    throw engine::Failure(file + ": not JSON: " + e.what());
   }
   if (!doc.is_object() || !doc.contains("steps") || !doc["steps"].is_array())
-    throw Pelorin::Failure(file + ": expected {\"steps\": [...]}");
+    throw engine::Failure(file + ": expected {\"steps\": [...]}");
 
   std::vector<Step> steps;
   std::size_t index = 0;
@@ -79,7 +79,7 @@ std::vector<InputScript::Step> InputScript::Parse(const std::string& text, const
     }
     for (const auto& [name, kind] : {std::pair{"keyDown", Step::Kind::KeyDown}, std::pair{"keyUp", Step::Kind::KeyUp}}) {
       if (!j.contains(name)) continue;
-      const auto key = j[name].is_string() ? Pelorin::KeyFromName(j[name].get<std::string>()) : std::nullopt;
+      const auto key = j[name].is_string() ? engine::KeyFromName(j[name].get<std::string>()) : std::nullopt;
       if (!key) Fail(file, index, std::string("expected a key name for \"") + name + "\"");
       step.kind = kind;
       step.key = *key;
@@ -99,20 +99,20 @@ std::vector<InputScript::Step> InputScript::Parse(const std::string& text, const
 
 std::vector<InputScript::Step> InputScript::Load(const std::filesystem::path& file) {
   std::ifstream in(file);
-  if (!in) throw Pelorin::Failure(file.string() + ": no such input script");
+  if (!in) throw engine::Failure(file.string() + ": no such input script");
   std::ostringstream text;
   text << in.rdbuf();
   return Parse(text.str(), file.string());
 }
 
-std::filesystem::path InputScript::PathOf(const std::string& name) { return Pelorin::ResourcePath("input") / (name + ".json"); }
+std::filesystem::path InputScript::PathOf(const std::string& name) { return engine::ResourcePath("input") / (name + ".json"); }
 
-Pelorin::Entity* InputScript::FindEntity(const std::string& name, Pelorin::Engine& engine) {
-  Pelorin::Scene& scene = engine.ActiveScene();
+engine::Entity* InputScript::FindEntity(const std::string& name, engine::Engine& engine) {
+  engine::Scene& scene = engine.ActiveScene();
   if (const auto slash = name.find('/'); slash != std::string::npos) {
-    Pelorin::Entity* root = scene.FindRoot(name.substr(0, slash));
+    engine::Entity* root = scene.FindRoot(name.substr(0, slash));
     if (!root) return nullptr;
-    Pelorin::Transform* found = root->GetTransform().FindChild(name.substr(slash + 1));
+    engine::Transform* found = root->GetTransform().FindChild(name.substr(slash + 1));
     return found ? &found->GetEntity() : nullptr;
   }
   for (const auto& e : scene.Entities())
@@ -120,14 +120,14 @@ Pelorin::Entity* InputScript::FindEntity(const std::string& name, Pelorin::Engin
   return nullptr;
 }
 
-std::optional<Pelorin::Vector2> InputScript::Resolve(const Target& target, Pelorin::Engine& engine) {
+std::optional<engine::Vector2> InputScript::Resolve(const Target& target, engine::Engine& engine) {
   if (target.entity.empty()) return target.screen;
-  Pelorin::Entity* entity = FindEntity(target.entity, engine);
-  Pelorin::Camera* camera = Pelorin::Camera::Main(engine);
+  engine::Entity* entity = FindEntity(target.entity, engine);
+  engine::Camera* camera = engine::Camera::Main(engine);
   if (!entity || !camera) return std::nullopt;
-  const Pelorin::Vector3 screen = camera->WorldToScreenPoint(entity->GetTransform().GetPosition() + target.offset);
+  const engine::Vector3 screen = camera->WorldToScreenPoint(entity->GetTransform().GetPosition() + target.offset);
   if (screen.z <= 0.0f) return std::nullopt;
-  return Pelorin::Vector2(screen.x, screen.y);
+  return engine::Vector2(screen.x, screen.y);
 }
 
 bool InputScript::IsDue(const Step& step, std::int64_t frame, double seconds) const {
@@ -139,8 +139,8 @@ bool InputScript::IsDue(const Step& step, std::int64_t frame, double seconds) co
   return false;
 }
 
-void InputScript::OnStage(Pelorin::FrameStage stage, Pelorin::Engine& engine) {
-  if (stage != Pelorin::FrameStage::PollInput) return;
+void InputScript::OnStage(engine::FrameStage stage, engine::Engine& engine) {
+  if (stage != engine::FrameStage::PollInput) return;
   const std::int64_t frame = engine.GetTime().FrameCount();
   const double seconds = engine.GetTime().UnscaledTime();
   if (!_started) {
@@ -161,9 +161,9 @@ void InputScript::OnStage(Pelorin::FrameStage stage, Pelorin::Engine& engine) {
   while (_next < _steps.size() && IsDue(_steps[_next], frame, seconds)) Run(_steps[_next++], engine, frame);
 }
 
-void InputScript::Run(const Step& step, Pelorin::Engine& engine, std::int64_t frame) {
+void InputScript::Run(const Step& step, engine::Engine& engine, std::int64_t frame) {
   _lastStepFrame = frame;
-  Pelorin::Input& input = engine.GetInput();
+  engine::Input& input = engine.GetInput();
   switch (step.kind) {
     case Step::Kind::KeyDown: input.QueueKey(step.key, true); return;
     case Step::Kind::KeyUp: input.QueueKey(step.key, false); return;
@@ -176,7 +176,7 @@ void InputScript::Run(const Step& step, Pelorin::Engine& engine, std::int64_t fr
     case Step::Kind::Move: {
       const auto point = Resolve(step.target, engine);
       if (!point) {
-        Pelorin::LogError("Input script: cannot see " + step.target.entity + " to move the pointer to");
+        engine::LogError("Input script: cannot see " + step.target.entity + " to move the pointer to");
         return;
       }
       input.QueuePointerMove(*point);
@@ -185,10 +185,10 @@ void InputScript::Run(const Step& step, Pelorin::Engine& engine, std::int64_t fr
   }
 }
 
-void InputScript::Press(bool pressed, const Target& target, Pelorin::Engine& engine) {
+void InputScript::Press(bool pressed, const Target& target, engine::Engine& engine) {
   const auto point = Resolve(target, engine);
   if (!point) {
-    Pelorin::LogError("Input script: cannot see " + target.entity + " to " + (pressed ? "press" : "release") + " on");
+    engine::LogError("Input script: cannot see " + target.entity + " to " + (pressed ? "press" : "release") + " on");
     if (!pressed) {
       // A release must still happen, or the pointer would stay down for the rest of the run.
       _follow.reset();
@@ -201,4 +201,4 @@ void InputScript::Press(bool pressed, const Target& target, Pelorin::Engine& eng
   else _follow.reset();
 }
 
-}  // namespace Player
+}  // namespace pelorin::game

@@ -11,12 +11,12 @@
 #include "engine/core/Ref.h"
 #include "engine/input/Key.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 class Entity;
 class Engine;
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-namespace Player {
+namespace pelorin::game {
 
 /// Scripted pointer and key input for headless runs that may aim at entities by name, resolved through
 /// the main camera in the frame the input happens, so a script keeps working when the camera moves.
@@ -38,15 +38,15 @@ namespace Player {
 /// by its name (the first active entity of that name). While the pointer is held on an entity it follows
 /// that entity on screen every frame. Steps run in file order; a step whose entity is missing when it is
 /// due is skipped with an error line in the log.
-class InputScript : public Pelorin::EngineModule {
+class InputScript : public engine::EngineModule {
  public:
   struct Target {
     /// Screen pixels, when no entity is named.
-    Pelorin::Vector2 screen{0.0f};
+    engine::Vector2 screen{0.0f};
     /// Entity path or name; empty for a screen point.
     std::string entity;
     /// World units added to the entity's position.
-    Pelorin::Vector3 offset{0.0f};
+    engine::Vector3 offset{0.0f};
   };
   struct Step {
     enum class When { Frame, Time, After } when = When::Frame;
@@ -54,7 +54,7 @@ class InputScript : public Pelorin::EngineModule {
     double at = 0.0;
     enum class Kind { Press, Release, Move, Tap, KeyDown, KeyUp } kind = Kind::Press;
     Target target;
-    Pelorin::Key key = Pelorin::Key::None;
+    engine::Key key = engine::Key::None;
     /// Frames a tap stays pressed.
     int hold = 1;
   };
@@ -62,7 +62,7 @@ class InputScript : public Pelorin::EngineModule {
   InputScript() = default;
   explicit InputScript(std::vector<Step> steps) : _steps(std::move(steps)) {}
 
-  /// Reads a script; a Pelorin::Failure names the file, the step and what was expected.
+  /// Reads a script; a engine::Failure names the file, the step and what was expected.
   static std::vector<Step> Parse(const std::string& json, const std::string& fileName = "input script");
   static std::vector<Step> Load(const std::filesystem::path& file);
   /// resources/input/<name>.json
@@ -70,19 +70,19 @@ class InputScript : public Pelorin::EngineModule {
 
   /// The screen point of a target now: pixels, or the entity's place through the main camera. None when
   /// the entity or the camera is missing, or the entity is behind the camera.
-  static std::optional<Pelorin::Vector2> Resolve(const Target& target, Pelorin::Engine& engine);
+  static std::optional<engine::Vector2> Resolve(const Target& target, engine::Engine& engine);
   /// The entity a script names, or nullptr.
-  static Pelorin::Entity* FindEntity(const std::string& name, Pelorin::Engine& engine);
+  static engine::Entity* FindEntity(const std::string& name, engine::Engine& engine);
 
   /// Every step has run (a pending tap release included).
   bool IsDone() const { return _next >= _steps.size() && !_pendingRelease; }
 
-  void OnStage(Pelorin::FrameStage stage, Pelorin::Engine& engine) override;
+  void OnStage(engine::FrameStage stage, engine::Engine& engine) override;
 
  private:
   bool IsDue(const Step& step, std::int64_t frame, double seconds) const;
-  void Run(const Step& step, Pelorin::Engine& engine, std::int64_t frame);
-  void Press(bool pressed, const Target& target, Pelorin::Engine& engine);
+  void Run(const Step& step, engine::Engine& engine, std::int64_t frame);
+  void Press(bool pressed, const Target& target, engine::Engine& engine);
 
   std::vector<Step> _steps;
   std::size_t _next = 0;
@@ -96,4 +96,4 @@ class InputScript : public Pelorin::EngineModule {
   std::optional<Target> _follow;
 };
 
-}  // namespace Player
+}  // namespace pelorin::game

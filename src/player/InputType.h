@@ -3,7 +3,7 @@
 
 #include "engine/assets/EnumNames.h"
 
-namespace Player {
+namespace pelorin::game {
 
 /// Which phase of the primary pointer a call of MyHook::Input reports.
 enum class InputType : std::int32_t {
@@ -13,6 +13,6 @@ enum class InputType : std::int32_t {
   Hook = 3,      ///< the frame it is released
 };
 
-}  // namespace Player
+}  // namespace pelorin::game
 
-PELORIN_ENUM_NAMES(Player::InputType, {{"None", 0}, {"SetPoint", 1}, {"Aim", 2}, {"Hook", 3}});
+PELORIN_ENUM_NAMES(pelorin::game::InputType, "Player.InputType", {{"None", 0}, {"SetPoint", 1}, {"Aim", 2}, {"Hook", 3}});

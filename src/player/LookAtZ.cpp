@@ -4,18 +4,18 @@
 #include "engine/core/Entity.h"
 #include "engine/tween/Tweens.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Utils::LookAtZ);
+PELORIN_REGISTER_COMPONENT(pelorin::game::LookAtZ);
 
-namespace Qorra::Utils {
+namespace pelorin::game {
 
-void LookAtZ::Reflect(Pelorin::TypeBuilder<LookAtZ>& t) {
-  t.Field("_target", &LookAtZ::_target);
-  t.Field("_axis", &LookAtZ::_axis);
-  t.Field("_scaleWeb", &LookAtZ::_scaleWeb);
-  t.Field("_ease", &LookAtZ::_ease);
-  t.Field("_scaleFrom", &LookAtZ::_scaleFrom);
-  t.Field("_scaleTo", &LookAtZ::_scaleTo);
-  t.Field("_duration", &LookAtZ::_duration);
+void LookAtZ::Reflect(engine::TypeBuilder<LookAtZ>& t) {
+  PELORIN_FIELD(t, _target);
+  PELORIN_FIELD(t, _axis);
+  PELORIN_FIELD(t, _scaleWeb);
+  PELORIN_FIELD(t, _ease);
+  PELORIN_FIELD(t, _scaleFrom);
+  PELORIN_FIELD(t, _scaleTo);
+  PELORIN_FIELD(t, _duration);
   t.Method("UpdateLookAt", &LookAtZ::UpdateLookAt);
   t.Method("PlayAnimation", &LookAtZ::PlayAnimation);
 }
@@ -29,9 +29,9 @@ void LookAtZ::PlayAnimation() {
   if (_tween) _tween->Kill();
   _tween.reset();
   if (!_scaleWeb) return;
-  Pelorin::Transform& web = _scaleWeb->GetTransform();
-  web.SetLocalScale(Pelorin::Vector3(_scaleFrom));
-  auto tween = Pelorin::Tweens::Scale(web, _scaleTo, _duration);
+  engine::Transform& web = _scaleWeb->GetTransform();
+  web.SetLocalScale(engine::Vector3(_scaleFrom));
+  auto tween = engine::Tweens::Scale(web, _scaleTo, _duration);
   tween->SetEase(_ease);
   _tween = tween;
 }
@@ -41,4 +41,4 @@ void LookAtZ::OnDestroy() {
   _tween.reset();
 }
 
-}  // namespace Qorra::Utils
+}  // namespace pelorin::game

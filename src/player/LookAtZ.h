@@ -7,11 +7,11 @@
 #include "engine/tween/Tween.h"
 #include "framework/SmartScript.h"
 
-namespace Qorra::Utils {
+namespace pelorin::game {
 
 /// The aim marker shown at a hand's cable point: it turns toward its target and pops in with a scale
 /// tween when the hand shows it.
-class LookAtZ : public Utilities::SmartScript {
+class LookAtZ : public SmartScript {
  public:
   /// Turns the marker to look at `_target`, with `_axis` as its up direction. Nothing without a target.
   void UpdateLookAt();
@@ -19,26 +19,28 @@ class LookAtZ : public Utilities::SmartScript {
   /// over `_duration` seconds with `_ease`.
   void PlayAnimation();
   /// The scale tween started last, or none.
-  const Pelorin::TweenRef& LastTween() const { return _tween; }
+  const engine::TweenRef& LastTween() const { return _tween; }
 
   void OnDestroy() override;
 
-  static void Reflect(Pelorin::TypeBuilder<LookAtZ>& t);
+  static void Reflect(engine::TypeBuilder<LookAtZ>& t);
 
   /// What the marker looks at.
-  Pelorin::Ref<Pelorin::Transform> _target;
+  engine::Ref<engine::Transform> _target;
   /// The marker's up direction while it looks, world space.
-  Pelorin::Vector3 _axis{0.0f, 1.0f, 0.0f};
+  engine::Vector3 _axis{0.0f, 1.0f, 0.0f};
   /// The entity that pops in.
-  Pelorin::Ref<Pelorin::Entity> _scaleWeb;
-  Pelorin::Ease _ease = Pelorin::Ease::OutBack;
+  engine::Ref<engine::Entity> _scaleWeb;
+  engine::Ease _ease = engine::Ease::OutBack;
   /// Uniform scale at the start and at the end of the pop, and its length in seconds.
   float _scaleFrom = 0.0f;
   float _scaleTo = 1.0f;
   float _duration = 0.2f;
 
  private:
-  Pelorin::TweenRef _tween;
+  engine::TweenRef _tween;
 };
 
-}  // namespace Qorra::Utils
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::LookAtZ, "Qorra.Utils.LookAtZ");

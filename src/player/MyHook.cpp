@@ -26,13 +26,13 @@
 #include "player/HookTarget.h"
 #include "player/LookAtZ.h"
 
-PELORIN_REGISTER_COMPONENT(Player::MyHook);
+PELORIN_REGISTER_COMPONENT(pelorin::game::MyHook);
 
-namespace Player {
+namespace pelorin::game {
 
-using Pelorin::RaycastHit;
-using Pelorin::Ray;
-using Pelorin::Vector3;
+using engine::RaycastHit;
+using engine::Ray;
+using engine::Vector3;
 
 namespace {
 
@@ -41,20 +41,20 @@ constexpr std::uint32_t kThrowMask = static_cast<std::uint32_t>(-8193);
 // The obstruction ray of a flat anchor stops this far short of the tapped point.
 constexpr float kObstructionShortening = 0.2f;
 
-Qorra::Gameplay::GameplaySettings* Settings() { return Qorra::Utilities::SettingsFacade::gameData(); }
+GameplaySettings* Settings() { return SettingsFacade::gameData(); }
 
-Qorra::Weapon* WeaponOn(const Pelorin::Transform* t) { return t ? t->GetEntity().GetComponent<Qorra::Weapon>() : nullptr; }
+Weapon* WeaponOn(const engine::Transform* t) { return t ? t->GetEntity().GetComponent<Weapon>() : nullptr; }
 
 // `body` and every body tied to it by joints, directly or through others: a ragdoll's parts.
-std::vector<Pelorin::Rigidbody*> JointedBodies(Pelorin::Rigidbody& body) {
-  std::vector<Pelorin::Joint*> joints;
+std::vector<engine::Rigidbody*> JointedBodies(engine::Rigidbody& body) {
+  std::vector<engine::Joint*> joints;
   body.GetEntity().GetScene().AppendFinds(joints);
-  std::vector<Pelorin::Rigidbody*> found{&body};
+  std::vector<engine::Rigidbody*> found{&body};
   for (std::size_t i = 0; i < found.size(); ++i)
-    for (const Pelorin::Joint* joint : joints) {
-      Pelorin::Rigidbody* own = joint->GetEntity().GetComponent<Pelorin::Rigidbody>();
-      Pelorin::Rigidbody* other = joint->GetConnectedBody();
-      Pelorin::Rigidbody* next = own == found[i] ? other : other == found[i] ? own : nullptr;
+    for (const engine::Joint* joint : joints) {
+      engine::Rigidbody* own = joint->GetEntity().GetComponent<engine::Rigidbody>();
+      engine::Rigidbody* other = joint->GetConnectedBody();
+      engine::Rigidbody* next = own == found[i] ? other : other == found[i] ? own : nullptr;
       if (next && std::find(found.begin(), found.end(), next) == found.end()) found.push_back(next);
     }
   return found;
@@ -62,26 +62,26 @@ std::vector<Pelorin::Rigidbody*> JointedBodies(Pelorin::Rigidbody& body) {
 
 }  // namespace
 
-void MyHook::Reflect(Pelorin::TypeBuilder<MyHook>& t) {
-  t.Field("_hookSpeed", &MyHook::_hookSpeed);
-  t.Field("_dragSpeed", &MyHook::_dragSpeed);
-  t.Field("_raycastLength", &MyHook::_raycastLength);
-  t.Field("_minLengthRope", &MyHook::_minLengthRope);
-  t.Field("_minLenghPropRope", &MyHook::_minLenghPropRope);
-  t.Field("_slack", &MyHook::_slack);
-  t.Field("_errorHook", &MyHook::_errorHook);
-  t.Field("_point", &MyHook::_point);
-  t.Field("_cable", &MyHook::_cable);
-  t.Field("_endPointModel", &MyHook::_endPointModel);
-  t.Field("_hook", &MyHook::_hook);
-  t.Field("_layerMask", &MyHook::_layerMask);
-  t.Field("isMouseInputEnabledd", &MyHook::isMouseInputEnabledd);
+void MyHook::Reflect(engine::TypeBuilder<MyHook>& t) {
+  PELORIN_FIELD(t, _hookSpeed);
+  PELORIN_FIELD(t, _dragSpeed);
+  PELORIN_FIELD(t, _raycastLength);
+  PELORIN_FIELD(t, _minLengthRope);
+  PELORIN_FIELD(t, _minLenghPropRope);
+  PELORIN_FIELD(t, _slack);
+  PELORIN_FIELD(t, _errorHook);
+  PELORIN_FIELD(t, _point);
+  PELORIN_FIELD(t, _cable);
+  PELORIN_FIELD(t, _endPointModel);
+  PELORIN_FIELD(t, _hook);
+  PELORIN_FIELD(t, _layerMask);
+  PELORIN_FIELD(t, isMouseInputEnabledd);
   t.Method("ShowModel", &MyHook::ShowModel);
   t.Method("HideModel", &MyHook::HideModel);
   t.Method("Reset", &MyHook::Reset);
 }
 
-void MyHook::OnCreate() { _camera = Pelorin::Ref<Pelorin::Camera>(Pelorin::Camera::Main()); }
+void MyHook::OnCreate() { _camera = engine::Ref<engine::Camera>(engine::Camera::Main()); }
 
 void MyHook::OnFrameTick() {
   if (_state == HookState::Move) CheckDistanceInMove();
@@ -91,7 +91,7 @@ void MyHook::OnFrameTick() {
 bool MyHook::Raycast(const Ray& ray, RaycastHit& hit) const { return Raycast(ray, hit, _layerMask); }
 
 bool MyHook::Raycast(const Ray& ray, RaycastHit& hit, std::uint32_t mask) const {
-  return Pelorin::Physics::Raycast(ray, hit, _raycastLength, mask);
+  return engine::Physics::Raycast(ray, hit, _raycastLength, mask);
 }
 
 Ray MyHook::Toward(const Vector3& from, const Vector3& to) {
@@ -102,17 +102,17 @@ Ray MyHook::Toward(const Vector3& from, const Vector3& to) {
 
 void MyHook::Input(InputType inputType) {
   // A scene without a main camera (or a camera made after this hand) is found here instead.
-  if (!_camera) _camera = Pelorin::Ref<Pelorin::Camera>(Pelorin::Camera::Main());
+  if (!_camera) _camera = engine::Ref<engine::Camera>(engine::Camera::Main());
   if (!_camera || !_cable || !_point || !_hook) {
-    Pelorin::LogError("The hook " + GetEntity().GetName() + " misses its camera, cable, cable point or hand");
+    engine::LogError("The hook " + GetEntity().GetName() + " misses its camera, cable, cable point or hand");
     return;
   }
 
   const Ray ray = _camera->ScreenPointToRay(GetEngine().GetInput().PointerPosition());
   RaycastHit hit;
   const bool hitSomething = Raycast(ray, hit);
-  Pelorin::Transform* hitTransform = hitSomething ? hit.GetTransform() : nullptr;
-  hookTarget = Pelorin::Ref<HookTarget>(hitTransform ? hitTransform->GetEntity().GetComponent<HookTarget>() : nullptr);
+  engine::Transform* hitTransform = hitSomething ? hit.GetTransform() : nullptr;
+  hookTarget = engine::Ref<HookTarget>(hitTransform ? hitTransform->GetEntity().GetComponent<HookTarget>() : nullptr);
   if (!hookTarget) {
     // A prop pressed on and let go of over no hook target is not pulled: the cable lets go of it too,
     // rather than staying tied to it for the next press to "throw" what never came to the hand.
@@ -147,19 +147,19 @@ void MyHook::Input(InputType inputType) {
 
 void MyHook::Throw(const Ray& ray) {
   _state = HookState::DropProp;
-  if (auto* machine = Qorra::CommonLazyFacade::_stateMachine()) machine->Push<Qorra::Core::UnhookProp>();
+  if (auto* machine = CommonLazyFacade::_stateMachine()) machine->Push<UnhookProp>();
 
   RaycastHit aim;
   const Vector3 aimPoint = Raycast(ray, aim, kThrowMask) ? aim.point : ThrowFallback(ray);
 
-  if (const Pelorin::Ref<Qorra::Weapon> weapon(WeaponOn(_prop.Get())); weapon) {
+  if (const engine::Ref<Weapon> weapon(WeaponOn(_prop.Get())); weapon) {
     const std::string name = weapon->GetEntity().GetName();
     weapon->Drop();
     // Only what is still there after Drop's callbacks is pushed.
-    Pelorin::Rigidbody* body = _prop ? _prop->GetEntity().GetComponent<Pelorin::Rigidbody>() : nullptr;
-    const Qorra::Gameplay::WeaponParam* param = weapon ? weapon->Param() : nullptr;
+    engine::Rigidbody* body = _prop ? _prop->GetEntity().GetComponent<engine::Rigidbody>() : nullptr;
+    const WeaponParam* param = weapon ? weapon->Param() : nullptr;
     if (!param) {
-      Pelorin::LogError("The weapon " + name + " has no tuning record to be thrown with");
+      engine::LogError("The weapon " + name + " has no tuning record to be thrown with");
     } else if (body) {
       PushThrown(*body, aimPoint, param->DropForce * weapon->throwForceFactor);
     }
@@ -167,7 +167,7 @@ void MyHook::Throw(const Ray& ray) {
   StopRope(true);
 }
 
-void MyHook::PushThrown(Pelorin::Rigidbody& body, const Vector3& aimPoint, float force) const {
+void MyHook::PushThrown(engine::Rigidbody& body, const Vector3& aimPoint, float force) const {
   // Across the screen as the player sees it, never into it or out of it: the prop stays in the play
   // plane whatever the aim ray met in front of it or behind it.
   Vector3 d = aimPoint - _prop->GetPosition();
@@ -178,11 +178,11 @@ void MyHook::PushThrown(Pelorin::Rigidbody& body, const Vector3& aimPoint, float
   // The prop leaves the hand with the throw's speed alone, not the swing it was carried at, and what is
   // jointed to it (the rest of a ragdoll) goes along: the force is shared out by mass, so the whole body
   // flies at the speed the force gives its whole mass instead of the grabbed limb whipping it along.
-  const std::vector<Pelorin::Rigidbody*> thrown = JointedBodies(body);
+  const std::vector<engine::Rigidbody*> thrown = JointedBodies(body);
   float mass = 0.0f;
-  for (const Pelorin::Rigidbody* b : thrown)
+  for (const engine::Rigidbody* b : thrown)
     if (!b->IsKinematic()) mass += b->GetMass();
-  for (Pelorin::Rigidbody* b : thrown) {
+  for (engine::Rigidbody* b : thrown) {
     if (b->IsKinematic()) continue;
     b->SetVelocity(Vector3(0.0f));
     b->SetAngularVelocity(Vector3(0.0f));
@@ -210,7 +210,7 @@ void MyHook::InputObject3D(InputType inputType, const Vector3& origin) {
       SetIsEndPointFacing(false);
       RaycastHit anchor;
       if (Raycast(Toward(origin, hookTarget->GetTransform().GetPosition()), anchor))
-        if (Pelorin::Transform* at = anchor.GetTransform()) _point->GetTransform().SetParent(at, true);
+        if (engine::Transform* at = anchor.GetTransform()) _point->GetTransform().SetParent(at, true);
       if (_currentTarget != HookTargetType::Object3D) {
         StopRope(true);
         return;
@@ -257,11 +257,11 @@ void MyHook::InputObject2D(InputType inputType, const RaycastHit& hit, const Vec
       const Vector3 p = hit.point + Vector3(Settings() ? Settings()->CheckOffset : 0.0f, 0.0f, 0.0f);
       const float d = glm::distance(p, origin);
       const std::vector<RaycastHit> between =
-          Pelorin::Physics::RaycastAll(Toward(origin, p), d - kObstructionShortening, Pelorin::LayerMask{1} << (hookLayer & 31));
+          engine::Physics::RaycastAll(Toward(origin, p), d - kObstructionShortening, engine::LayerMask{1} << (hookLayer & 31));
       for (const RaycastHit& h : between) {
-        Pelorin::Transform* t = h.GetTransform();
+        engine::Transform* t = h.GetTransform();
         if (!t || t->GetEntity().GetLayer() != hookLayer) continue;
-        const Qorra::Weapon* weapon = WeaponOn(t);
+        const Weapon* weapon = WeaponOn(t);
         if (!weapon || weapon->Block()) {
           PlayErrorEffect();
           StopRope(true);
@@ -277,11 +277,11 @@ void MyHook::InputObject2D(InputType inputType, const RaycastHit& hit, const Vec
 }
 
 void MyHook::InputProp(InputType inputType, const RaycastHit& hit, const Vector3& origin) {
-  Pelorin::Transform* hitTransform = hit.GetTransform();
+  engine::Transform* hitTransform = hit.GetTransform();
   if (!hitTransform) return;
   RaycastHit los;
   if (!Raycast(Toward(origin, hitTransform->GetPosition()), los)) return;
-  Pelorin::Transform* seen = los.GetTransform();
+  engine::Transform* seen = los.GetTransform();
   if (!seen) return;
 
   switch (inputType) {
@@ -293,7 +293,7 @@ void MyHook::InputProp(InputType inputType, const RaycastHit& hit, const Vector3
       }
       HideModel();
       if (!_prop) return;
-      if (Qorra::Weapon* weapon = WeaponOn(_prop.Get())) weapon->Take();
+      if (Weapon* weapon = WeaponOn(_prop.Get())) weapon->Take();
       _propPulled = true;
       Fire(_dragSpeed, HookState::DragProp, false);
       break;
@@ -301,14 +301,14 @@ void MyHook::InputProp(InputType inputType, const RaycastHit& hit, const Vector3
     case InputType::SetPoint: {
       ShowModel();
       _currentTarget = HookTargetType::Prop;
-      if (auto* machine = Qorra::CommonLazyFacade::_stateMachine()) machine->Push<Qorra::Core::HookProp>();
+      if (auto* machine = CommonLazyFacade::_stateMachine()) machine->Push<HookProp>();
       // The first thing on the line of sight is what gets pulled, which need not be what was tapped.
-      _prop = Pelorin::Ref<Pelorin::Transform>(seen);
+      _prop = engine::Ref<engine::Transform>(seen);
       _propPulled = false;
       PlacePoint(_prop->GetPosition());
-      if (const Qorra::Weapon* weapon = WeaponOn(_prop.Get()); weapon && weapon->IsDropping()) return;
+      if (const Weapon* weapon = WeaponOn(_prop.Get()); weapon && weapon->IsDropping()) return;
       cableLink = _cable->GetLink(0);
-      cableLink.body = Pelorin::Ref<Pelorin::CableBody>(seen->GetEntity().GetComponent<Pelorin::CableShape>());
+      cableLink.body = engine::Ref<engine::CableBody>(seen->GetEntity().GetComponent<engine::CableShape>());
       cableLink.slack = _slack;
       SetRopeEndPoint(cableLink);
       break;
@@ -320,7 +320,7 @@ void MyHook::InputProp(InputType inputType, const RaycastHit& hit, const Vector3
 void MyHook::InputBrokenProp(InputType inputType, const RaycastHit& hit) {
   switch (inputType) {
     case InputType::Hook: {
-      Pelorin::Transform* t = hit.GetTransform();
+      engine::Transform* t = hit.GetTransform();
       BrokenProp* prop = t ? t->GetEntity().GetComponent<BrokenProp>() : nullptr;
       if (_currentTarget != HookTargetType::BrokenProp || !prop) {
         PlayErrorEffect();
@@ -350,7 +350,7 @@ void MyHook::PlayErrorEffect() {
 
 void MyHook::AttachEndToPoint(HookTargetType kind) {
   _currentTarget = kind;
-  cableLink.body = Pelorin::Ref<Pelorin::CableBody>(_point.Get());
+  cableLink.body = engine::Ref<engine::CableBody>(_point.Get());
   cableLink.slack = _slack;
   SetRopeEndPoint(cableLink);
 }
@@ -368,11 +368,11 @@ void MyHook::PlacePoint(const Vector3& position) {
   // A cable keeps the length it was built with, so an end attached at the press (before the aim placed
   // the point) would yank the agent toward wherever the finger slides before anything was fired. While
   // the end waits on the point without reeling, the cable is rebuilt to the new place instead.
-  const Pelorin::CableLink& held = _cable->Links().front();
+  const engine::CableLink& held = _cable->Links().front();
   if (held.body.Get() == _point.Get() && held.cableSpawnSpeed == 0.0f) _cable->Rebuild();
 }
 
-void MyHook::SetRopeEndPoint(const Pelorin::CableLink& link) {
+void MyHook::SetRopeEndPoint(const engine::CableLink& link) {
   _cable->SetLink(0, link);
   _cable->Rebuild();
 }
@@ -385,19 +385,19 @@ void MyHook::SetCableSpeed(float speed) {
   // Every shot takes some of the body's speed away, so a new cable does not fling the agent.
   const float slowDown = Settings() ? Settings()->velocitySlowDownOnCabel : 0.0f;
   if (slowDown == 0.0f) {
-    Pelorin::LogError("GameplaySettings.velocitySlowDownOnCabel is 0: the body keeps its speed on a new cable");
+    engine::LogError("GameplaySettings.velocitySlowDownOnCabel is 0: the body keeps its speed on a new cable");
     return;
   }
-  Pelorin::Transform* parent = GetTransform().GetParent();
+  engine::Transform* parent = GetTransform().GetParent();
   if (!parent) return;
-  for (Pelorin::Rigidbody* body : Qorra::Utilities::ComponentQueries::ChildrenGets<Pelorin::Rigidbody>(parent->GetEntity()))
+  for (engine::Rigidbody* body : ComponentQueries::ChildrenGets<engine::Rigidbody>(parent->GetEntity()))
     body->SetVelocity(body->GetVelocity() / slowDown);
 }
 
 void MyHook::StopRope(bool destroyRope) {
   // A cable without links holds nothing, so there is nothing to let go of.
   if (!_cable || _cable->Links().empty()) return;
-  Pelorin::CableLink link = _cable->GetLink(0);
+  engine::CableLink link = _cable->GetLink(0);
   link.cableSpawnSpeed = 0.0f;
   if (destroyRope) {
     link.body = {};
@@ -444,8 +444,8 @@ void MyHook::CheckDistanceInDrag() {
   if (glm::dot(d, d) < _minLenghPropRope) {
     StopRope(false);
     _state = HookState::DropProp;
-    if (Qorra::Weapon* weapon = WeaponOn(_prop.Get())) weapon->OnHooked();
+    if (Weapon* weapon = WeaponOn(_prop.Get())) weapon->OnHooked();
   }
 }
 
-}  // namespace Player
+}  // namespace pelorin::game

@@ -23,7 +23,7 @@
 #include "player/InputType.h"
 
 
-namespace Player {
+namespace pelorin::game {
 
 /// One hand's grappling cable. HookSwitcher feeds it the pointer's press (SetPoint), hold (Aim) and
 /// release (Hook); what a shot does depends on the kind of hook target under the finger:
@@ -33,7 +33,7 @@ namespace Player {
 ///                                 release over no hook target lets go of a prop only pressed on;
 ///   BrokenProp                    the prop shatters, the cable is let go.
 /// A release acts only on a target of the kind chosen by the press.
-class MyHook : public Qorra::Utilities::SmartScript {
+class MyHook : public SmartScript {
  public:
   /// Which pointer phase this call reports; the whole shot logic. Called by HookSwitcher only.
   void Input(InputType inputType);
@@ -52,17 +52,17 @@ class MyHook : public Qorra::Utilities::SmartScript {
   DrawLineState GetDrawLineState() const { return _drawLineState; }
   HookTargetType GetCurrentTarget() const { return _currentTarget; }
   /// The prop being pulled or held, or none.
-  Pelorin::Transform* GetProp() const { return _prop.Get(); }
+  engine::Transform* GetProp() const { return _prop.Get(); }
   /// The hook target under the finger at the last Input, or none.
   HookTarget* GetHookTarget() const { return hookTarget.Get(); }
 
   void OnCreate() override;
   void OnFrameTick() override;
 
-  static void Reflect(Pelorin::TypeBuilder<MyHook>& t);
+  static void Reflect(engine::TypeBuilder<MyHook>& t);
 
   /// Raised after a shot takes effect: the sender and whether the other hand takes over (anchor shots).
-  Pelorin::Event<MyHook*, bool> OnHook;
+  engine::Event<MyHook*, bool> OnHook;
   /// When false the per-frame arrival tests do nothing (the cable keeps reeling).
   bool isMouseInputEnabledd = true;
 
@@ -80,25 +80,25 @@ class MyHook : public Qorra::Utilities::SmartScript {
   /// Cable given to the first link when its end is attached at a press, world units.
   float _slack = 1.0f;
   /// Played at the cable point for a refused shot and for a struck breakable.
-  Pelorin::Ref<Pelorin::ParticleSystem> _errorHook;
+  engine::Ref<engine::ParticleSystem> _errorHook;
   /// The free end of this hand's cable.
-  Pelorin::Ref<Pelorin::CablePoint> _point;
+  engine::Ref<engine::CablePoint> _point;
   /// This hand's cable; its link 0 is the one rewritten here.
-  Pelorin::Ref<Pelorin::Cable> _cable;
+  engine::Ref<engine::Cable> _cable;
   /// The aim marker at the cable point.
-  Pelorin::Ref<Qorra::Utils::LookAtZ> _endPointModel;
+  engine::Ref<LookAtZ> _endPointModel;
   /// The hand: where the aiming rays start and the distances are measured from.
-  Pelorin::Ref<Pelorin::Transform> _hook;
+  engine::Ref<engine::Transform> _hook;
   /// Layers the pointer ray can hit.
   std::uint32_t _layerMask = 0xffffffffu;
 
  private:
-  bool Raycast(const Pelorin::Ray& ray, Pelorin::RaycastHit& hit) const;
-  bool Raycast(const Pelorin::Ray& ray, Pelorin::RaycastHit& hit, std::uint32_t mask) const;
+  bool Raycast(const engine::Ray& ray, engine::RaycastHit& hit) const;
+  bool Raycast(const engine::Ray& ray, engine::RaycastHit& hit, std::uint32_t mask) const;
   /// A ray from `from` toward `to`.
-  static Pelorin::Ray Toward(const Pelorin::Vector3& from, const Pelorin::Vector3& to);
+  static engine::Ray Toward(const engine::Vector3& from, const engine::Vector3& to);
   void SetCableSpeed(float speed);
-  void SetRopeEndPoint(const Pelorin::CableLink& link);
+  void SetRopeEndPoint(const engine::CableLink& link);
   void CheckDistanceInMove();
   void CheckDistanceInDrag();
   void SetState(HookState state) { _state = state; }
@@ -107,27 +107,29 @@ class MyHook : public Qorra::Utilities::SmartScript {
   void PlayErrorEffect();
   void AttachEndToPoint(HookTargetType kind);
   void Fire(float speed, HookState state, bool switchHook);
-  void PlacePoint(const Pelorin::Vector3& position);
+  void PlacePoint(const engine::Vector3& position);
 
-  void Throw(const Pelorin::Ray& ray);
+  void Throw(const engine::Ray& ray);
   /// Sends the thrown prop's body, and what is jointed to it, toward `aimPoint` with `force` newtons.
-  void PushThrown(Pelorin::Rigidbody& body, const Pelorin::Vector3& aimPoint, float force) const;
+  void PushThrown(engine::Rigidbody& body, const engine::Vector3& aimPoint, float force) const;
   /// Where a throw aims when its ray meets nothing.
-  Pelorin::Vector3 ThrowFallback(const Pelorin::Ray& ray) const;
-  void InputObject3D(InputType inputType, const Pelorin::Vector3& origin);
-  void InputObject2D(InputType inputType, const Pelorin::RaycastHit& hit, const Pelorin::Vector3& origin);
-  void InputProp(InputType inputType, const Pelorin::RaycastHit& hit, const Pelorin::Vector3& origin);
-  void InputBrokenProp(InputType inputType, const Pelorin::RaycastHit& hit);
+  engine::Vector3 ThrowFallback(const engine::Ray& ray) const;
+  void InputObject3D(InputType inputType, const engine::Vector3& origin);
+  void InputObject2D(InputType inputType, const engine::RaycastHit& hit, const engine::Vector3& origin);
+  void InputProp(InputType inputType, const engine::RaycastHit& hit, const engine::Vector3& origin);
+  void InputBrokenProp(InputType inputType, const engine::RaycastHit& hit);
 
-  Pelorin::Ref<Pelorin::Camera> _camera;
+  engine::Ref<engine::Camera> _camera;
   HookState _state = HookState::Idle;
   DrawLineState _drawLineState = DrawLineState::None;
-  Pelorin::Ref<Pelorin::Transform> _prop;
+  engine::Ref<engine::Transform> _prop;
   /// Whether a release pulled `_prop` toward the hand; only such a prop is thrown by the next press.
   bool _propPulled = false;
   HookTargetType _currentTarget = HookTargetType::None;
-  Pelorin::CableLink cableLink;
-  Pelorin::Ref<HookTarget> hookTarget;
+  engine::CableLink cableLink;
+  engine::Ref<HookTarget> hookTarget;
 };
 
-}  // namespace Player
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::MyHook, "Player.MyHook");

@@ -11,38 +11,38 @@
 #include "framework/QTime.h"
 #include "player/HookSwitcher.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Player);
+PELORIN_REGISTER_COMPONENT(pelorin::game::Player);
 
-namespace Qorra {
+namespace pelorin::game {
 
-void Player::Reflect(Pelorin::TypeBuilder<Player>& t) {
-  t.Field("_hookSwitcher", &Player::_hookSwitcher);
-  t.Field("_bloodEffect", &Player::_bloodEffect);
-  t.Field("_cameraTarget", &Player::_cameraTarget);
+void Player::Reflect(engine::TypeBuilder<Player>& t) {
+  PELORIN_FIELD(t, _hookSwitcher);
+  PELORIN_FIELD(t, _bloodEffect);
+  PELORIN_FIELD(t, _cameraTarget);
   t.Method("ApplyDamage", &Player::ApplyDamage);
 }
 
 void Player::OnCreate() {
-  if (OculaneMark* mark = Utilities::LazySugar::FindLazy<OculaneMark>())
-    _camera = Pelorin::Ref<Pelorin::VirtualCamera>(mark->GetEntity().GetComponent<Pelorin::VirtualCamera>());
-  _gameStateMachine = Pelorin::Ref<Core::GameStateMachine>(CommonLazyFacade::_stateMachine());
+  if (OculaneMark* mark = LazySugar::FindLazy<OculaneMark>())
+    _camera = engine::Ref<engine::VirtualCamera>(mark->GetEntity().GetComponent<engine::VirtualCamera>());
+  _gameStateMachine = engine::Ref<GameStateMachine>(CommonLazyFacade::_stateMachine());
   _playerColliderMarks.clear();
   for (PlayerColliderMark* mark : ChildrenGets<PlayerColliderMark>()) {
-    mark->SetPlayer(Pelorin::Ref<Pelorin::Component>(this));
+    mark->SetPlayer(engine::Ref<engine::Component>(this));
     _playerColliderMarks.emplace_back(mark);
   }
 }
 
 void Player::OnStart() {
   if (_camera) _camera->SetFollow(_cameraTarget.Get());
-  Utilities::QTime::TimeScale(1.0f);
+  QTime::TimeScale(1.0f);
 }
 
 void Player::ApplyDamage() {
   if (_camera) _camera->SetFollow(nullptr);
   if (_hookSwitcher) _hookSwitcher->StopRopes();
-  if (!_gameStateMachine) _gameStateMachine = Pelorin::Ref<Core::GameStateMachine>(CommonLazyFacade::_stateMachine());
-  if (_gameStateMachine) _gameStateMachine->Push<Core::LoseState>();
+  if (!_gameStateMachine) _gameStateMachine = engine::Ref<GameStateMachine>(CommonLazyFacade::_stateMachine());
+  if (_gameStateMachine) _gameStateMachine->Push<LoseState>();
 }
 
-}  // namespace Qorra
+}  // namespace pelorin::game

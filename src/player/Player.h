@@ -8,12 +8,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "player/Unit.h"
 
-class HookSwitcher;
-namespace Qorra::Core {
-class GameStateMachine;
-}
+namespace pelorin::game {
 
-namespace Qorra {
+class HookSwitcher;
+
+}  // namespace pelorin::game
+namespace pelorin::game {
+class GameStateMachine;
 
 class PlayerColliderMark;
 
@@ -24,26 +25,28 @@ class Player : public Unit {
   /// The agent was hit (spikes, an enemy): the camera stops following, both cables are let go and
   /// LoseState is pushed.
   void ApplyDamage();
-  Pelorin::ParticleSystem* BloodEffect() const { return _bloodEffect.Get(); }
+  engine::ParticleSystem* BloodEffect() const { return _bloodEffect.Get(); }
   /// The follow camera taken from the scene's OculaneMark at creation, or none.
-  Pelorin::VirtualCamera* FollowCamera() const { return _camera.Get(); }
-  const std::vector<Pelorin::Ref<PlayerColliderMark>>& ColliderMarks() const { return _playerColliderMarks; }
+  engine::VirtualCamera* FollowCamera() const { return _camera.Get(); }
+  const std::vector<engine::Ref<PlayerColliderMark>>& ColliderMarks() const { return _playerColliderMarks; }
 
   void OnCreate() override;
   void OnStart() override;
 
-  static void Reflect(Pelorin::TypeBuilder<Player>& t);
+  static void Reflect(engine::TypeBuilder<Player>& t);
 
   // Set in the templates.
-  Pelorin::Ref<HookSwitcher> _hookSwitcher;
-  Pelorin::Ref<Pelorin::ParticleSystem> _bloodEffect;
+  engine::Ref<HookSwitcher> _hookSwitcher;
+  engine::Ref<engine::ParticleSystem> _bloodEffect;
   /// What the follow camera frames.
-  Pelorin::Ref<Pelorin::Transform> _cameraTarget;
+  engine::Ref<engine::Transform> _cameraTarget;
 
  private:
-  std::vector<Pelorin::Ref<PlayerColliderMark>> _playerColliderMarks;
-  Pelorin::Ref<Pelorin::VirtualCamera> _camera;
-  Pelorin::Ref<Core::GameStateMachine> _gameStateMachine;
+  std::vector<engine::Ref<PlayerColliderMark>> _playerColliderMarks;
+  engine::Ref<engine::VirtualCamera> _camera;
+  engine::Ref<GameStateMachine> _gameStateMachine;
 };
 
-}  // namespace Qorra
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::Player, "Qorra.Player");

@@ -4,6 +4,6 @@
 #include "player/SwingPlayer.h"
 #include "player/Unit.h"
 
-PELORIN_REGISTER_COMPONENT(HookBorder);
-PELORIN_REGISTER_COMPONENT(Player::SwingPlayer);
-PELORIN_REGISTER_COMPONENT(Qorra::Unit);
+PELORIN_REGISTER_COMPONENT(pelorin::game::HookBorder);
+PELORIN_REGISTER_COMPONENT(pelorin::game::SwingPlayer);
+PELORIN_REGISTER_COMPONENT(pelorin::game::Unit);

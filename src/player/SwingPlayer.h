@@ -4,21 +4,23 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
-namespace Player {
+namespace pelorin::game {
 
 /// Marks the swinging agent in the templates. Its references are kept for the rig's editors; nothing
 /// reads them at run time.
-class SwingPlayer : public Pelorin::Behaviour {
+class SwingPlayer : public engine::Behaviour {
  public:
-  static void Reflect(Pelorin::TypeBuilder<SwingPlayer>& t) {
-    t.Field("_handTarget", &SwingPlayer::_handTarget);
-    t.Field("_leftHand", &SwingPlayer::_leftHand);
-    t.Field("_rightHand", &SwingPlayer::_rightHand);
+  static void Reflect(engine::TypeBuilder<SwingPlayer>& t) {
+    PELORIN_FIELD(t, _handTarget);
+    PELORIN_FIELD(t, _leftHand);
+    PELORIN_FIELD(t, _rightHand);
   }
 
-  Pelorin::Ref<Pelorin::Transform> _handTarget;
-  Pelorin::Ref<Pelorin::Transform> _leftHand;
-  Pelorin::Ref<Pelorin::Transform> _rightHand;
+  engine::Ref<engine::Transform> _handTarget;
+  engine::Ref<engine::Transform> _leftHand;
+  engine::Ref<engine::Transform> _rightHand;
 };
 
-}  // namespace Player
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::SwingPlayer, "Player.SwingPlayer");

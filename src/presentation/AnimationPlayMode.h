@@ -3,7 +3,7 @@
 
 #include "engine/assets/EnumNames.h"
 
-namespace Qorra::Animations {
+namespace pelorin::game {
 
 /// When an animation starts itself.
 enum class AnimationPlayMode : std::int32_t {
@@ -11,6 +11,6 @@ enum class AnimationPlayMode : std::int32_t {
   PlayByScript = 1,  ///< only when a call starts it
 };
 
-}  // namespace Qorra::Animations
+}  // namespace pelorin::game
 
-PELORIN_ENUM_NAMES(Qorra::Animations::AnimationPlayMode, {{"PlayOnEnable", 0}, {"PlayByScript", 1}});
+PELORIN_ENUM_NAMES(pelorin::game::AnimationPlayMode, "Qorra.Animations.AnimationPlayMode", {{"PlayOnEnable", 0}, {"PlayByScript", 1}});

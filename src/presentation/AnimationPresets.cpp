@@ -4,28 +4,28 @@
 #include "presentation/Rotation.h"
 #include "presentation/Scale.h"
 
-namespace Utilities {
+namespace pelorin::game {
 
 namespace {
-Pelorin::TweenRef Finish(Pelorin::TweenRef tween, Pelorin::Ease ease, bool relative) {
+engine::TweenRef Finish(engine::TweenRef tween, engine::Ease ease, bool relative) {
   tween->SetEase(ease);
   tween->SetRelative(relative);
   return tween;
 }
 }  // namespace
 
-Pelorin::TweenRef Move::Play(Pelorin::Transform& target) const {
-  return Finish(Pelorin::Tweens::Move(target, to, duration), ease, isRelative);
+engine::TweenRef Move::Play(engine::Transform& target) const {
+  return Finish(engine::Tweens::Move(target, to, duration), ease, isRelative);
 }
 
-Pelorin::TweenRef Rotation::Play(Pelorin::Transform& target) const {
-  auto tween = isLocal ? Pelorin::Tweens::LocalRotate(target, to, duration, Pelorin::RotateMode::Fast)
-                       : Pelorin::Tweens::Rotate(target, to, duration, Pelorin::RotateMode::Fast);
+engine::TweenRef Rotation::Play(engine::Transform& target) const {
+  auto tween = isLocal ? engine::Tweens::LocalRotate(target, to, duration, engine::RotateMode::Fast)
+                       : engine::Tweens::Rotate(target, to, duration, engine::RotateMode::Fast);
   return Finish(std::move(tween), ease, isRelative);
 }
 
-Pelorin::TweenRef Scale::Play(Pelorin::Transform& target) const {
-  return Finish(Pelorin::Tweens::Scale(target, to, duration), ease, isRelative);
+engine::TweenRef Scale::Play(engine::Transform& target) const {
+  return Finish(engine::Tweens::Scale(target, to, duration), ease, isRelative);
 }
 
-}  // namespace Utilities
+}  // namespace pelorin::game

@@ -2,14 +2,14 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 
-namespace Utilities {
+namespace pelorin::game {
 
 /// A small tween preset set on a component: Play builds and starts its tween on a target.
 class AnimationSettingsBase {
  public:
   virtual ~AnimationSettingsBase() = default;
   /// A started tween of the target.
-  virtual Pelorin::TweenRef Play(Pelorin::Transform& target) const = 0;
+  virtual engine::TweenRef Play(engine::Transform& target) const = 0;
 };
 
-}  // namespace Utilities
+}  // namespace pelorin::game

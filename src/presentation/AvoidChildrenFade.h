@@ -1,9 +1,11 @@
 #pragma once
 #include "engine/core/Component.h"
 
-namespace _3rd::Qorra_Scripts::Animations {
+namespace pelorin::game {
 
 /// Marks an entity whose interface graphic an ancestor's fade animation leaves alone.
-class AvoidChildrenFade : public Pelorin::Component {};
+class AvoidChildrenFade : public engine::Component {};
 
-}  // namespace _3rd::Qorra_Scripts::Animations
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::AvoidChildrenFade, "_3rd.Qorra_Scripts.Animations.AvoidChildrenFade");

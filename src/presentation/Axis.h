@@ -4,14 +4,14 @@
 #include "engine/assets/EnumNames.h"
 #include "engine/core/Math.h"
 
-namespace Qorra::Common {
+namespace pelorin::game {
 
 /// An axis of movement or rotation.
 enum class Axis : std::int32_t { X = 0, Y = 1, Z = 2 };
 
 /// `value` on the axis, 0 on the other two.
-inline Pelorin::Vector3 OnAxis(Axis axis, float value) {
-  Pelorin::Vector3 v(0.0f);
+inline engine::Vector3 OnAxis(Axis axis, float value) {
+  engine::Vector3 v(0.0f);
   switch (axis) {
     case Axis::X: v.x = value; break;
     case Axis::Y: v.y = value; break;
@@ -20,6 +20,6 @@ inline Pelorin::Vector3 OnAxis(Axis axis, float value) {
   return v;
 }
 
-}  // namespace Qorra::Common
+}  // namespace pelorin::game
 
-PELORIN_ENUM_NAMES(Qorra::Common::Axis, {{"X", 0}, {"Y", 1}, {"Z", 2}});
+PELORIN_ENUM_NAMES(pelorin::game::Axis, "Qorra.Common.Axis", {{"X", 0}, {"Y", 1}, {"Z", 2}});

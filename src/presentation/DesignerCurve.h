@@ -4,7 +4,7 @@
 #include "engine/assets/Reflection.h"
 #include "engine/tween/AnimationCurve.h"
 
-namespace Qorra::Animations {
+namespace pelorin::game {
 
 /// One key of a designer curve as files write it.
 struct CurveKey {
@@ -14,11 +14,11 @@ struct CurveKey {
   float inTangent = 0.0f;
   float outTangent = 0.0f;
 
-  static void Reflect(Pelorin::TypeBuilder<CurveKey>& t) {
-    t.Field("time", &CurveKey::time);
-    t.Field("value", &CurveKey::value);
-    t.Field("inTangent", &CurveKey::inTangent);
-    t.Field("outTangent", &CurveKey::outTangent);
+  static void Reflect(engine::TypeBuilder<CurveKey>& t) {
+    PELORIN_FIELD(t, time);
+    PELORIN_FIELD(t, value);
+    PELORIN_FIELD(t, inTangent);
+    PELORIN_FIELD(t, outTangent);
   }
 };
 
@@ -27,14 +27,14 @@ struct DesignerCurve {
   std::vector<CurveKey> keys;
 
   /// The tweening library's curve of these keys.
-  Pelorin::AnimationCurve ToCurve() const {
-    std::vector<Pelorin::Keyframe> frames;
+  engine::AnimationCurve ToCurve() const {
+    std::vector<engine::Keyframe> frames;
     frames.reserve(keys.size());
     for (const CurveKey& k : keys) frames.push_back({k.time, k.value, k.inTangent, k.outTangent});
-    return Pelorin::AnimationCurve(std::move(frames));
+    return engine::AnimationCurve(std::move(frames));
   }
 
-  static void Reflect(Pelorin::TypeBuilder<DesignerCurve>& t) { t.Field("keys", &DesignerCurve::keys); }
+  static void Reflect(engine::TypeBuilder<DesignerCurve>& t) { PELORIN_FIELD(t, keys); }
 };
 
-}  // namespace Qorra::Animations
+}  // namespace pelorin::game

@@ -1,17 +1,19 @@
 #pragma once
 #include "engine/assets/Reflection.h"
 
-namespace Qorra::Animations {
+namespace pelorin::game {
 
 /// A duration range shared by the animations that use duration-data mode.
 class DurationData {
  public:
   /// Seconds, (minimum, maximum).
-  Pelorin::FloatRange value{0.5f, 0.5f};
+  engine::FloatRange value{0.5f, 0.5f};
 
-  const Pelorin::FloatRange& Value() const { return value; }
+  const engine::FloatRange& Value() const { return value; }
 
-  static void Reflect(Pelorin::TypeBuilder<DurationData>& t) { t.Field("value", &DurationData::value); }
+  static void Reflect(engine::TypeBuilder<DurationData>& t) { PELORIN_FIELD(t, value); }
 };
 
-}  // namespace Qorra::Animations
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::DurationData, "Qorra.Animations.DurationData");

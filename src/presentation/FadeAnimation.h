@@ -4,7 +4,7 @@
 #include "engine/ui/Graphic.h"
 #include "presentation/QAnimation.h"
 
-namespace Qorra::Animations {
+namespace pelorin::game {
 
 /// Fades the alpha of its target to CalculatedTo (with `_isFrom`: from CalculatedTo back to the alpha
 /// it had): the target's renderer, and every interface graphic on the target and its active
@@ -13,14 +13,16 @@ namespace Qorra::Animations {
 /// own, from the moment it first moves.
 class FadeAnimation : public QAnimation {
  public:
-  static void Reflect(Pelorin::TypeBuilder<FadeAnimation>& t) { t.Base<QAnimation>(); }
+  static void Reflect(engine::TypeBuilder<FadeAnimation>& t) { t.Base<QAnimation>(); }
 
  protected:
-  Pelorin::TweenRef CreateTween() override;
+  engine::TweenRef CreateTween() override;
 
  private:
   /// The graphics of `at` and its switched-on descendants, minus those on marked entities.
-  void CollectGraphics(const Pelorin::Entity& at, std::vector<Pelorin::Graphic*>& out) const;
+  void CollectGraphics(const engine::Entity& at, std::vector<engine::Graphic*>& out) const;
 };
 
-}  // namespace Qorra::Animations
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::FadeAnimation, "Qorra.Animations.FadeAnimation");

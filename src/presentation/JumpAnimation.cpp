@@ -4,20 +4,19 @@
 #include "engine/tween/Tweens.h"
 #include "framework/QMath.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::JumpAnimation);
+PELORIN_REGISTER_COMPONENT(pelorin::game::JumpAnimation);
 
-namespace Qorra {
+namespace pelorin::game {
 
-using Utilities::QMath;
 
-JumpAnimation& JumpAnimation::SetEndPoint(const Pelorin::Vector3& position) {
+JumpAnimation& JumpAnimation::SetEndPoint(const engine::Vector3& position) {
   _currentEndPoint = position;
   _isCustomEndPoint = true;
   ReInit(false);
   return *this;
 }
 
-Pelorin::TweenRef JumpAnimation::CreateTween() {
+engine::TweenRef JumpAnimation::CreateTween() {
   if (!_isCustomEndPoint) {
     if (isRandomnessSupported) {
       _currentEndPoint = QMath::RandomPointInsideBox(_endPoint, _endPoint2);
@@ -26,12 +25,12 @@ Pelorin::TweenRef JumpAnimation::CreateTween() {
       _currentEndPoint = _endPoint;
     }
   }
-  const Pelorin::FloatRange powerRange = Ranged(_power, power);
-  const Pelorin::IntRange stepsRange = isRandomnessSupported ? _steps : Pelorin::IntRange{steps, steps};
+  const engine::FloatRange powerRange = Ranged(_power, power);
+  const engine::IntRange stepsRange = isRandomnessSupported ? _steps : engine::IntRange{steps, steps};
   const float jumpPower = Draw(powerRange);
   const int jumps = QMath::RandomInt(
-      Pelorin::Vector2(static_cast<float>(stepsRange.min), static_cast<float>(stepsRange.max)));
-  return Pelorin::Tweens::Jump(Target(), _currentEndPoint, jumpPower, jumps, CalculatedDuration(), _isLocal);
+      engine::Vector2(static_cast<float>(stepsRange.min), static_cast<float>(stepsRange.max)));
+  return engine::Tweens::Jump(Target(), _currentEndPoint, jumpPower, jumps, CalculatedDuration(), _isLocal);
 }
 
-}  // namespace Qorra
+}  // namespace pelorin::game

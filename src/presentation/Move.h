@@ -4,26 +4,26 @@
 #include "presentation/AnimationSettingsBase.h"
 #include "engine/tween/Ease.h"
 
-namespace Utilities {
+namespace pelorin::game {
 
 /// A world-position move preset.
 class Move : public AnimationSettingsBase {
  public:
-  Pelorin::TweenRef Play(Pelorin::Transform& target) const override;
+  engine::TweenRef Play(engine::Transform& target) const override;
 
-  static void Reflect(Pelorin::TypeBuilder<Move>& t) {
-    t.Field("to", &Move::to);
-    t.Field("duration", &Move::duration);
-    t.Field("ease", &Move::ease);
-    t.Field("isRelative", &Move::isRelative);
+  static void Reflect(engine::TypeBuilder<Move>& t) {
+    PELORIN_FIELD(t, to);
+    PELORIN_FIELD(t, duration);
+    PELORIN_FIELD(t, ease);
+    PELORIN_FIELD(t, isRelative);
   }
 
   /// World position, or the offset from the start when relative.
-  Pelorin::Vector3 to{0.0f};
+  engine::Vector3 to{0.0f};
   /// Seconds.
   float duration = 1.0f;
-  Pelorin::Ease ease = Pelorin::Ease::Linear;
+  engine::Ease ease = engine::Ease::Linear;
   bool isRelative = true;
 };
 
-}  // namespace Utilities
+}  // namespace pelorin::game

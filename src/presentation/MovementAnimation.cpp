@@ -4,11 +4,11 @@
 #include "engine/tween/Tweens.h"
 #include "framework/QMath.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Animations::MovementAnimation);
+PELORIN_REGISTER_COMPONENT(pelorin::game::MovementAnimation);
 
-namespace Qorra::Animations {
+namespace pelorin::game {
 
-using Pelorin::Vector3;
+using engine::Vector3;
 
 MovementAnimation& MovementAnimation::SetEndPoint(const Vector3& position) {
   _destination = position;
@@ -19,22 +19,22 @@ MovementAnimation& MovementAnimation::SetEndPoint(const Vector3& position) {
 
 Vector3 MovementAnimation::FreshDestination() {
   if (_isCustomDestination) return _destination;
-  if (!isEndPointModee) return Common::OnAxis(_axis, CalculatedTo());
-  return isRandomnessSupported ? Utilities::QMath::RandomPointInsideBox(_endPoint, _endPoint2) : _endPoint;
+  if (!isEndPointModee) return OnAxis(_axis, CalculatedTo());
+  return isRandomnessSupported ? QMath::RandomPointInsideBox(_endPoint, _endPoint2) : _endPoint;
 }
 
-Pelorin::TweenRef MovementAnimation::CreateTween() {
+engine::TweenRef MovementAnimation::CreateTween() {
   if (!_halfApplied) _destination = FreshDestination();
-  Pelorin::Transform& target = Target();
+  engine::Transform& target = Target();
   const float seconds = CalculatedDuration();
-  if (_isLocal) return Pelorin::Tweens::LocalMove(target, _destination, seconds);
-  return Pelorin::Tweens::Move(target, _destination, seconds);
+  if (_isLocal) return engine::Tweens::LocalMove(target, _destination, seconds);
+  return engine::Tweens::Move(target, _destination, seconds);
 }
 
 void MovementAnimation::OnBeforeFirstPlayAndInit() {
   if (!_isHalf || _halfApplied) return;
   const Vector3 destination = FreshDestination();
-  Pelorin::Transform& target = Target();
+  engine::Transform& target = Target();
   if (_isLocal) target.SetLocalPosition(target.GetLocalPosition() - destination);
   else target.SetPosition(target.GetPosition() - destination);
   _destination = destination * 2.0f;
@@ -50,4 +50,4 @@ void MovementAnimation::OnReset() {
   if (_isCustomDestination) _destination *= 0.5f;
 }
 
-}  // namespace Qorra::Animations
+}  // namespace pelorin::game

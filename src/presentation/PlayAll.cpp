@@ -1,16 +1,16 @@
 #include "presentation/PlayAll.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
-void PlayAll(const std::vector<Animations::QAnimation*>& animations) {
+void PlayAll(const std::vector<QAnimation*>& animations) {
   // Refs first: an animation's Play may destroy others of the list (a finished target's death).
-  std::vector<Pelorin::Ref<Animations::QAnimation>> refs(animations.begin(), animations.end());
+  std::vector<engine::Ref<QAnimation>> refs(animations.begin(), animations.end());
   PlayAll(refs);
 }
 
-void PlayAll(const std::vector<Pelorin::Ref<Animations::QAnimation>>& animations) {
+void PlayAll(const std::vector<engine::Ref<QAnimation>>& animations) {
   for (const auto& animation : animations)
     if (animation) animation->Play();
 }
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

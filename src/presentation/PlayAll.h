@@ -6,10 +6,10 @@
 #include "engine/core/Ref.h"
 #include "presentation/QAnimation.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
 /// Starts Play on each present animation, in order.
-void PlayAll(const std::vector<Animations::QAnimation*>& animations);
-void PlayAll(const std::vector<Pelorin::Ref<Animations::QAnimation>>& animations);
+void PlayAll(const std::vector<QAnimation*>& animations);
+void PlayAll(const std::vector<engine::Ref<QAnimation>>& animations);
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

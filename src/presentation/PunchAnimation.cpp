@@ -3,23 +3,23 @@
 #include "engine/tween/Tweens.h"
 #include "presentation/TweenSugar.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::PunchAnimation);
+PELORIN_REGISTER_COMPONENT(pelorin::game::PunchAnimation);
 
-namespace Qorra {
+namespace pelorin::game {
 
-Pelorin::TweenRef PunchAnimation::CreateTween() {
+engine::TweenRef PunchAnimation::CreateTween() {
   if (_lastPunch) _lastPunch->Kill();
-  Pelorin::Transform& own = GetTransform();
+  engine::Transform& own = GetTransform();
   if (!_hasStartScale) {
     _startScale = own.GetLocalScale();
     _hasStartScale = true;
   }
   own.SetLocalScale(_startScale);
-  if (_isPunchUI) _lastPunch = Utilities::TweenSugar::PunchUI(Target());
+  if (_isPunchUI) _lastPunch = TweenSugar::PunchUI(Target());
   else
-    _lastPunch = Pelorin::Tweens::PunchScale(Target(), Pelorin::Vector3(CalculatedTo()), CalculatedDuration(),
+    _lastPunch = engine::Tweens::PunchScale(Target(), engine::Vector3(CalculatedTo()), CalculatedDuration(),
                                              _vibratio, _elasity);
   return _lastPunch;
 }
 
-}  // namespace Qorra
+}  // namespace pelorin::game

@@ -3,18 +3,18 @@
 
 #include "presentation/QAnimation.h"
 
-namespace Qorra {
+namespace pelorin::game {
 
 /// Punches its target's scale: by CalculatedTo on every axis with its own vibrato and elasticity, or
 /// with the interface preset of the tween settings (`_isPunchUI`). Each new punch first kills the last
 /// one and puts the component's own transform back to the scale it started with.
-class PunchAnimation : public Animations::QAnimation {
+class PunchAnimation : public QAnimation {
  public:
-  static void Reflect(Pelorin::TypeBuilder<PunchAnimation>& t) {
-    t.Base<Animations::QAnimation>();
-    t.Field("_isPunchUI", &PunchAnimation::_isPunchUI);
-    t.Field("_vibratio", &PunchAnimation::_vibratio);
-    t.Field("_elasity", &PunchAnimation::_elasity);
+  static void Reflect(engine::TypeBuilder<PunchAnimation>& t) {
+    t.Base<QAnimation>();
+    PELORIN_FIELD(t, _isPunchUI);
+    PELORIN_FIELD(t, _vibratio);
+    PELORIN_FIELD(t, _elasity);
   }
 
   /// Use the tween settings' UIPunch instead of this component's values.
@@ -25,12 +25,14 @@ class PunchAnimation : public Animations::QAnimation {
   float _elasity = 1.0f;
 
  protected:
-  Pelorin::TweenRef CreateTween() override;
+  engine::TweenRef CreateTween() override;
 
  private:
-  Pelorin::TweenRef _lastPunch;
-  Pelorin::Vector3 _startScale{1.0f};
+  engine::TweenRef _lastPunch;
+  engine::Vector3 _startScale{1.0f};
   bool _hasStartScale = false;
 };
 
-}  // namespace Qorra
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::PunchAnimation, "Qorra.PunchAnimation");

@@ -3,7 +3,7 @@
 
 #include "presentation/TweenData.h"
 
-namespace Qorra::Animations {
+namespace pelorin::game {
 
 /// A scale punch: swings per duration and how far each swing goes back past the start.
 struct PunchData : TweenData {
@@ -11,11 +11,11 @@ struct PunchData : TweenData {
   /// 0..1.
   float elasticity = 1.0f;
 
-  static void Reflect(Pelorin::TypeBuilder<PunchData>& t) {
+  static void Reflect(engine::TypeBuilder<PunchData>& t) {
     t.Base<TweenData>();
-    t.Field("vibrato", &PunchData::vibrato);
-    t.Field("elasticity", &PunchData::elasticity);
+    PELORIN_FIELD(t, vibrato);
+    PELORIN_FIELD(t, elasticity);
   }
 };
 
-}  // namespace Qorra::Animations
+}  // namespace pelorin::game

@@ -10,47 +10,47 @@
 #include "level/HealthSugar.h"
 #include "presentation/TweenSettings.h"
 
-namespace Qorra::Animations {
+namespace pelorin::game {
 
-using Pelorin::FloatRange;
-using Pelorin::Routine;
+using engine::FloatRange;
+using engine::Routine;
 
-void QAnimation::Reflect(Pelorin::TypeBuilder<QAnimation>& t) {
-  t.Field("_to", &QAnimation::_to);
-  t.Field("to", &QAnimation::to);
-  t.Field("_duration", &QAnimation::_duration);
-  t.Field("duration", &QAnimation::duration);
-  t.Field("_durationData", &QAnimation::_durationData);
-  t.Field("_startDelay", &QAnimation::_startDelay);
-  t.Field("startDelay", &QAnimation::startDelay);
-  t.Field("_delayBetweenYoyo", &QAnimation::_delayBetweenYoyo);
-  t.Field("delayBetweenYoyo", &QAnimation::delayBetweenYoyo);
-  t.Field("_delayBetweenCycles", &QAnimation::_delayBetweenCycles);
-  t.Field("delayBetweenCycles", &QAnimation::delayBetweenCycles);
-  t.Field("_loops", &QAnimation::_loops);
-  t.Field("_isRelative", &QAnimation::_isRelative);
-  t.Field("_destroyOnFinish", &QAnimation::_destroyOnFinish);
-  t.Field("_ease", &QAnimation::_ease);
-  t.Field("_playMode", &QAnimation::_playMode);
-  t.Field("_onComplete", &QAnimation::_onComplete);
-  t.Field("curve", &QAnimation::curve);
-  t.Field("_isFrom", &QAnimation::_isFrom);
-  t.Field("_isLocal", &QAnimation::_isLocal);
-  t.Field("isRandomnessSupported", &QAnimation::isRandomnessSupported);
-  t.Field("isDurationDataMode", &QAnimation::isDurationDataMode);
-  t.Field("isIncremental", &QAnimation::isIncremental);
-  t.Field("_target", &QAnimation::_target);
-  t.Field("isAdvancedInfoVisible", &QAnimation::isAdvancedInfoVisible);
-  t.Field("isOnCompleteVisible", &QAnimation::isOnCompleteVisible);
-  t.Field("_isPlayingInEditor", &QAnimation::_isPlayingInEditor);
-  t.Field("isTargetVisibleInEditor", &QAnimation::isTargetVisibleInEditor);
-  t.Field("beforePlayPosition", &QAnimation::beforePlayPosition);
-  t.Field("beforePlayRotation", &QAnimation::beforePlayRotation);
-  t.Field("beforePlayScale", &QAnimation::beforePlayScale);
+void QAnimation::Reflect(engine::TypeBuilder<QAnimation>& t) {
+  PELORIN_FIELD(t, _to);
+  PELORIN_FIELD(t, to);
+  PELORIN_FIELD(t, _duration);
+  PELORIN_FIELD(t, duration);
+  PELORIN_FIELD(t, _durationData);
+  PELORIN_FIELD(t, _startDelay);
+  PELORIN_FIELD(t, startDelay);
+  PELORIN_FIELD(t, _delayBetweenYoyo);
+  PELORIN_FIELD(t, delayBetweenYoyo);
+  PELORIN_FIELD(t, _delayBetweenCycles);
+  PELORIN_FIELD(t, delayBetweenCycles);
+  PELORIN_FIELD(t, _loops);
+  PELORIN_FIELD(t, _isRelative);
+  PELORIN_FIELD(t, _destroyOnFinish);
+  PELORIN_FIELD(t, _ease);
+  PELORIN_FIELD(t, _playMode);
+  PELORIN_FIELD(t, _onComplete);
+  PELORIN_FIELD(t, curve);
+  PELORIN_FIELD(t, _isFrom);
+  PELORIN_FIELD(t, _isLocal);
+  PELORIN_FIELD(t, isRandomnessSupported);
+  PELORIN_FIELD(t, isDurationDataMode);
+  PELORIN_FIELD(t, isIncremental);
+  PELORIN_FIELD(t, _target);
+  PELORIN_FIELD(t, isAdvancedInfoVisible);
+  PELORIN_FIELD(t, isOnCompleteVisible);
+  PELORIN_FIELD(t, _isPlayingInEditor);
+  PELORIN_FIELD(t, isTargetVisibleInEditor);
+  PELORIN_FIELD(t, beforePlayPosition);
+  PELORIN_FIELD(t, beforePlayRotation);
+  PELORIN_FIELD(t, beforePlayScale);
 }
 
 float QAnimation::Draw(const FloatRange& range) {
-  return Utilities::QMath::RandomFloat(Pelorin::Vector2(range.min, range.max));
+  return QMath::RandomFloat(engine::Vector2(range.min, range.max));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -58,8 +58,8 @@ float QAnimation::Draw(const FloatRange& range) {
 
 FloatRange QAnimation::Duration() const {
   if (isDurationDataMode) {
-    if (!_loadedDurationData && _durationData.IsSet()) _loadedDurationData = Pelorin::Load(_durationData);
-    if (!_loadedDurationData) throw Pelorin::Failure(kNoDurationData);
+    if (!_loadedDurationData && _durationData.IsSet()) _loadedDurationData = engine::Load(_durationData);
+    if (!_loadedDurationData) throw engine::Failure(kNoDurationData);
     return _loadedDurationData->Value();
   }
   return Ranged(_duration, duration);
@@ -80,7 +80,7 @@ float QAnimation::CalculatedTo() {
   return _calculatedTo;
 }
 
-Pelorin::Transform& QAnimation::Target() {
+engine::Transform& QAnimation::Target() {
   if (!_target) _target = &GetTransform();
   return *_target;
 }
@@ -146,7 +146,7 @@ QAnimation& QAnimation::Play() {
   return *this;
 }
 
-QAnimation& QAnimation::Play(const Pelorin::Vector3& endPoint, std::function<void()> onComplete) {
+QAnimation& QAnimation::Play(const engine::Vector3& endPoint, std::function<void()> onComplete) {
   SetEndPoint(endPoint);
   _plays = 0;
   OnReset();
@@ -176,14 +176,14 @@ QAnimation& QAnimation::ReInit(bool killPrevious) {
   return *this;
 }
 
-QAnimation& QAnimation::SetTarget(Pelorin::Transform& target) {
+QAnimation& QAnimation::SetTarget(engine::Transform& target) {
   _target = &target;
   OnSetTarget();
   return *this;
 }
 
-QAnimation& QAnimation::SetUpdateType(Pelorin::UpdateType type) {
-  if (!_currentTween) throw Pelorin::Failure(kNoTweenForUpdateType);
+QAnimation& QAnimation::SetUpdateType(engine::UpdateType type) {
+  if (!_currentTween) throw engine::Failure(kNoTweenForUpdateType);
   _currentTween->SetUpdate(type, _currentTween->IsIndependent());
   return *this;
 }
@@ -194,20 +194,20 @@ QAnimation& QAnimation::SetDuration(float seconds) {
   return *this;
 }
 
-QAnimation& QAnimation::SetEndPoint(const Pelorin::Vector3&) { return *this; }
+QAnimation& QAnimation::SetEndPoint(const engine::Vector3&) { return *this; }
 
 QAnimation& QAnimation::InitAnimation() {
   if (!_isCustomDuration) _calculatedDuration = -1.0f;
   _currentTween = CreateTween();
-  Pelorin::Tween& tween = *_currentTween;
+  engine::Tween& tween = *_currentTween;
   // Held paused until the play routine starts it, so that a start delay really delays.
   tween.Pause();
   tween.SetRelative(_isRelative);
   tween.SetAutoKill(false);
-  if (_ease == Pelorin::Ease::INTERNAL_Custom) tween.SetEase(curve.ToCurve());
+  if (_ease == engine::Ease::INTERNAL_Custom) tween.SetEase(curve.ToCurve());
   else tween.SetEase(_ease);
   if (_destroyOnFinish && _loops == 1) ScheduleTargetDeath();
-  if (isIncremental) tween.SetLoops(-1, Pelorin::LoopType::Incremental);
+  if (isIncremental) tween.SetLoops(-1, engine::LoopType::Incremental);
   return *this;
 }
 
@@ -219,25 +219,25 @@ void QAnimation::StartPlayRoutine(bool restart) {
 Routine QAnimation::StartRoutine(Routine routine) {
   // Only an inactive target stops a play; a switched-off animation plays too, and as the runner refuses
   // an inactive owner, its routines then run unowned and check after every wait that it still exists.
-  return Pelorin::RoutineRunner::Of(GetEngine()).Start(std::move(routine), IsActiveAndEnabled() ? this : nullptr);
+  return engine::RoutineRunner::Of(GetEngine()).Start(std::move(routine), IsActiveAndEnabled() ? this : nullptr);
 }
 
 void QAnimation::RestartChain() {
   // Copy: a chained animation's restart may run callbacks that change this list.
-  const std::vector<Pelorin::Ref<QAnimation>> chain = _onComplete;
+  const std::vector<engine::Ref<QAnimation>> chain = _onComplete;
   for (const auto& next : chain)
     if (next) next->Restart();
 }
 
 void QAnimation::ScheduleTargetDeath() {
-  Utilities::HealthSugar::KillSelf(&Target().GetEntity(), CalculatedDuration() + TweenSettings::Current().killDelay);
+  HealthSugar::KillSelf(&Target().GetEntity(), CalculatedDuration() + TweenSettings::Current().killDelay);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Routines. Disabling or destroying this component stops them where they wait.
 
 Routine QAnimation::PlayRoutine(bool restart) {
-  const Pelorin::Ref<QAnimation> self(this);
+  const engine::Ref<QAnimation> self(this);
   const bool firstPlay = _plays == 0;
   if (firstPlay) OnBeforeFirstPlayAndInit();
   OnBeforePlayAndInit();
@@ -249,10 +249,10 @@ Routine QAnimation::PlayRoutine(bool restart) {
   if (!_currentTween || _isRelative) InitAnimation();
   if (_plays == 0 && _loops == 1) {
     // Weak handle: the tween may outlive this component, and then its completion must do nothing.
-    _currentTween->OnComplete([self = Pelorin::Ref<QAnimation>(this)] {
+    _currentTween->OnComplete([self = engine::Ref<QAnimation>(this)] {
       if (self) self->RestartChain();
     });
-    _currentTween->OnComplete([self = Pelorin::Ref<QAnimation>(this)] {
+    _currentTween->OnComplete([self = engine::Ref<QAnimation>(this)] {
       if (self) self->Completed.Raise();
     });
   }
@@ -268,7 +268,7 @@ Routine QAnimation::PlayRoutine(bool restart) {
 }
 
 Routine QAnimation::LoopRoutine() {
-  const Pelorin::Ref<QAnimation> self(this);
+  const engine::Ref<QAnimation> self(this);
   _animationLoops = 0;
   while (_loops == -1 || _animationLoops < _loops) {
     // The tween in hand when the leg starts: a re-initialisation meanwhile must not leave us holding a
@@ -293,4 +293,4 @@ Routine QAnimation::LoopRoutine() {
   }
 }
 
-}  // namespace Qorra::Animations
+}  // namespace pelorin::game

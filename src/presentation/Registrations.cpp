@@ -2,4 +2,4 @@
 #include "engine/assets/Reflection.h"
 #include "presentation/AvoidChildrenFade.h"
 
-PELORIN_REGISTER_COMPONENT(_3rd::Qorra_Scripts::Animations::AvoidChildrenFade);
+PELORIN_REGISTER_COMPONENT(pelorin::game::AvoidChildrenFade);

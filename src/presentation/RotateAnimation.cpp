@@ -3,26 +3,26 @@
 #include "engine/tween/Tweens.h"
 #include "framework/QMath.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Animations::RotateAnimation);
+PELORIN_REGISTER_COMPONENT(pelorin::game::RotateAnimation);
 
-namespace Qorra::Animations {
+namespace pelorin::game {
 
-RotateAnimation& RotateAnimation::SetEndPoint(const Pelorin::Vector3& eulerAngles) {
+RotateAnimation& RotateAnimation::SetEndPoint(const engine::Vector3& eulerAngles) {
   _destination = eulerAngles;
   isEndPointMode = true;
   _isCustomDestination = true;
   return *this;
 }
 
-Pelorin::TweenRef RotateAnimation::CreateTween() {
+engine::TweenRef RotateAnimation::CreateTween() {
   if (!_isCustomDestination) {
-    if (isRandomnessSupported) _destination = Utilities::QMath::RandomPointInsideBox(_endPoint, _endPoint2);
+    if (isRandomnessSupported) _destination = QMath::RandomPointInsideBox(_endPoint, _endPoint2);
     else if (isEndPointMode) _destination = _endPoint;
-    else _destination = Common::OnAxis(_axis, CalculatedTo());
+    else _destination = OnAxis(_axis, CalculatedTo());
   }
-  const auto mode = Pelorin::RotateMode::FastBeyond360;
-  if (_isLocal) return Pelorin::Tweens::LocalRotate(Target(), _destination, CalculatedDuration(), mode);
-  return Pelorin::Tweens::Rotate(Target(), _destination, CalculatedDuration(), mode);
+  const auto mode = engine::RotateMode::FastBeyond360;
+  if (_isLocal) return engine::Tweens::LocalRotate(Target(), _destination, CalculatedDuration(), mode);
+  return engine::Tweens::Rotate(Target(), _destination, CalculatedDuration(), mode);
 }
 
-}  // namespace Qorra::Animations
+}  // namespace pelorin::game

@@ -4,28 +4,28 @@
 #include "presentation/AnimationSettingsBase.h"
 #include "engine/tween/Ease.h"
 
-namespace Utilities {
+namespace pelorin::game {
 
 /// A rotation preset: world or local Euler angles, the shortest way round.
 class Rotation : public AnimationSettingsBase {
  public:
-  Pelorin::TweenRef Play(Pelorin::Transform& target) const override;
+  engine::TweenRef Play(engine::Transform& target) const override;
 
-  static void Reflect(Pelorin::TypeBuilder<Rotation>& t) {
-    t.Field("to", &Rotation::to);
-    t.Field("duration", &Rotation::duration);
-    t.Field("ease", &Rotation::ease);
-    t.Field("isRelative", &Rotation::isRelative);
-    t.Field("isLocal", &Rotation::isLocal);
+  static void Reflect(engine::TypeBuilder<Rotation>& t) {
+    PELORIN_FIELD(t, to);
+    PELORIN_FIELD(t, duration);
+    PELORIN_FIELD(t, ease);
+    PELORIN_FIELD(t, isRelative);
+    PELORIN_FIELD(t, isLocal);
   }
 
   /// Euler angles, degrees.
-  Pelorin::Vector3 to{0.0f};
+  engine::Vector3 to{0.0f};
   /// Seconds.
   float duration = 1.0f;
-  Pelorin::Ease ease = Pelorin::Ease::Linear;
+  engine::Ease ease = engine::Ease::Linear;
   bool isRelative = false;
   bool isLocal = false;
 };
 
-}  // namespace Utilities
+}  // namespace pelorin::game

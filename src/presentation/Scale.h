@@ -3,25 +3,25 @@
 #include "presentation/AnimationSettingsBase.h"
 #include "engine/tween/Ease.h"
 
-namespace Utilities {
+namespace pelorin::game {
 
 /// A uniform local-scale preset.
 class Scale : public AnimationSettingsBase {
  public:
-  Pelorin::TweenRef Play(Pelorin::Transform& target) const override;
+  engine::TweenRef Play(engine::Transform& target) const override;
 
-  static void Reflect(Pelorin::TypeBuilder<Scale>& t) {
-    t.Field("to", &Scale::to);
-    t.Field("duration", &Scale::duration);
-    t.Field("ease", &Scale::ease);
-    t.Field("isRelative", &Scale::isRelative);
+  static void Reflect(engine::TypeBuilder<Scale>& t) {
+    PELORIN_FIELD(t, to);
+    PELORIN_FIELD(t, duration);
+    PELORIN_FIELD(t, ease);
+    PELORIN_FIELD(t, isRelative);
   }
 
   float to = 1.0f;
   /// Seconds.
   float duration = 1.0f;
-  Pelorin::Ease ease = Pelorin::Ease::Linear;
+  engine::Ease ease = engine::Ease::Linear;
   bool isRelative = false;
 };
 
-}  // namespace Utilities
+}  // namespace pelorin::game

@@ -2,16 +2,16 @@
 
 #include "engine/tween/Tweens.h"
 
-PELORIN_REGISTER_COMPONENT(Qorra::Animations::ScaleAnimation);
+PELORIN_REGISTER_COMPONENT(pelorin::game::ScaleAnimation);
 
-namespace Qorra::Animations {
+namespace pelorin::game {
 
-Pelorin::TweenRef ScaleAnimation::CreateTween() {
-  Pelorin::Transform& target = Target();
-  if (!_isFrom) return Pelorin::Tweens::Scale(target, CalculatedTo(), CalculatedDuration());
-  auto tween = Pelorin::Tweens::Scale(target, target.GetLocalScale().x, CalculatedDuration());
-  tween->From(Pelorin::Vector3(CalculatedTo()));
+engine::TweenRef ScaleAnimation::CreateTween() {
+  engine::Transform& target = Target();
+  if (!_isFrom) return engine::Tweens::Scale(target, CalculatedTo(), CalculatedDuration());
+  auto tween = engine::Tweens::Scale(target, target.GetLocalScale().x, CalculatedDuration());
+  tween->From(engine::Vector3(CalculatedTo()));
   return tween;
 }
 
-}  // namespace Qorra::Animations
+}  // namespace pelorin::game

@@ -3,18 +3,18 @@
 
 #include "presentation/TweenData.h"
 
-namespace Qorra::Animations {
+namespace pelorin::game {
 
 /// A position shake: shakes per second and how far each new direction may turn, degrees.
 struct ShakeData : TweenData {
   std::int32_t vibrato = 0;
   float randomness = 0.0f;
 
-  static void Reflect(Pelorin::TypeBuilder<ShakeData>& t) {
+  static void Reflect(engine::TypeBuilder<ShakeData>& t) {
     t.Base<TweenData>();
-    t.Field("vibrato", &ShakeData::vibrato);
-    t.Field("randomness", &ShakeData::randomness);
+    PELORIN_FIELD(t, vibrato);
+    PELORIN_FIELD(t, randomness);
   }
 };
 
-}  // namespace Qorra::Animations
+}  // namespace pelorin::game

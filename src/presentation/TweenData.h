@@ -3,7 +3,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Ease.h"
 
-namespace Qorra::Animations {
+namespace pelorin::game {
 
 /// The common part of the punch and shake presets.
 struct TweenData {
@@ -11,13 +11,13 @@ struct TweenData {
   float duration = 0.0f;
   /// Punch: scale change on each axis; shake: strength in world units.
   float amplitude = 0.0f;
-  Pelorin::Ease ease = Pelorin::Ease::Unset;
+  engine::Ease ease = engine::Ease::Unset;
 
-  static void Reflect(Pelorin::TypeBuilder<TweenData>& t) {
-    t.Field("duration", &TweenData::duration);
-    t.Field("amplitude", &TweenData::amplitude);
-    t.Field("ease", &TweenData::ease);
+  static void Reflect(engine::TypeBuilder<TweenData>& t) {
+    PELORIN_FIELD(t, duration);
+    PELORIN_FIELD(t, amplitude);
+    PELORIN_FIELD(t, ease);
   }
 };
 
-}  // namespace Qorra::Animations
+}  // namespace pelorin::game

@@ -2,12 +2,12 @@
 
 #include "engine/assets/DataAssetRegistry.h"
 
-PELORIN_REGISTER_DATA_ASSET(Qorra::Animations::TweenSettings);
+PELORIN_REGISTER_DATA_ASSET(pelorin::game::TweenSettings);
 
-namespace Qorra::Animations {
+namespace pelorin::game {
 
 namespace {
-PunchData MakePunch(float duration, float amplitude, Pelorin::Ease ease, std::int32_t vibrato, float elasticity) {
+PunchData MakePunch(float duration, float amplitude, engine::Ease ease, std::int32_t vibrato, float elasticity) {
   PunchData p;
   p.duration = duration;
   p.amplitude = amplitude;
@@ -19,8 +19,8 @@ PunchData MakePunch(float duration, float amplitude, Pelorin::Ease ease, std::in
 }  // namespace
 
 TweenSettings::TweenSettings()
-    : UIPunch(MakePunch(0.3f, 0.2f, Pelorin::Ease::InOutSine, 8, 1.0f)),
-      GameplayPunch(MakePunch(0.2f, 0.2f, Pelorin::Ease::OutQuad, 10, 1.0f)) {}
+    : UIPunch(MakePunch(0.3f, 0.2f, engine::Ease::InOutSine, 8, 1.0f)),
+      GameplayPunch(MakePunch(0.2f, 0.2f, engine::Ease::OutQuad, 10, 1.0f)) {}
 
 const TweenSettings& TweenSettings::Current() {
   if (const TweenSettings* loaded = Instance()) return *loaded;
@@ -29,4 +29,4 @@ const TweenSettings& TweenSettings::Current() {
   return defaults;
 }
 
-}  // namespace Qorra::Animations
+}  // namespace pelorin::game

@@ -4,11 +4,11 @@
 #include "presentation/PunchData.h"
 #include "presentation/ShakeData.h"
 
-namespace Qorra::Animations {
+namespace pelorin::game {
 
 /// The game's shared tween tuning (resources/settings/TweenSettings.json): the pause before a finished
 /// animation's target is killed, and the interface and gameplay punch and shake presets.
-class TweenSettings : public Utilities::SingletonData<TweenSettings> {
+class TweenSettings : public SingletonData<TweenSettings> {
  public:
   TweenSettings();
 
@@ -23,13 +23,15 @@ class TweenSettings : public Utilities::SingletonData<TweenSettings> {
   ShakeData UIShake;
   ShakeData GameplayShake;
 
-  static void Reflect(Pelorin::TypeBuilder<TweenSettings>& t) {
-    t.Field("killDelay", &TweenSettings::killDelay);
-    t.Field("UIPunch", &TweenSettings::UIPunch);
-    t.Field("GameplayPunch", &TweenSettings::GameplayPunch);
-    t.Field("UIShake", &TweenSettings::UIShake);
-    t.Field("GameplayShake", &TweenSettings::GameplayShake);
+  static void Reflect(engine::TypeBuilder<TweenSettings>& t) {
+    PELORIN_FIELD(t, killDelay);
+    PELORIN_FIELD(t, UIPunch);
+    PELORIN_FIELD(t, GameplayPunch);
+    PELORIN_FIELD(t, UIShake);
+    PELORIN_FIELD(t, GameplayShake);
   }
 };
 
-}  // namespace Qorra::Animations
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::TweenSettings, "Qorra.Animations.TweenSettings");

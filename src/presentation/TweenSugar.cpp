@@ -4,44 +4,43 @@
 #include "engine/tween/Tweens.h"
 #include "presentation/TweenSettings.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::game {
 
-using Animations::TweenSettings;
-using Pelorin::Tweens;
-using Pelorin::Vector3;
+using engine::Tweens;
+using engine::Vector3;
 
-Pelorin::TweenerRef<Vector3> TweenSugar::Punch(Pelorin::Transform& target, const Animations::PunchData& data) {
+engine::TweenerRef<Vector3> TweenSugar::Punch(engine::Transform& target, const PunchData& data) {
   auto tween = Tweens::PunchScale(target, Vector3(data.amplitude), data.duration, data.vibrato, data.elasticity);
   tween->SetEase(data.ease);
   return tween;
 }
 
-Pelorin::TweenerRef<Vector3> TweenSugar::PunchUI(Pelorin::Transform& target) {
+engine::TweenerRef<Vector3> TweenSugar::PunchUI(engine::Transform& target) {
   return Punch(target, TweenSettings::Current().UIPunch);
 }
 
-Pelorin::TweenerRef<Vector3> TweenSugar::PunchGameplay(Pelorin::Transform& target) {
+engine::TweenerRef<Vector3> TweenSugar::PunchGameplay(engine::Transform& target) {
   return Punch(target, TweenSettings::Current().GameplayPunch);
 }
 
-Pelorin::TweenerRef<Vector3> TweenSugar::Shake(Pelorin::Transform& target, const Animations::ShakeData& data) {
+engine::TweenerRef<Vector3> TweenSugar::Shake(engine::Transform& target, const ShakeData& data) {
   auto tween = Tweens::ShakePosition(target, data.duration, Vector3(data.amplitude), data.vibrato, data.randomness,
                                      /*snapping=*/false, /*fadeOut=*/true);
   tween->SetEase(data.ease);
   return tween;
 }
 
-Pelorin::TweenerRef<Vector3> TweenSugar::ShakeUI(Pelorin::Transform& target) {
+engine::TweenerRef<Vector3> TweenSugar::ShakeUI(engine::Transform& target) {
   return Shake(target, TweenSettings::Current().UIShake);
 }
 
-Pelorin::TweenerRef<Vector3> TweenSugar::ShakeGameplay(Pelorin::Transform& target) {
+engine::TweenerRef<Vector3> TweenSugar::ShakeGameplay(engine::Transform& target) {
   return Shake(target, TweenSettings::Current().GameplayShake);
 }
 
-int TweenSugar::RestartTween(const Pelorin::Entity& target, const std::string& id) {
+int TweenSugar::RestartTween(const engine::Entity& target, const std::string& id) {
   int restarted = 0;
-  for (const Pelorin::TweenRef& tween : Pelorin::TweenManager::Current().TweensById(id)) {
+  for (const engine::TweenRef& tween : engine::TweenManager::Current().TweensById(id)) {
     if (!tween->HasTarget(target) && !tween->HasTarget(target.GetTransform())) continue;
     tween->Restart();
     ++restarted;
@@ -49,4 +48,4 @@ int TweenSugar::RestartTween(const Pelorin::Entity& target, const std::string& i
   return restarted;
 }
 
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::game

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
+namespace pelorin::game {
+
 namespace {
 std::unique_ptr<AdPresenter>& Installed() {
   static std::unique_ptr<AdPresenter> presenter;
@@ -11,18 +13,18 @@ std::unique_ptr<AdPresenter>& Installed() {
 
 /// Callbacks never run inside the call that asked for them: they come from the frame loop, once.
 void Soon(std::function<void()> call) {
-  if (Pelorin::Engine* engine = Pelorin::Engine::Current()) engine->Delayed().After(0.0, std::move(call));
+  if (engine::Engine* engine = engine::Engine::Current()) engine->Delayed().After(0.0, std::move(call));
   else call();
 }
 }  // namespace
 
 void AdPresenter::ShowFullScreen(const std::string& label, float, std::function<void()> done) {
-  Pelorin::LogInfo("Publisher: " + label + " (nothing shown without a window)");
+  engine::LogInfo("Publisher: " + label + " (nothing shown without a window)");
   if (done) Soon(std::move(done));
 }
 
 void AdPresenter::ShowPopup(const std::string& text, bool, std::function<void()> closed) {
-  Pelorin::LogInfo("Publisher popup: " + text);
+  engine::LogInfo("Publisher popup: " + text);
   if (closed) Soon(std::move(closed));
 }
 
@@ -32,3 +34,5 @@ AdPresenter& AdPresenter::Current() {
 }
 
 void AdPresenter::Install(std::unique_ptr<AdPresenter> presenter) { Installed() = std::move(presenter); }
+
+}  // namespace pelorin::game

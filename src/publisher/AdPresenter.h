@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+namespace pelorin::game {
+
 /// How the publisher core shows its full-screen placeholders and popups. Headless runs use the default,
 /// which shows nothing and finishes at once; windowed play installs one that draws them.
 class AdPresenter {
@@ -18,3 +20,5 @@ class AdPresenter {
   /// Installs a presenter (none restores the default).
   static void Install(std::unique_ptr<AdPresenter> presenter);
 };
+
+}  // namespace pelorin::game

@@ -3,4 +3,8 @@
 #include "publisher/PublisherLinks.h"
 #include "publisher/PublisherSettings.h"
 
+namespace pelorin::game {
+
 void FollowUsView::Show() { PublisherLinks::Open(PublisherSettings::Instance().followUsUrl); }
+
+}  // namespace pelorin::game

@@ -4,13 +4,17 @@
 #include "engine/core/LinkOpener.h"
 #include "engine/core/Log.h"
 
+namespace pelorin::game {
+
 bool PublisherLinks::Open(const std::string& url) {
-  Pelorin::Engine* engine = Pelorin::Engine::Current();
+  engine::Engine* engine = engine::Engine::Current();
   if (!engine) {
-    Pelorin::LogError("No engine runs: the link " + url + " was not opened");
+    engine::LogError("No engine runs: the link " + url + " was not opened");
     return false;
   }
-  if (!Pelorin::LinkOpener::Of(*engine).Open(url)) return false;
-  Pelorin::LogInfo("Open URL " + url);
+  if (!engine::LinkOpener::Of(*engine).Open(url)) return false;
+  engine::LogInfo("Open URL " + url);
   return true;
 }
+
+}  // namespace pelorin::game

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace pelorin::game {
+
 /// Opens the publisher's web pages.
 class PublisherLinks {
  public:
@@ -9,3 +11,5 @@ class PublisherLinks {
   /// or https one (it comes from a settings file), or the desktop refused it; the opener logs why.
   static bool Open(const std::string& url);
 };
+
+}  // namespace pelorin::game

@@ -4,16 +4,20 @@
 #include "engine/assets/DataAssetRegistry.h"
 #include "engine/core/Log.h"
 
-PELORIN_REGISTER_DATA_ASSET(PublisherSettings);
+PELORIN_REGISTER_DATA_ASSET(pelorin::game::PublisherSettings);
+
+namespace pelorin::game {
 
 const PublisherSettings& PublisherSettings::Instance() {
   static const std::unique_ptr<PublisherSettings> settings = [] {
     try {
-      if (auto loaded = Pelorin::LoadDataAsset<PublisherSettings>("PublisherSettings")) return loaded;
+      if (auto loaded = engine::LoadDataAsset<PublisherSettings>("PublisherSettings")) return loaded;
     } catch (const std::exception& failure) {
-      Pelorin::LogError(std::string("Publisher settings can't be read, using defaults: ") + failure.what());
+      engine::LogError(std::string("Publisher settings can't be read, using defaults: ") + failure.what());
     }
     return std::make_unique<PublisherSettings>();
   }();
   return *settings;
 }
+
+}  // namespace pelorin::game

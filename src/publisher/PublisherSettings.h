@@ -5,6 +5,8 @@
 #include "engine/assets/Reflection.h"
 #include "publisher/VantoroVideoStatus.h"
 
+namespace pelorin::game {
+
 /// The publisher core's keys, addresses and behaviour, from resources/settings/PublisherSettings.json.
 /// Nothing here is a literal in code.
 struct PublisherSettings {
@@ -21,13 +23,20 @@ struct PublisherSettings {
   std::string privacyUrl;
   std::string followUsUrl;
 
-  static void Reflect(Pelorin::TypeBuilder<PublisherSettings>& t) {
-    using T = PublisherSettings;
-    t.Field("interstitialId", &T::interstitialId).Field("interstitialSeconds", &T::interstitialSeconds);
-    t.Field("videoSeconds", &T::videoSeconds).Field("videoOutcome", &T::videoOutcome);
-    t.Field("reviewUrl", &T::reviewUrl).Field("privacyUrl", &T::privacyUrl).Field("followUsUrl", &T::followUsUrl);
+  static void Reflect(engine::TypeBuilder<PublisherSettings>& t) {
+    PELORIN_FIELD(t, interstitialId);
+    PELORIN_FIELD(t, interstitialSeconds);
+    PELORIN_FIELD(t, videoSeconds);
+    PELORIN_FIELD(t, videoOutcome);
+    PELORIN_FIELD(t, reviewUrl);
+    PELORIN_FIELD(t, privacyUrl);
+    PELORIN_FIELD(t, followUsUrl);
   }
 
   /// The loaded settings (a new asset's values when the file is missing or wrong, which is logged).
   static const PublisherSettings& Instance();
 };
+
+}  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::PublisherSettings, "PublisherSettings");

@@ -9,9 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+namespace pelorin::game {
+
 namespace {
 
-using namespace Pelorin;
+using namespace pelorin::engine;
 
 /// Above every game canvas.
 constexpr int kOverlayOrder = 1000;
@@ -91,3 +93,5 @@ void UiAdPresenter::ShowPopup(const std::string& text, bool, std::function<void(
     if (*pending) (*pending)();
   });
 }
+
+}  // namespace pelorin::game

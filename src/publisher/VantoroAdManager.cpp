@@ -5,31 +5,33 @@
 #include "publisher/AdPresenter.h"
 #include "publisher/PublisherSettings.h"
 
+namespace pelorin::game {
+
 VantoroAdManager& VantoroAdManager::Instance() {
-  Pelorin::Engine& engine = *Pelorin::Engine::Current();
+  engine::Engine& engine = *engine::Engine::Current();
   if (auto* existing = engine.Find<VantoroAdManager>()) return *existing;
-  Pelorin::Entity& entity = engine.Scenes().Persistent().CreateEntity("VantoroAdManager");
+  engine::Entity& entity = engine.Scenes().Persistent().CreateEntity("VantoroAdManager");
   return entity.AddComponent<VantoroAdManager>();
 }
 
 void VantoroAdManager::ShowInterstitial(std::function<void(VantoroIntersitialStatus)> callback,
                                         const std::string& interId, const std::string& position) {
-  Pelorin::LogInfo("VantoroAdManager ShowInterstitial " + interId + " at " + position);
+  engine::LogInfo("VantoroAdManager ShowInterstitial " + interId + " at " + position);
   _showing = true;
   AdPresenter::Current().ShowFullScreen(
       "Interstitial", PublisherSettings::Instance().interstitialSeconds,
-      [self = Pelorin::Ref<VantoroAdManager>(this), callback = std::move(callback)] {
+      [self = engine::Ref<VantoroAdManager>(this), callback = std::move(callback)] {
         if (self) self->_showing = false;
         if (callback) callback(VantoroIntersitialStatus::CLOSE);
       });
 }
 
 void VantoroAdManager::ShowVideo(std::function<void(VantoroVideoStatus)> callback, const VantoroVideoPlace& place) {
-  Pelorin::LogInfo("VantoroAdManager ShowVideo at " + place.ShowPlace);
+  engine::LogInfo("VantoroAdManager ShowVideo at " + place.ShowPlace);
   _showing = true;
   AdPresenter::Current().ShowFullScreen(
       "Rewarded video", PublisherSettings::Instance().videoSeconds,
-      [self = Pelorin::Ref<VantoroAdManager>(this), callback = std::move(callback)] {
+      [self = engine::Ref<VantoroAdManager>(this), callback = std::move(callback)] {
         if (self) self->_showing = false;
         if (callback) callback(PublisherSettings::Instance().videoOutcome);
       });
@@ -38,3 +40,5 @@ void VantoroAdManager::ShowVideo(std::function<void(VantoroVideoStatus)> callbac
 void VantoroAdManager::ShowBanner() { _bannerShown = true; }
 void VantoroAdManager::HideBanner() { _bannerShown = false; }
 void VantoroAdManager::HideNative(bool) { _nativeShown = false; }
+
+}  // namespace pelorin::game

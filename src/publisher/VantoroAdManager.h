@@ -7,9 +7,11 @@
 #include "publisher/VantoroVideoPlace.h"
 #include "publisher/VantoroVideoStatus.h"
 
+namespace pelorin::game {
+
 /// The SDK's ad manager: interstitials, rewarded videos, the banner and the native ad. It lives on an
 /// entity of its own that survives scene loads. Every callback runs once, from the frame loop.
-class VantoroAdManager : public Pelorin::Behaviour {
+class VantoroAdManager : public engine::Behaviour {
  public:
   /// The manager, made on first use.
   static VantoroAdManager& Instance();
@@ -33,3 +35,5 @@ class VantoroAdManager : public Pelorin::Behaviour {
   bool _nativeShown = false;
   bool _showing = false;
 };
+
+}  // namespace pelorin::game

@@ -5,10 +5,14 @@
 #include "engine/store/EventLog.h"
 #include "engine/store/Stores.h"
 
+namespace pelorin::game {
+
 void VantoroAnalyticsManager::DesignEvent(const std::string& sort, const std::string& type, const std::string& position,
                                           bool onlyFirst, const std::string&) {
-  Pelorin::EventLog events(Pelorin::Stores::Current().Database());
+  engine::EventLog events(engine::Stores::Current().Database());
   if (onlyFirst && events.Contains(sort, type, position)) return;
-  Pelorin::LogInfo("Design event " + sort + ":" + type + ":" + position);
+  engine::LogInfo("Design event " + sort + ":" + type + ":" + position);
   events.Append(sort, type, position);
 }
+
+}  // namespace pelorin::game

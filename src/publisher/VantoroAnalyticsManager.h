@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace pelorin::game {
+
 /// The SDK's analytics: design events, recorded in the save database's event table.
 class VantoroAnalyticsManager {
  public:
@@ -9,3 +11,5 @@ class VantoroAnalyticsManager {
   static void DesignEvent(const std::string& sort, const std::string& type, const std::string& position,
                           bool onlyFirst, const std::string& extra);
 };
+
+}  // namespace pelorin::game

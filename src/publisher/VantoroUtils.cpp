@@ -4,13 +4,17 @@
 #include "publisher/PublisherLinks.h"
 #include "publisher/PublisherSettings.h"
 
-bool VantoroUtils::FirstShowReview() { return Pelorin::Stores::Current().GetPreferences().GetInt(kReviewLogKey) == 0; }
+namespace pelorin::game {
+
+bool VantoroUtils::FirstShowReview() { return engine::Stores::Current().GetPreferences().GetInt(kReviewLogKey) == 0; }
 
 void VantoroUtils::AddReviewLog() {
-  Pelorin::Preferences& preferences = Pelorin::Stores::Current().GetPreferences();
+  engine::Preferences& preferences = engine::Stores::Current().GetPreferences();
   preferences.SetInt(kReviewLogKey, preferences.GetInt(kReviewLogKey) + 1);
 }
 
 void VantoroUtils::OpenReviewURL() { PublisherLinks::Open(PublisherSettings::Instance().reviewUrl); }
 
 void VantoroUtils::OpenPrivacyURL() { PublisherLinks::Open(PublisherSettings::Instance().privacyUrl); }
+
+}  // namespace pelorin::game

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace pelorin::game {
+
 /// The SDK's rating-prompt bookkeeping and its web pages.
 class VantoroUtils {
  public:
@@ -14,3 +16,5 @@ class VantoroUtils {
   static void OpenReviewURL();
   static void OpenPrivacyURL();
 };
+
+}  // namespace pelorin::game

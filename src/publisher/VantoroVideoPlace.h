@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace pelorin::game {
+
 /// Where a rewarded video was asked for, shown and rewarded.
 struct VantoroVideoPlace {
   VantoroVideoPlace(std::string clickPlace, std::string showPlace, std::string rewardPlace)
@@ -9,3 +11,5 @@ struct VantoroVideoPlace {
   std::string ShowPlace;
   std::string RewardPlace;
 };
+
+}  // namespace pelorin::game

@@ -4,10 +4,14 @@
 
 #include "engine/assets/EnumNames.h"
 
+namespace pelorin::game {
+
 /// The outcome of a rewarded video.
 enum class VantoroVideoStatus : std::int32_t { NONET = 0, NOREADY = 1, SUCCESS = 2, FAIL = 3, CANCEL = 4, SHOW = 5, CLOSE = 6 };
 
 /// "NONET", "SUCCESS"...
 std::string ToString(VantoroVideoStatus status);
 
-PELORIN_ENUM_NAMES(VantoroVideoStatus, {{"NONET", 0}, {"NOREADY", 1}, {"SUCCESS", 2}, {"FAIL", 3}, {"CANCEL", 4}, {"SHOW", 5}, {"CLOSE", 6}});
+}  // namespace pelorin::game
+
+PELORIN_ENUM_NAMES(pelorin::game::VantoroVideoStatus, "VantoroVideoStatus", {{"NONET", 0}, {"NOREADY", 1}, {"SUCCESS", 2}, {"FAIL", 3}, {"CANCEL", 4}, {"SHOW", 5}, {"CLOSE", 6}});

@@ -8,8 +8,10 @@
 #include "app/SettingsCheck.h"
 #include "engine/assets/ContentCheck.h"
 #include "support/ScratchResources.h"
+#include "support/Testing.h"
 
-namespace Pelorin::App::Testing {
+namespace pelorin::testing {
+using namespace pelorin::app;
 
 /// A small build that passes `pelorin check`: a start scene that loads the last level, one level, and the
 /// settings assets with values that play. A test breaks one file and reads the report.
@@ -44,8 +46,8 @@ class CheckFixture : public ::testing::Test {
   /// The path of a scratch file as the report names it.
   std::string PathOf(const std::string& relative) const { return (files.Root() / relative).string(); }
 
-  Pelorin::Testing::ScratchResources files;
+  pelorin::testing::ScratchResources files;
   std::string report;
 };
 
-}  // namespace Pelorin::App::Testing
+}  // namespace pelorin::testing

@@ -7,12 +7,15 @@
 
 #include "app/Demo.h"
 #include "support/ScratchResources.h"
+#include "support/Testing.h"
 
-namespace Pelorin::App {
+using namespace pelorin::testing;
+
+namespace pelorin::app {
 namespace {
 
 /// A build whose only scene names a component that does not exist, so the run fails on its first load.
-void WriteBrokenBuild(const Testing::ScratchResources& resources) {
+void WriteBrokenBuild(const pelorin::testing::ScratchResources& resources) {
   resources.Write("build.json", R"({"scenes": ["Broken"]})");
   resources.Write("scenes/Broken.json", R"({"entities": [{"name": "A", "components": [{"type": "No.Such.Thing"}]}]})");
 }
@@ -41,7 +44,7 @@ TEST(DemoTest, AHeadlessRunPrintsTheLogsErrorsOnStderrUnlessQuietAndKeepsThemInI
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Testing::ScratchResources resources;
+    pelorin::testing::ScratchResources resources;
     WriteBrokenBuild(resources);
     GameOptions game;
     game.inMemoryProgress = true;
@@ -71,7 +74,7 @@ TEST(DemoTest, AHeadlessRunPrintsTheLogsErrorsOnStderrUnlessQuietAndKeepsThemInI
 }
 
 TEST(DemoTest, ALogFileThatCantBeWrittenFailsTheRun) {
-  Testing::ScratchResources resources;
+  pelorin::testing::ScratchResources resources;
   WriteBrokenBuild(resources);
   GameOptions game;
   game.inMemoryProgress = true;
@@ -84,4 +87,4 @@ TEST(DemoTest, ALogFileThatCantBeWrittenFailsTheRun) {
 }
 
 }  // namespace
-}  // namespace Pelorin::App
+}  // namespace pelorin::app

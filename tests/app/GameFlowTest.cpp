@@ -10,8 +10,11 @@
 #include "engine/store/Stores.h"
 #include "framework/CommonLazyFacade.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin::App {
+using namespace pelorin::testing;
+
+namespace pelorin::app {
 namespace {
 
 /// The shipped build: start scene, then the level played last; a win moves on to the next level, and
@@ -31,24 +34,24 @@ class GameFlowTest : public ::testing::Test {
 
 TEST_F(GameFlowTest, StartLoadsTheLastLevelAndAWinLeadsToTheNextOneAcrossRestarts) {
   {
-    Testing::TestWorld world;
+    pelorin::testing::TestWorld world;
     SetUpGame(world.engine, Options());
     EXPECT_EQ(world.ActiveScene().GetName(), "Start");
     world.RunFor(0.2);
     ASSERT_EQ(world.ActiveScene().GetName(), "Level_1");
     world.PressKey(Key::Space);
-    EXPECT_TRUE(world.engine.Find<Qorra::Core::GameStateMachine>()->WasWin());
+    EXPECT_TRUE(world.engine.Find<GameStateMachine>()->WasWin());
     world.RunFor(1.5);
     EXPECT_EQ(world.ActiveScene().GetName(), "Level_2");
     world.Frame();
     world.engine.Quit();
   }
   {
-    Testing::TestWorld world;
+    pelorin::testing::TestWorld world;
     SetUpGame(world.engine, Options());
     world.RunFor(0.2);
     EXPECT_EQ(world.ActiveScene().GetName(), "Level_2");
-    auto* db = Qorra::CommonLazyFacade::_db();
+    auto* db = CommonLazyFacade::_db();
     ASSERT_NE(db, nullptr);
     EXPECT_EQ(db->PassedLevels.Value(), 1);
     EXPECT_EQ(db->LastSceneNumber.Value(), 2);
@@ -61,7 +64,7 @@ TEST_F(GameFlowTest, StartLoadsTheLastLevelAndAWinLeadsToTheNextOneAcrossRestart
 }
 
 TEST_F(GameFlowTest, AMissingSceneFailsWithItsName) {
-  Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
   GameOptions options = Options();
   options.scene = "Nowhere";
   try {
@@ -73,4 +76,4 @@ TEST_F(GameFlowTest, AMissingSceneFailsWithItsName) {
 }
 
 }  // namespace
-}  // namespace Pelorin::App
+}  // namespace pelorin::app

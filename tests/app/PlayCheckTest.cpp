@@ -7,11 +7,14 @@
 #include <sstream>
 
 #include "CheckFixture.h"
+#include "support/Testing.h"
 
-namespace Pelorin::App {
+using namespace pelorin::testing;
+
+namespace pelorin::app {
 namespace {
 
-using PlayCheckTest = Testing::CheckFixture;
+using PlayCheckTest = pelorin::testing::CheckFixture;
 
 // Whether a line of the report starts with `start` and says `part`.
 bool HasLine(const std::string& report, const std::string& start, const std::string& part) {
@@ -90,4 +93,4 @@ TEST(ShippedContentTest, PassesTheCheck) {
 }
 
 }  // namespace
-}  // namespace Pelorin::App
+}  // namespace pelorin::app

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "CheckFixture.h"
+#include "support/Testing.h"
 
-namespace Pelorin::App {
+using namespace pelorin::testing;
+
+namespace pelorin::app {
 namespace {
 
-using SettingsCheckTest = Testing::CheckFixture;
+using SettingsCheckTest = pelorin::testing::CheckFixture;
 
 TEST_F(SettingsCheckTest, TheFixturePasses) {
   EXPECT_EQ(Check(), 0) << report;
@@ -104,4 +107,4 @@ TEST_F(SettingsCheckTest, EveryOnePerClassSettingsAssetIsThere) {
 }
 
 }  // namespace
-}  // namespace Pelorin::App
+}  // namespace pelorin::app

@@ -11,11 +11,12 @@
 #include "engine/store/Stores.h"
 #include "support/ScratchResources.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Qorra::Utils {
+namespace pelorin::testing {
 namespace {
 
-using Pelorin::Testing::TestWorld;
+using pelorin::testing::TestWorld;
 using Chunk = CoreSettings::WinReward::RewardChunk;
 
 CoreSettings::WinReward Reward(float offset, std::vector<Chunk> chunks) {
@@ -47,31 +48,31 @@ TEST(CoreSettingsTest, DefaultLevelIsThePassedLevels) {
   TestWorld world;
   const auto reward = Reward(50, {{10, 1}});
   EXPECT_FLOAT_EQ(reward.GetRewardForCurrentLevel(), 50.0f);  // a fresh installation
-  Pelorin::Stores::Of(world.engine).GetSaveFile().SaveInt("PassedLevels", 2);
+  pelorin::engine::Stores::Of(world.engine).GetSaveFile().SaveInt("PassedLevels", 2);
   EXPECT_FLOAT_EQ(reward.GetRewardForCurrentLevel(), 70.0f);
 }
 
 // The shipped files are read, not a new asset's values: the loop range and the haptic times differ.
 TEST(CoreSettingsTest, ShippedAssetsLoadOnceWithTheirValues) {
   TestWorld world;
-  CoreSettings* core = Utilities::SettingsFacade::coreData();
+  CoreSettings* core = SettingsFacade::coreData();
   ASSERT_NE(core, nullptr);
   EXPECT_EQ(core->levelScenePrefix, "Level_");
   EXPECT_FLOAT_EQ(core->loadNextSceneDelayForClaimButton, 0.5f);
-  EXPECT_EQ(core->loopRangeLevel, Pelorin::Vector2(1, 2));
+  EXPECT_EQ(core->loopRangeLevel, pelorin::engine::Vector2(1, 2));
   EXPECT_EQ(CoreSettings::Instance(), core);  // loaded once
-  Gameplay::GameplaySettings* game = Utilities::SettingsFacade::gameData();
+  GameplaySettings* game = SettingsFacade::gameData();
   ASSERT_NE(game, nullptr);
   EXPECT_FLOAT_EQ(game->startCableVelocity, 1.0f);
-  ASSERT_NE(UI::UISettings::Instance(), nullptr);
-  EXPECT_FLOAT_EQ(UI::UISettings::Instance()->winWindowOpenDelay, 1.0f);
-  ASSERT_NE(Utilities::SettingsFacade::hapticData(), nullptr);
-  EXPECT_EQ(Utilities::SettingsFacade::hapticData()->heavyDuration, 70);
+  ASSERT_NE(UISettings::Instance(), nullptr);
+  EXPECT_FLOAT_EQ(UISettings::Instance()->winWindowOpenDelay, 1.0f);
+  ASSERT_NE(SettingsFacade::hapticData(), nullptr);
+  EXPECT_EQ(SettingsFacade::hapticData()->heavyDuration, 70);
 }
 
-class Unshipped : public Utilities::SingletonData<Unshipped> {
+class Unshipped : public SingletonData<Unshipped> {
  public:
-  static void Reflect(Pelorin::TypeBuilder<Unshipped>&) {}
+  static void Reflect(pelorin::engine::TypeBuilder<Unshipped>&) {}
 };
 
 TEST(CoreSettingsTest, AMissingAssetIsNone) {
@@ -97,7 +98,7 @@ TEST(CoreSettingsTest, AMissingOrBrokenAssetIsReportedOnceThenTheDefaultsHold) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Pelorin::Testing::ScratchResources resources;
+    pelorin::testing::ScratchResources resources;
     if (c.file) resources.Write("settings/CoreSettings.json", c.file);
     CoreSettings::Forget();
     {
@@ -108,8 +109,8 @@ TEST(CoreSettingsTest, AMissingOrBrokenAssetIsReportedOnceThenTheDefaultsHold) {
         EXPECT_TRUE(CoreSettingsAccess::Get().scenesLooped);
       }
       ASSERT_EQ(world.log.Lines().size(), 1u);
-      const Pelorin::LogLine& line = world.log.Lines().front();
-      EXPECT_EQ(line.level, Pelorin::LogLevel::Error);
+      const pelorin::engine::LogLine& line = world.log.Lines().front();
+      EXPECT_EQ(line.level, pelorin::engine::LogLevel::Error);
       for (const std::string& part : c.named) EXPECT_NE(line.text.find(part), std::string::npos) << line.text;
     }
     CoreSettings::Forget();
@@ -117,4 +118,4 @@ TEST(CoreSettingsTest, AMissingOrBrokenAssetIsReportedOnceThenTheDefaultsHold) {
 }
 
 }  // namespace
-}  // namespace Qorra::Utils
+}  // namespace pelorin::testing

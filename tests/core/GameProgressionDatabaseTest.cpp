@@ -8,17 +8,18 @@
 #include "core/WinState.h"
 #include "engine/store/Stores.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Qorra::Databases {
+namespace pelorin::testing {
 namespace {
 
-using Pelorin::Testing::TestWorld;
+using pelorin::testing::TestWorld;
 
 class ProgressTest : public ::testing::Test {
  protected:
   TestWorld world;
-  Pelorin::SaveFile& Save() { return Pelorin::Stores::Of(world.engine).GetSaveFile(); }
-  Pelorin::Preferences& Prefs() { return Pelorin::Stores::Of(world.engine).GetPreferences(); }
+  pelorin::engine::SaveFile& Save() { return pelorin::engine::Stores::Of(world.engine).GetSaveFile(); }
+  pelorin::engine::Preferences& Prefs() { return pelorin::engine::Stores::Of(world.engine).GetPreferences(); }
   GameProgressionDatabase& MakeDatabase() {
     return world.Create("db").AddComponent<GameProgressionDatabase>();
   }
@@ -26,7 +27,7 @@ class ProgressTest : public ::testing::Test {
 
 TEST(TrackableValueTest, FirstReadAsksFirstGetAndAWriteIsNoRead) {
   int asked = 0;
-  Common::TrackableValue<int> v(3, [&] {
+  TrackableValue<int> v(3, [&] {
     ++asked;
     return 40;
   });
@@ -51,13 +52,13 @@ TEST_F(ProgressTest, FreshInstallation) {
 
 TEST_F(ProgressTest, WinningCountsInTheStoreAndRaisesChanged) {
   auto& machineEntity = world.Create("machine");
-  auto& machine = machineEntity.AddComponent<Core::GameStateMachine>();
+  auto& machine = machineEntity.AddComponent<GameStateMachine>();
   auto& db = MakeDatabase();
   std::vector<int> heard;
   db.PassedLevels.Changed.Add([&](int v) { heard.push_back(v); });
   world.Frame();
-  machine.Push<Core::RunningState>();
-  machine.Push<Core::WinState>();
+  machine.Push<RunningState>();
+  machine.Push<WinState>();
   EXPECT_EQ(Save().LoadInt("PassedLevels"), 1);
   EXPECT_EQ(Save().LoadInt("CompletedLevelsPerSession"), 1);
   EXPECT_EQ(heard, (std::vector<int>{1}));
@@ -146,4 +147,4 @@ TEST_F(ProgressTest, ContainerWithoutAutoLoadKeepsItsFirstRead) {
 }
 
 }  // namespace
-}  // namespace Qorra::Databases
+}  // namespace pelorin::testing

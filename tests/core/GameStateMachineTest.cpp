@@ -14,12 +14,13 @@
 #include "core/UnhookProp.h"
 #include "core/WinState.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Qorra::Core {
+namespace pelorin::testing {
 namespace {
 
-using Pelorin::LogLevel;
-using Pelorin::Testing::TestWorld;
+using pelorin::engine::LogLevel;
+using pelorin::testing::TestWorld;
 
 std::unique_ptr<GameState> Make(const std::string& name) {
   if (name == "Running") return std::make_unique<RunningState>();
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"UnhookRepeats", {"Unhook", "Unhook"}, {"UnhookProp", "UnhookProp"}, {}},
         SequenceCase{"HookDoesNot", {"Hook", "Hook"}, {"HookProp"}, {"HookProp can't go after HookProp"}},
         SequenceCase{"OnlyLastCounts", {"Win", "Hook", "Lose"}, {"WinState", "HookProp", "LoseState"}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GameStateMachineTest, SafePushesAreRefusedSilently) {
   machine.Push<WinState>();
@@ -150,7 +151,7 @@ TEST_F(GameStateMachineTest, SubscriptionAddedDuringTheWalkIsReachedInTheSameWal
   EXPECT_EQ(late, 1);
 }
 
-class Listener : public Pelorin::Behaviour {
+class Listener : public pelorin::engine::Behaviour {
  public:
   int heard = 0;
 };
@@ -158,7 +159,7 @@ class Listener : public Pelorin::Behaviour {
 TEST_F(GameStateMachineTest, CallbacksOfDestroyedComponentsAreDroppedNotCalled) {
   Listener& listener = world.Create("listener").AddComponent<Listener>();
   int* heard = &listener.heard;
-  machine.On<WinState>([heard] { ++*heard; }, {}, Pelorin::Ref<Pelorin::Object>(&listener));
+  machine.On<WinState>([heard] { ++*heard; }, {}, pelorin::engine::Ref<pelorin::engine::Object>(&listener));
   int alive = 0;
   machine.On<WinState>([&] { ++alive; });
   world.engine.DestroyNow(listener.GetEntity());
@@ -177,13 +178,13 @@ TEST_F(GameStateMachineTest, StartStateRunningPushesBeforeTheFirstFrameTick) {
 }
 
 TEST_F(GameStateMachineTest, SpaceWinsAndIsRefusedAfterSceneLoading) {
-  world.PressKey(Pelorin::Key::Space);
+  world.PressKey(pelorin::engine::Key::Space);
   EXPECT_TRUE(machine.WasWin());
   machine.Push<SceneLoading>();
-  world.PressKey(Pelorin::Key::Space);
+  world.PressKey(pelorin::engine::Key::Space);
   EXPECT_EQ(machine.Count<WinState>(), 1);
   EXPECT_TRUE(world.Logged(LogLevel::Info, "WinState can't go after SceneLoading"));
 }
 
 }  // namespace
-}  // namespace Qorra::Core
+}  // namespace pelorin::testing

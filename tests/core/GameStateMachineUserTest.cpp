@@ -20,13 +20,14 @@
 #include "core/Window.h"
 #include "engine/camera/VirtualCamera.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Qorra::Core {
+namespace pelorin::testing {
 namespace {
 
-using Pelorin::Entity;
-using Pelorin::Ref;
-using Pelorin::Testing::TestWorld;
+using pelorin::engine::Entity;
+using pelorin::engine::Ref;
+using pelorin::testing::TestWorld;
 
 /// Notes every callback as "<name>.<Callback>".
 class JournalUser : public GameStateMachineUser {
@@ -97,12 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MappingCase{"Loading", [](auto& m) { m.template Push<SceneLoading>(); }, {"u.Postgame"}},
                       MappingCase{"Hook", [](auto& m) { m.template Push<HookProp>(); }, {"u.A"}},
                       MappingCase{"Unhook", [](auto& m) { m.template Push<UnhookProp>(); }, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StateUsersTest, AUserOfADestroyedMachineBindsToTheCurrentOneOnTheNextRead) {
   JournalUser& user = AddUser("user");
   world.engine.DontDestroyOnLoad(user.GetEntity());
-  world.engine.Scenes().Register("Next", [](Pelorin::Scene&) {});
+  world.engine.Scenes().Register("Next", [](pelorin::engine::Scene&) {});
   world.engine.Scenes().LoadScene("Next");
   world.Frame();
   GameStateMachine* fresh = user.StateMachine();
@@ -187,35 +188,35 @@ TEST_F(StateUsersTest, DestroyOnPostgameCountsGameTime) {
 
 TEST_F(StateUsersTest, CameraPrioritySettersPickTheLiveCamera) {
   Entity& a = world.Create("a");
-  auto& camA = a.AddComponent<Pelorin::VirtualCamera>();
+  auto& camA = a.AddComponent<pelorin::engine::VirtualCamera>();
   camA._priority = 10;
   a.AddComponent<SetCameraPriorityOnGameWin>()._priority = 30;
   Entity& b = world.Create("b");
-  auto& camB = b.AddComponent<Pelorin::VirtualCamera>();
+  auto& camB = b.AddComponent<pelorin::engine::VirtualCamera>();
   camB._priority = 5;
   b.AddComponent<SetCameraPriorityOnGameRun>()._priority = 20;
   auto& after = b.AddComponent<SetCameraPriorityAfter>();
   after._priority = 40;
   after._after = 0.5f;
 
-  EXPECT_EQ(Pelorin::VirtualCamera::FindLive(world.engine).Get(), &camA);
+  EXPECT_EQ(pelorin::engine::VirtualCamera::FindLive(world.engine).Get(), &camA);
   Machine().Push<RunningState>();
-  EXPECT_EQ(Pelorin::VirtualCamera::FindLive(world.engine).Get(), &camB);
+  EXPECT_EQ(pelorin::engine::VirtualCamera::FindLive(world.engine).Get(), &camB);
   Machine().Push<WinState>();
-  EXPECT_EQ(Pelorin::VirtualCamera::FindLive(world.engine).Get(), &camA);
+  EXPECT_EQ(pelorin::engine::VirtualCamera::FindLive(world.engine).Get(), &camA);
   world.RunFor(0.6);
   EXPECT_EQ(camB.GetPriority(), 40);
-  EXPECT_EQ(Pelorin::VirtualCamera::FindLive(world.engine).Get(), &camB);
+  EXPECT_EQ(pelorin::engine::VirtualCamera::FindLive(world.engine).Get(), &camB);
 }
 
 TEST_F(StateUsersTest, DelayedCameraPriorityCountsGameTimeAndDiesWithItsEntity) {
   Entity& waiting = world.Create("waiting");
-  auto& camera = waiting.AddComponent<Pelorin::VirtualCamera>();
+  auto& camera = waiting.AddComponent<pelorin::engine::VirtualCamera>();
   auto& after = waiting.AddComponent<SetCameraPriorityAfter>();
   after._priority = 3;
   after._after = 0.5f;
   Entity& stopped = world.Create("stopped");
-  auto& stoppedCamera = stopped.AddComponent<Pelorin::VirtualCamera>();
+  auto& stoppedCamera = stopped.AddComponent<pelorin::engine::VirtualCamera>();
   auto& stoppedAfter = stopped.AddComponent<SetCameraPriorityAfter>();
   stoppedAfter._priority = 3;
   stoppedAfter._after = 0.2f;
@@ -238,7 +239,7 @@ TEST(PausablesTest, MembersOfAnUnloadedSceneStayUntilTheFirstPushOfTheNext) {
   world.Create("m1").AddComponent<PausablesMember>();
   world.Create("m2").AddComponent<PausablesMember>();
   ASSERT_EQ(list.size(), 2u);
-  world.engine.Scenes().Register("Next", [](Pelorin::Scene& s) {
+  world.engine.Scenes().Register("Next", [](pelorin::engine::Scene& s) {
     s.CreateEntity("hub").AddComponent<PausablesHub>();
     s.CreateEntity("m3").AddComponent<PausablesMember>();
   });
@@ -253,4 +254,4 @@ TEST(PausablesTest, MembersOfAnUnloadedSceneStayUntilTheFirstPushOfTheNext) {
 }
 
 }  // namespace
-}  // namespace Qorra::Core
+}  // namespace pelorin::testing

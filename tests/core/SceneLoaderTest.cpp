@@ -17,13 +17,13 @@
 #include "engine/tween/Tweens.h"
 #include "framework/CommonLazyFacade.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Qorra::Core {
+namespace pelorin::testing {
 namespace {
 
-using Gameplay::Level;
-using Pelorin::LogLevel;
-using Pelorin::Testing::TestWorld;
+using pelorin::engine::LogLevel;
+using pelorin::testing::TestWorld;
 
 constexpr const char* kLessThanOne = "You tried to load level with number less than 1! I wll load level 1";
 constexpr const char* kMoreThanCount = "You tried to load level more than count of levels in game! I will load 1 level";
@@ -34,24 +34,24 @@ class SceneLoaderTest : public ::testing::Test {
  protected:
   TestWorld world;
   std::vector<std::string> loaded;
-  Utils::CoreSettings saved;
+  CoreSettings saved;
 
   void SetUp() override {
-    ASSERT_NE(Utils::CoreSettings::Instance(), nullptr);
-    saved = *Utils::CoreSettings::Instance();
+    ASSERT_NE(CoreSettings::Instance(), nullptr);
+    saved = *CoreSettings::Instance();
     std::vector<std::string> build{"Start"};
     for (int n = 1; n <= 10; ++n) build.push_back("Level_" + std::to_string(n));
     world.engine.Scenes().SetBuild(build);
-    world.engine.Scenes().Register("Start", [this](Pelorin::Scene&) { loaded.push_back("Start"); });
+    world.engine.Scenes().Register("Start", [this](pelorin::engine::Scene&) { loaded.push_back("Start"); });
     for (int n = 1; n <= 10; ++n)
-      world.engine.Scenes().Register("Level_" + std::to_string(n), [this, n](Pelorin::Scene& s) {
+      world.engine.Scenes().Register("Level_" + std::to_string(n), [this, n](pelorin::engine::Scene& s) {
         loaded.push_back(s.GetName());
         s.CreateEntity("Level").AddComponent<Level>()._sceneNumber = n;
       });
   }
-  void TearDown() override { *Utils::CoreSettings::Instance() = saved; }
+  void TearDown() override { *CoreSettings::Instance() = saved; }
 
-  Utils::CoreSettings& Settings() { return *Utils::CoreSettings::Instance(); }
+  CoreSettings& Settings() { return *CoreSettings::Instance(); }
   void Load(const std::string& name) {
     world.engine.Scenes().LoadNow(name);
     loaded.clear();
@@ -97,7 +97,7 @@ TEST_F(SceneLoaderTest, LeavingALevelPushesSceneLoadingAndWaitsBothDelaysInGameT
 TEST_F(SceneLoaderTest, WithoutDelaysTheLoadIsAskedForInTheSameFrameAndTweensAreKilled) {
   Load("Level_2");
   float value = 0.0f;
-  Pelorin::Tweens::To<float>([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 10.0f);
+  pelorin::engine::Tweens::To<float>([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 10.0f);
   Loader().LoadScene("Level_5");
   EXPECT_EQ(world.engine.Scenes().PendingLoad(), std::optional<std::string>("Level_5"));
   world.Frame();
@@ -109,8 +109,8 @@ TEST_F(SceneLoaderTest, TheFirstRequestWinsAndRTwiceReloadsOnce) {
   Settings().levelTransitionDuration = 0.2f;
   Load("Level_7");
   Loader();  // the scene's loader, which listens for R
-  world.PressKey(Pelorin::Key::R);
-  world.PressKey(Pelorin::Key::R);
+  world.PressKey(pelorin::engine::Key::R);
+  world.PressKey(pelorin::engine::Key::R);
   Loader().LoadLevel(3);
   world.RunFor(0.3);
   EXPECT_EQ(loaded, std::vector<std::string>{"Level_7"});
@@ -143,7 +143,7 @@ TEST_F(SceneLoaderTest, ARequestForAMissingSceneEndsAndTheNextOneIsHeard) {
     Settings().levelTransitionDuration = c.delay;
     Load(c.from);
     world.log.Clear();
-    Pelorin::Ref<Pelorin::Entity> kept(Loader().GetEntity());
+    pelorin::engine::Ref<pelorin::engine::Entity> kept(Loader().GetEntity());
     Loader().LoadScene("Level_99");
     world.RunFor(c.delay + 0.1);
     EXPECT_TRUE(loaded.empty()) << c.from << c.delay;
@@ -152,7 +152,7 @@ TEST_F(SceneLoaderTest, ARequestForAMissingSceneEndsAndTheNextOneIsHeard) {
     EXPECT_EQ(world.LogCount(LogLevel::Error, "Scene 'Level_99' couldn't be loaded: no such scene"), 1) << c.from << c.delay;
     EXPECT_FALSE(Loader().IsSceneLoading()) << c.from << c.delay;
 
-    world.PressKey(Pelorin::Key::R);
+    world.PressKey(pelorin::engine::Key::R);
     world.RunFor(c.delay + 0.1);
     EXPECT_EQ(loaded, std::vector<std::string>{c.from}) << c.from << c.delay;
   }
@@ -173,7 +173,7 @@ TEST_F(SceneLoaderTest, NextLevelAfterTheLastLoopsOrRepeats) {
   Settings().scenesLooped = false;
   EXPECT_EQ(level.GetNextSceneNumber(), 10);
   Settings().scenesLooped = true;
-  Settings().loopRangeLevel = Pelorin::Vector2(1, 3);  // a new asset's range
+  Settings().loopRangeLevel = pelorin::engine::Vector2(1, 3);  // a new asset's range
   std::map<int, int> seen;
   for (int i = 0; i < 4000; ++i) ++seen[level.GetNextSceneNumber()];
   EXPECT_EQ(seen.size(), 3u);
@@ -212,13 +212,13 @@ TEST_F(SceneLoaderTest, ActiveSceneNumberReadsTheNamesLastPiece) {
 }
 
 TEST_F(SceneLoaderTest, StartSceneSendsTwoEventsThenLoadsTheLastLevelPlayed) {
-  world.engine.Scenes().Register("Boot", [](Pelorin::Scene& s) {
-    s.CreateEntity("Loader").AddComponent<Gameplay::LastLevelSceneLoader>();
+  world.engine.Scenes().Register("Boot", [](pelorin::engine::Scene& s) {
+    s.CreateEntity("Loader").AddComponent<LastLevelSceneLoader>();
   });
-  Pelorin::Stores::Current().GetSaveFile().SaveInt("LastSceneNumber", 6);
+  pelorin::engine::Stores::Current().GetSaveFile().SaveInt("LastSceneNumber", 6);
   Load("Boot");
   world.Frame();
-  const auto events = Pelorin::EventLog(Pelorin::Stores::Current().Database()).All();
+  const auto events = pelorin::engine::EventLog(pelorin::engine::Stores::Current().Database()).All();
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].sort + events[0].type + events[0].position, "BasicPre_StartPre_Start");
   EXPECT_EQ(events[1].sort + events[1].type + events[1].position, "BasicClickStart");
@@ -233,9 +233,9 @@ TEST_F(SceneLoaderTest, StartSceneSendsTwoEventsThenLoadsTheLastLevelPlayed) {
 TEST_F(SceneLoaderTest, FadeOutComesOnAfterTheFirstDelayInRealTime) {
   Settings().veryFirstNextLevelLoadDelay = 0.3f;
   Load("Level_1");
-  Pelorin::Entity& overlay = world.Create("Fade");
+  pelorin::engine::Entity& overlay = world.Create("Fade");
   overlay.SetActive(false);
-  world.Create("Transitions").AddComponent<SceneTransitionAnimations>()._fadeOut = Pelorin::Ref<Pelorin::Entity>(overlay);
+  world.Create("Transitions").AddComponent<SceneTransitionAnimations>()._fadeOut = pelorin::engine::Ref<pelorin::engine::Entity>(overlay);
   world.Frame();
   world.engine.GetTime().SetTimeScale(0.1f);
   Loader().LoadLevel(2);
@@ -246,4 +246,4 @@ TEST_F(SceneLoaderTest, FadeOutComesOnAfterTheFirstDelayInRealTime) {
 }
 
 }  // namespace
-}  // namespace Qorra::Core
+}  // namespace pelorin::testing

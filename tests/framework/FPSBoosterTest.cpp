@@ -2,12 +2,13 @@
 
 #include "framework/FPSBooster.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::testing {
 namespace {
 
 TEST(FPSBoosterTest, SetsTheTargetFrameRateBeforeItsFirstFrameTick) {
-  Pelorin::Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
   const int platformDefault = world.GetEngine().GetTime().TargetFrameRate();
   auto& booster = world.Create("booster").AddComponent<FPSBooster>();
   EXPECT_EQ(booster._desiredFPS, 60);
@@ -18,4 +19,4 @@ TEST(FPSBoosterTest, SetsTheTargetFrameRateBeforeItsFirstFrameTick) {
 }
 
 }  // namespace
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::testing

@@ -18,24 +18,23 @@
 #include "framework/SmartScriptAlloc.h"
 #include "support/ScratchResources.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Qorra::Testing {
+namespace pelorin::testing {
 
 /// Test-only classes for lookups.
-class Probe : public Utilities::SmartScript {};
+class Probe : public SmartScript {};
 class SpecialProbe : public Probe {};
-class Absent : public Utilities::SmartScript {};
-class Cached : public Utilities::SmartScriptAlloc {};
-class Loader : public Pelorin::Behaviour {};
+class Absent : public SmartScript {};
+class Cached : public SmartScriptAlloc {};
+class Loader : public pelorin::engine::Behaviour {};
 
 namespace {
 
-using Pelorin::Entity;
-using Pelorin::LogLevel;
-using Pelorin::Ref;
-using Pelorin::Testing::TestWorld;
-using Utilities::GameplaySugar;
-using Utilities::LazySugar;
+using pelorin::engine::Entity;
+using pelorin::engine::LogLevel;
+using pelorin::engine::Ref;
+using pelorin::testing::TestWorld;
 
 /// root(Probe) -> a(SpecialProbe) -> b(Probe), root -> off(inactive, Probe)
 class LookupTest : public ::testing::Test {
@@ -71,10 +70,10 @@ TEST_F(LookupTest, MissingSingleIsNoneByDefaultAndFailsWhenStrict) {
   try {
     rootProbe.Get<Absent>(false);
     FAIL() << "expected a failure";
-  } catch (const Pelorin::Failure& f) {
+  } catch (const pelorin::engine::Failure& f) {
     EXPECT_STREQ(f.what(), "Single NOT found Qorra.Testing.Absent for root!");
   }
-  EXPECT_THROW(GameplaySugar::Find<Absent>(b, false), Pelorin::Failure);
+  EXPECT_THROW(GameplaySugar::Find<Absent>(b, false), pelorin::engine::Failure);
   EXPECT_TRUE(rootProbe.Gets<Absent>(false).empty());
   EXPECT_TRUE(GameplaySugar::Finds<Absent>(a, false).empty());
 }
@@ -118,11 +117,11 @@ TEST(LazySugarTest, CreatesAMissingSingletonOnceAndLogsDuplicates) {
 
 TEST(LazySugarTest, FacadeFollowsSceneLoads) {
   TestWorld world;
-  world.engine.Scenes().Register("Next", [](Pelorin::Scene&) {});
+  world.engine.Scenes().Register("Next", [](pelorin::engine::Scene&) {});
   auto* first = CommonLazyFacade::_stateMachine();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(CommonLazyFacade::_stateMachine(), first);
-  Ref<Core::GameStateMachine> firstRef(first);
+  Ref<GameStateMachine> firstRef(first);
   world.engine.Scenes().LoadScene("Next");
   world.Frame();
   EXPECT_FALSE(firstRef);
@@ -176,11 +175,11 @@ TEST(GameplaySugarTest, ActivityHelpers) {
   child.SetActive(false);
   GameplaySugar::DeattachOn(child);
   EXPECT_EQ(child.GetTransform().GetParent(), nullptr);
-  EXPECT_EQ(child.GetTransform().GetPosition(), Pelorin::Vector3(1, 5, 0));
+  EXPECT_EQ(child.GetTransform().GetPosition(), pelorin::engine::Vector3(1, 5, 0));
   EXPECT_TRUE(child.IsActiveSelf());
 
   EXPECT_FALSE(GameplaySugar::IsObjectValid(nullptr));
-  EXPECT_THROW(GameplaySugar::On(static_cast<Entity*>(nullptr), false), Pelorin::ArgumentMissing);
+  EXPECT_THROW(GameplaySugar::On(static_cast<Entity*>(nullptr), false), pelorin::engine::ArgumentMissing);
   GameplaySugar::Off(static_cast<Entity*>(nullptr));  // tolerated
 
   Entity& grandchild = world.Create("grandchild", parent);
@@ -193,7 +192,7 @@ TEST(SmartScriptAllocTest, CachesPerKindUntilNoAllocAndIsStrictByDefault) {
   TestWorld world;
   Entity& e = world.Create("e");
   Cached& cached = e.AddComponent<Cached>();
-  EXPECT_THROW(cached.Get<Probe>(), Pelorin::Failure);
+  EXPECT_THROW(cached.Get<Probe>(), pelorin::engine::Failure);
   EXPECT_EQ(cached.Get<Probe>(true), nullptr);  // the none is stored...
   Probe& probe = e.AddComponent<Probe>();
   EXPECT_EQ(cached.Get<Probe>(true), nullptr);  // ...and returned without a query
@@ -206,7 +205,7 @@ TEST(SmartScriptAllocTest, CachesPerKindUntilNoAllocAndIsStrictByDefault) {
   try {
     cached.Find<Absent>();
     FAIL();
-  } catch (const Pelorin::Failure& f) {
+  } catch (const pelorin::engine::Failure& f) {
     EXPECT_STREQ(f.what(), "Component was not found!");
   }
 }
@@ -214,25 +213,25 @@ TEST(SmartScriptAllocTest, CachesPerKindUntilNoAllocAndIsStrictByDefault) {
 TEST(ComponentExtensionsTest, CachedLookupForgetsDestroyedComponents) {
   TestWorld world;
   Entity& e = world.Create("e");
-  EXPECT_EQ(Utilities::ComponentExtensions::GetComponentCached<Probe>(e), nullptr);
+  EXPECT_EQ(ComponentExtensions::GetComponentCached<Probe>(e), nullptr);
   Probe& first = e.AddComponent<Probe>();
   Probe* out = nullptr;
-  EXPECT_TRUE(Utilities::ComponentExtensions::TryGetComponentCached<Probe>(e, out));
+  EXPECT_TRUE(ComponentExtensions::TryGetComponentCached<Probe>(e, out));
   EXPECT_EQ(out, &first);
   world.engine.DestroyNow(first);
   Probe& second = e.AddComponent<Probe>();
-  EXPECT_EQ(Utilities::ComponentExtensions::GetComponentCached<Probe>(e), &second);
+  EXPECT_EQ(ComponentExtensions::GetComponentCached<Probe>(e), &second);
 }
 
 TEST(GameplaySugarTest, ContactLookupsUseTheRigidbodysEntity) {
   TestWorld world;
   Entity& body = world.Create("body");
-  body.AddComponent<Pelorin::Rigidbody>();
+  body.AddComponent<pelorin::engine::Rigidbody>();
   Probe& probe = body.AddComponent<Probe>();
   Entity& part = world.Create("part", body);
-  auto& collider = part.AddComponent<Pelorin::BoxCollider>();
-  Pelorin::Contact contact;
-  contact.collider = Ref<Pelorin::Collider>(collider);
+  auto& collider = part.AddComponent<pelorin::engine::BoxCollider>();
+  pelorin::engine::Contact contact;
+  contact.collider = Ref<pelorin::engine::Collider>(collider);
   contact.entity = Ref<Entity>(body);
   EXPECT_EQ(GameplaySugar::Get<Probe>(contact), &probe);
   EXPECT_TRUE(GameplaySugar::Is<Probe>(contact));
@@ -244,12 +243,12 @@ TEST(GameplaySugarTest, ContactLookupsUseTheRigidbodysEntity) {
 TEST(AddPlayerColliderMarkTest, MarksEveryActiveColliderOnce) {
   TestWorld world;
   Entity& root = world.Create("root");
-  root.AddComponent<Pelorin::BoxCollider>();
+  root.AddComponent<pelorin::engine::BoxCollider>();
   Entity& marked = world.Create("marked", root);
-  marked.AddComponent<Pelorin::BoxCollider>();
+  marked.AddComponent<pelorin::engine::BoxCollider>();
   marked.AddComponent<PlayerColliderMark>();
   Entity& off = world.Create("off", root);
-  off.AddComponent<Pelorin::BoxCollider>();
+  off.AddComponent<pelorin::engine::BoxCollider>();
   off.SetActive(false);
   root.AddComponent<AddPlayerColliderMarkToChildrent>().Install();
   EXPECT_EQ(root.GetComponents<PlayerColliderMark>().size(), 1u);
@@ -267,16 +266,16 @@ TEST(FrameworkContentTest, SceneFilesNameEveryFrameworkComponent) {
   std::string entities;
   for (const char* name : names)
     entities += std::string(entities.empty() ? "" : ",") + R"({"name": ")" + name + R"(", "components": [{"type": ")" + name + R"("}]})";
-  Pelorin::Testing::ScratchResources files;
+  pelorin::testing::ScratchResources files;
   files.Write("scenes/Framework.json", R"({"entities": [)" + entities + R"(,
     {"id": 1, "name": "Finish", "components": [{"type": "Qorra.Tag1"}]},
     {"name": "Context", "components": [{"type": "Qorra.SceneContext", "fields": {"finish": {"entity": 1, "component": "Qorra.Tag1"}}}]}]})");
   TestWorld world;
-  const auto roots = Pelorin::SceneFile::LoadFile(world.ActiveScene(), Pelorin::SceneFile::PathOf("Framework"));
+  const auto roots = pelorin::engine::SceneFile::LoadFile(world.ActiveScene(), pelorin::engine::SceneFile::PathOf("Framework"));
   ASSERT_EQ(roots.size(), std::size(names) + 2);
   for (std::size_t i = 0; i < std::size(names); ++i) {
     ASSERT_EQ(roots[i]->Components().size(), 2u) << names[i];
-    EXPECT_EQ(Pelorin::ComponentClassName(*roots[i]->Components()[1]), names[i]);
+    EXPECT_EQ(pelorin::engine::ComponentClassName(*roots[i]->Components()[1]), names[i]);
   }
   auto* context = roots.back()->GetComponent<SceneContext>();
   ASSERT_NE(context, nullptr);
@@ -284,4 +283,4 @@ TEST(FrameworkContentTest, SceneFilesNameEveryFrameworkComponent) {
 }
 
 }  // namespace
-}  // namespace Qorra::Testing
+}  // namespace pelorin::testing

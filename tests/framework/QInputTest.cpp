@@ -10,14 +10,15 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/QInput.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::testing {
 namespace {
 
-using Pelorin::Key;
-using Pelorin::Vector2;
-using Pelorin::Vector3;
-using Pelorin::Testing::TestWorld;
+using pelorin::engine::Key;
+using pelorin::engine::Vector2;
+using pelorin::engine::Vector3;
+using pelorin::testing::TestWorld;
 
 class QInputTest : public ::testing::Test {
  protected:
@@ -43,7 +44,7 @@ TEST_F(QInputTest, EachDirectionAnswersToItsArrowAndItsLetterForOneFrameEach) {
       {Key::S, QInput::IsDownPressed, QInput::IsDownPressing, QInput::IsDownReleased},
   };
   for (const Binding& b : bindings) {
-    SCOPED_TRACE(std::string(Pelorin::KeyName(b.key)));
+    SCOPED_TRACE(std::string(pelorin::engine::KeyName(b.key)));
     world.KeyDown(b.key);
     world.Frame();
     EXPECT_TRUE(b.pressed());
@@ -100,15 +101,15 @@ TEST_F(QInputTest, NothingIsUnderThePointerWithoutAnInterface) {
 }
 
 TEST_F(QInputTest, OverEntityFollowsTheInterfacesRayCastAtThePointer) {
-  world.GetEngine().AddModule<Pelorin::UiSystem>();
+  world.GetEngine().AddModule<pelorin::engine::UiSystem>();
   world.GetEngine().GetInput().SetScreenSize({1080, 1920});
-  Pelorin::Entity& canvas = world.Create("Canvas");
-  canvas.AddComponent<Pelorin::Canvas>();
-  Pelorin::Entity& button = world.Create("button", canvas);
-  auto& rect = button.AddComponent<Pelorin::RectTransform>();
+  pelorin::engine::Entity& canvas = world.Create("Canvas");
+  canvas.AddComponent<pelorin::engine::Canvas>();
+  pelorin::engine::Entity& button = world.Create("button", canvas);
+  auto& rect = button.AddComponent<pelorin::engine::RectTransform>();
   rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect.SetSizeDelta({100, 100});
-  button.AddComponent<Pelorin::Image>();
+  button.AddComponent<pelorin::engine::Image>();
   world.Frame();
   world.PointerMove({540, 960});
   world.Frame();
@@ -210,4 +211,4 @@ TEST_F(QInputTest, ArrowKeyActionsRunForEveryHeldKeyInFixedOrder) {
 }
 
 }  // namespace
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::testing

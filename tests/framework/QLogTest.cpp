@@ -2,12 +2,13 @@
 
 #include "framework/QLog.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::testing {
 namespace {
 
-using Pelorin::LogLevel;
-using Pelorin::Testing::TestWorld;
+using pelorin::engine::LogLevel;
+using pelorin::testing::TestWorld;
 
 TEST(QLogTest, ColoursGetAHashOnlyWhenTheyHaveNone) {
   TestWorld world;
@@ -44,4 +45,4 @@ TEST(QLogTest, NamedPrintsUseTheirColours) {
 }
 
 }  // namespace
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::testing

@@ -17,13 +17,14 @@
 #include "framework/Vector3ClassSugar.h"
 #include "support/ScratchResources.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::testing {
 namespace {
 
-using Pelorin::Testing::TestWorld;
-using Pelorin::Vector2;
-using Pelorin::Vector3;
+using pelorin::testing::TestWorld;
+using pelorin::engine::Vector2;
+using pelorin::engine::Vector3;
 
 TEST(QMathTest, RoundsTiesToEven) {
   const std::pair<float, int> cases[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {2.51f, 3}, {0.5f, 0}, {1.5f, 2}, {-0.4f, 0}};
@@ -31,7 +32,7 @@ TEST(QMathTest, RoundsTiesToEven) {
 }
 
 TEST(QMathTest, IntegerDrawsGiveTheEndsHalfTheChance) {
-  Pelorin::Random::Global().Seed(1234);
+  pelorin::engine::Random::Global().Seed(1234);
   EXPECT_EQ(QMath::Random(4, 4), 4);
   std::map<int, int> counts;
   const int draws = 40000;
@@ -47,7 +48,7 @@ TEST(QMathTest, IntegerDrawsGiveTheEndsHalfTheChance) {
 }
 
 TEST(QMathTest, RandomRangesAndBoxes) {
-  Pelorin::Random::Global().Seed(99);
+  pelorin::engine::Random::Global().Seed(99);
   for (int i = 0; i < 500; ++i) {
     const float f = QMath::Random(-1.0f, 3.0f);
     EXPECT_TRUE(f >= -1.0f && f <= 3.0f);
@@ -68,33 +69,33 @@ TEST(QMathTest, TheTopDrawGivesTheUpperBoundItself) {
   // This seed yields the 24-bit top draw within its first few draws; finding it keeps the test honest
   // should the generator change.
   constexpr std::uint32_t kSeed = 1472677;
-  Pelorin::Random::Global().Seed(kSeed);
+  pelorin::engine::Random::Global().Seed(kSeed);
   int before = 0;
-  while (before < 16 && Pelorin::Random::Global().Value() != 1.0f) ++before;
+  while (before < 16 && pelorin::engine::Random::Global().Value() != 1.0f) ++before;
   ASSERT_LT(before, 16) << "the seed no longer reaches the top draw early";
 
   const std::pair<float, float> ranges[] = {{-0.3f, 0.9f}, {-7.7f, 3.1f}, {0.1f, 0.7f}, {0.9f, -0.3f}, {2.0f, 2.0f}};
   for (auto [min, max] : ranges) {
     SCOPED_TRACE(::testing::Message() << "Random(" << min << ", " << max << ")");
-    Pelorin::Random::Global().Seed(kSeed);
+    pelorin::engine::Random::Global().Seed(kSeed);
     for (int i = 0; i < before; ++i) (void)QMath::Random(0.0f, 1.0f);
     EXPECT_EQ(QMath::Random(min, max), max);
   }
   // The integer rule rounds that draw to the upper bound too.
-  Pelorin::Random::Global().Seed(kSeed);
+  pelorin::engine::Random::Global().Seed(kSeed);
   for (int i = 0; i < before; ++i) (void)QMath::Random(0.0f, 1.0f);
   EXPECT_EQ(QMath::Random(-3, 5), 5);
 }
 
 TEST(QMathTest, InitSeedsFromTheStoredCounterAndCountsIt) {
   TestWorld world;
-  auto& save = Pelorin::Stores::Of(world.engine).GetSaveFile();
+  auto& save = pelorin::engine::Stores::Of(world.engine).GetSaveFile();
   world.Frame();
   QMath::Init();
   EXPECT_EQ(save.LoadInt("_seed"), 1);
   // The first call seeded with 0; the same seed gives the same draws.
   const float first = QMath::Random(0.0f, 1.0f);
-  Pelorin::Random::Global().Seed(0);
+  pelorin::engine::Random::Global().Seed(0);
   EXPECT_EQ(QMath::Random(0.0f, 1.0f), first);
   QMath::Init();
   EXPECT_EQ(save.LoadInt("_seed"), 2);
@@ -154,31 +155,31 @@ TEST(MathSugarTest, ClosestPrefersTheEarlierOnATie) {
   a.SetPosition({1, 0, 0});
   b.SetPosition({-1, 0, 0});
   far.SetPosition({9, 0, 0});
-  EXPECT_EQ(MathSugar::Closest(from, std::vector<Pelorin::Transform*>{&far, &a, &b}), &a);
-  EXPECT_EQ(MathSugar::Closest(from, std::vector<Pelorin::Transform*>{}), nullptr);
+  EXPECT_EQ(MathSugar::Closest(from, std::vector<pelorin::engine::Transform*>{&far, &a, &b}), &a);
+  EXPECT_EQ(MathSugar::Closest(from, std::vector<pelorin::engine::Transform*>{}), nullptr);
   EXPECT_EQ(MathSugar::AveragePosition({&a, &b, &far}), Vector3(3, 0, 0));
 }
 
 TEST(EnumerableSugarTest, EmptinessAndItsFailures) {
   TestWorld world;
-  Pelorin::Entity* e = &world.Create("e");
-  const std::array<Pelorin::Entity*, 2> firstMissing{nullptr, e};
+  pelorin::engine::Entity* e = &world.Create("e");
+  const std::array<pelorin::engine::Entity*, 2> firstMissing{nullptr, e};
   EXPECT_TRUE(EnumerableSugar::IsNullOrEmpty(firstMissing));
   EXPECT_TRUE(EnumerableSugar::IsNullOrEmpty(static_cast<const std::vector<int>*>(nullptr)));
   EXPECT_FALSE(EnumerableSugar::IsNullOrEmpty(std::vector<int>{0}));
   try {
     EnumerableSugar::GetRandomElement(std::vector<int>{});
     FAIL();
-  } catch (const Pelorin::Failure& f) {
+  } catch (const pelorin::engine::Failure& f) {
     EXPECT_STREQ(f.what(), "You trying to get random element from null or empty list!");
   }
   try {
     EnumerableSugar::GetRandomElement(firstMissing);
     FAIL();
-  } catch (const Pelorin::Failure& f) {
+  } catch (const pelorin::engine::Failure& f) {
     EXPECT_STREQ(f.what(), "You trying to get random element from null or empty array!");
   }
-  const std::vector<Pelorin::Entity*> list{nullptr, e, e};
+  const std::vector<pelorin::engine::Entity*> list{nullptr, e, e};
   EXPECT_EQ(EnumerableSugar::IndexOf(list, e), 1);
   EXPECT_EQ(EnumerableSugar::IndexOf(std::vector<int>{3, 4}, 5), -1);
   const std::vector<int> ordered{1, 2, 3, 4, 5, 6};
@@ -208,7 +209,7 @@ TEST(TransformSugarTest, ChildrenAndClearing) {
   auto& b = world.Create("b", parent);
   EXPECT_EQ(TransformSugar::GetLastChild(parent.GetTransform()), &b.GetTransform());
   EXPECT_EQ(TransformSugar::GetChildTransforms(parent.GetTransform()).size(), 2u);
-  Pelorin::Ref<Pelorin::Entity> kept(&b);
+  pelorin::engine::Ref<pelorin::engine::Entity> kept(&b);
   TransformSugar::ClearChildren(parent.GetTransform());
   EXPECT_FALSE(kept);  // at once, not at the end of the frame
   EXPECT_EQ(TransformSugar::GetLastChild(parent.GetTransform()), nullptr);
@@ -218,7 +219,7 @@ TEST(RangeCurveTest, FactorScalesInputInsideAndOutputOutside) {
   RangeCurve rc;
   rc.factor = 2.0f;
   rc.range = Vector2(10.0f, 0.0f);
-  rc.curve = Pelorin::AnimationCurve::Linear(0, 0, 4, 4);  // the identity up to 4
+  rc.curve = pelorin::engine::AnimationCurve::Linear(0, 0, 4, 4);  // the identity up to 4
   EXPECT_NEAR(rc.Compute(10.0f), 2.0f, 1e-5f);   // the curve at 2
   EXPECT_NEAR(rc.Compute(10.5f), 2.0f, 1e-5f);   // twice the curve at 1
   EXPECT_NEAR(rc.Compute(5.0f), 1.0f, 1e-5f);
@@ -228,12 +229,12 @@ TEST(RangeCurveTest, FactorScalesInputInsideAndOutputOutside) {
 // Designers set the curve in files with the factor and the range; keys come in time order however they
 // are written, and a written record reads back the same.
 TEST(RangeCurveTest, ComesFromAFileCurveIncluded) {
-  Pelorin::Testing::ScratchResources files;
+  pelorin::testing::ScratchResources files;
   files.Write("settings/Ramp.json", R"({"factor": 2, "range": [0, 10],
     "curve": {"keys": [{"time": 4, "value": 4, "inTangent": 1}, {"time": 0, "value": 0, "outTangent": 1}]}})");
   RangeCurve read;
-  std::vector<Pelorin::ContentProblem> problems;
-  ASSERT_TRUE(Pelorin::ReadDataAssetFile(Pelorin::DataAssetPath("Ramp"), &read, Pelorin::TypeInfoOf<RangeCurve>(), problems));
+  std::vector<pelorin::engine::ContentProblem> problems;
+  ASSERT_TRUE(pelorin::engine::ReadDataAssetFile(pelorin::engine::DataAssetPath("Ramp"), &read, pelorin::engine::TypeInfoOf<RangeCurve>(), problems));
   ASSERT_TRUE(problems.empty()) << problems.front().ToString();
   ASSERT_EQ(read.curve.Keys().size(), 2u);
   EXPECT_FLOAT_EQ(read.curve.Keys().front().time, 0.0f);
@@ -241,12 +242,12 @@ TEST(RangeCurveTest, ComesFromAFileCurveIncluded) {
   EXPECT_NEAR(read.Compute(11.0f), 2.0f, 1e-5f);  // twice the curve at 1
   EXPECT_NEAR(read.Compute(10.0f), 2.0f, 1e-5f);  // the curve at 2
 
-  Pelorin::WriteDataAssetFile(Pelorin::DataAssetPath("Copy"), &read, Pelorin::TypeInfoOf<RangeCurve>());
+  pelorin::engine::WriteDataAssetFile(pelorin::engine::DataAssetPath("Copy"), &read, pelorin::engine::TypeInfoOf<RangeCurve>());
   RangeCurve copy;
-  ASSERT_TRUE(Pelorin::ReadDataAssetFile(Pelorin::DataAssetPath("Copy"), &copy, Pelorin::TypeInfoOf<RangeCurve>(), problems));
+  ASSERT_TRUE(pelorin::engine::ReadDataAssetFile(pelorin::engine::DataAssetPath("Copy"), &copy, pelorin::engine::TypeInfoOf<RangeCurve>(), problems));
   ASSERT_TRUE(problems.empty()) << problems.front().ToString();
   for (float v : {-1.0f, 2.5f, 7.0f, 12.0f}) EXPECT_FLOAT_EQ(copy.Compute(v), read.Compute(v)) << v;
 }
 
 }  // namespace
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::testing

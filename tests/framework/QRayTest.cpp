@@ -1,98 +1,80 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <vector>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
 #include "framework/QRay.h"
 #include "RayFixture.h"
+#include "support/Testing.h"
 
-namespace Qorra::Testing {
+namespace pelorin::testing {
 namespace {
 
-using Pelorin::Vector3;
-using Utilities::QRay;
-
-class QRayTest : public RayFixture {
+class QorraQRayTest : public RayFixture {
  protected:
-  Pelorin::Transform& from = eye.GetTransform();
-  const Vector3 forward{0, 0, 1};
+  QorraQRayTest() {
+    ray._layer = Mask(kWall);
+    ray._distance = 10.0f;
+  }
+
+  /// Runs frames of one physics step each; for each, whether the ray cast in it (the wall is always
+  /// there, so a cast always hits; a cleared result that stays clear means no cast).
+  std::vector<std::int64_t> CastingFrames(int frames) {
+    std::vector<std::int64_t> casting;
+    for (int i = 0; i < frames; ++i) {
+      ray._is = false;
+      ray._hit.reset();
+      world.Frame(pelorin::engine::Time::kFixedDeltaTime);
+      if (ray.IsHit()) casting.push_back(world.GetEngine().GetTime().FrameCount());
+    }
+    return casting;
+  }
+
+  pelorin::engine::Entity& wall = Box("wall", {0, 0, 5}, kWall);
+  QRay& ray = eye.AddComponent<QRay>();
 };
 
-TEST_F(QRayTest, HitsTheNearestColliderOnTheMasksLayers) {
-  Pelorin::Entity& glass = Box("glass", {0, 0, 3}, kGlass);
-  Pelorin::Entity& wall = Box("wall", {0, 0, 6}, kWall);
-  struct Case {
-    Pelorin::LayerMask mask;
-    const Pelorin::Entity* expected;
-    float distance;
-  };
-  const Case cases[] = {
-      {Mask(kWall), &wall, 5.5f},
-      {Mask(kGlass), &glass, 2.5f},
-      {Mask(kWall) | Mask(kGlass), &glass, 2.5f},
-      {Mask(0), nullptr, 0.0f},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "mask " << c.mask);
-    const auto hit = QRay::GetHit(from, forward, 20.0f, c.mask);
-    EXPECT_EQ(QRay::IsHit(from, forward, 20.0f, c.mask), c.expected != nullptr);
-    ASSERT_EQ(hit.has_value(), c.expected != nullptr);
-    if (!hit) continue;
-    EXPECT_EQ(&hit->collider->GetEntity(), c.expected);
-    EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
-  }
+TEST_F(QorraQRayTest, KeepsTheLastForwardHit) {
+  world.Frame(pelorin::engine::Time::kFixedDeltaTime);
+  ASSERT_TRUE(ray.IsHit());
+  ASSERT_TRUE(ray.Hit());
+  EXPECT_EQ(&ray.Hit()->collider->GetEntity(), &wall);
+  EXPECT_NEAR(ray.Hit()->distance, 4.5f, 1e-3f);
+  wall.SetActive(false);
+  world.Frame(pelorin::engine::Time::kFixedDeltaTime);
+  EXPECT_FALSE(ray.IsHit());
+  EXPECT_FALSE(ray.Hit());
 }
 
-TEST_F(QRayTest, LengthLimitsTheCastAndTriggersAreNotSeen) {
-  Box("trigger", {0, 0, 2}, kWall, true);
-  Box("wall", {0, 0, 6}, kWall);
-  EXPECT_FALSE(QRay::IsHit(from, forward, 5.0f, Mask(kWall)));
-  const auto hit = QRay::GetHit(from, forward, 5.6f, Mask(kWall));
-  ASSERT_TRUE(hit);
-  EXPECT_NEAR(hit->distance, 5.5f, 1e-3f);
+struct DelayCase {
+  float delay;
+  std::vector<std::int64_t> castingFrames;  ///< of the first ten (0..9)
+};
+
+class QorraQRayDelayTest : public QorraQRayTest, public ::testing::WithParamInterface<DelayCase> {};
+
+TEST_P(QorraQRayDelayTest, CastsOnlyInFramesTheDelayDivides) {
+  ray._checkFramesDelay = GetParam().delay;
+  EXPECT_EQ(CastingFrames(10), GetParam().castingFrames);
 }
 
-TEST_F(QRayTest, ForwardFollowsTheTransformsRotationAndStartsAtItsWorldPosition) {
-  Box("east", {6, 0, 0}, kWall);
-  EXPECT_FALSE(QRay::IsForwardHit(from, 20.0f, Mask(kWall)));
-  from.SetRotation(Pelorin::EulerToQuaternion({0, 90, 0}));
-  const auto hit = QRay::GetForwardHit(from, 20.0f, Mask(kWall));
-  ASSERT_TRUE(hit);
-  EXPECT_NEAR(hit->distance, 5.5f, 1e-3f);
-  from.SetPosition({2, 0, 0});
-  EXPECT_NEAR(QRay::GetForwardHit(from, 20.0f, Mask(kWall))->distance, 3.5f, 1e-3f);
-  EXPECT_TRUE(QRay::IsForwardHit(from, 20.0f, Mask(kWall)));
-}
+INSTANTIATE_TEST_SUITE_P(Delays, QorraQRayDelayTest,
+                         ::testing::Values(DelayCase{-1.0f, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                                           DelayCase{3.0f, {0, 3, 6, 9}},
+                                           DelayCase{1.0f, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                                           // a real remainder: whole frames that 2.5 divides
+                                           DelayCase{2.5f, {0, 5}},
+                                           // the remainder by 0 is not a number, never 0: no casts
+                                           DelayCase{0.0f, {}}));
 
-TEST_F(QRayTest, AngularRaysTurnAboutTheVerticalAndReportHitsInRayOrder) {
-  // Rays of a four-ray fan along +z (0), +x (90), -z (180), -x (270).
-  Pelorin::Entity& east = Box("east", {4, 0, 0}, kWall);
-  Pelorin::Entity& north = Box("north", {0, 0, 7}, kWall);
-  Box("west, other layer", {-4, 0, 0}, kGlass);
-  const auto hits = QRay::GetHitAngular(from, forward, 10.0f, Mask(kWall), 4);
-  ASSERT_EQ(hits.size(), 2u);
-  EXPECT_EQ(&hits[0].collider->GetEntity(), &north);
-  EXPECT_EQ(&hits[1].collider->GetEntity(), &east);
-  EXPECT_TRUE(QRay::IsHitAngular(from, forward, 10.0f, Mask(kWall), 4));
-  EXPECT_FLOAT_EQ(*QRay::GetAverageHitAngle(from, forward, 10.0f, Mask(kWall), 4), 45.0f);
-  // With both layers the west ray (270) joins: (0 + 90 + 270) / 3.
-  EXPECT_FLOAT_EQ(*QRay::GetAverageHitAngle(from, forward, 10.0f, Mask(kWall) | Mask(kGlass), 4), 120.0f);
-}
-
-TEST_F(QRayTest, AngularCastsThatMeetNothingGiveNone) {
-  Box("far", {0, 0, 30}, kWall);
-  EXPECT_TRUE(QRay::GetHitAngular(from, forward, 10.0f, Mask(kWall)).empty());
-  EXPECT_FALSE(QRay::IsHitAngular(from, forward, 10.0f, Mask(kWall)));
-  EXPECT_FALSE(QRay::GetAverageHitAngle(from, forward, 10.0f, Mask(kWall)).has_value());
-  EXPECT_TRUE(world.log.Lines().empty()) << "misses are quiet";
-}
-
-TEST_F(QRayTest, TenRaysByDefault) {
-  // A box 36 degrees round from +z, and one ray of ten every 36 degrees: only ray 1 hits it.
-  const float a = glm::radians(36.0f);
-  Box("at 36", {5 * std::sin(a), 0, 5 * std::cos(a)}, kWall);
-  EXPECT_FLOAT_EQ(*QRay::GetAverageHitAngle(from, forward, 10.0f, Mask(kWall)), 36.0f);
+TEST(QorraQRayRegistration, SceneFilesNameItWithItsFields) {
+  const auto* type = pelorin::engine::ComponentRegistry::Instance().Find("Qorra.QRay");
+  ASSERT_NE(type, nullptr);
+  EXPECT_NE(pelorin::engine::ComponentRegistry::Instance().Find("Qorra.Utilities.QSwipes"), nullptr);
+  EXPECT_NE(pelorin::engine::ComponentRegistry::Instance().Find("Qorra.Utilities.FPSBooster"), nullptr);
+  EXPECT_NE(pelorin::engine::ComponentRegistry::Instance().Find("Qorra.RoutineResolver"), nullptr);
 }
 
 }  // namespace
-}  // namespace Qorra::Testing
+}  // namespace pelorin::testing

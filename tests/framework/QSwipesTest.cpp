@@ -4,12 +4,13 @@
 
 #include "framework/QSwipes.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::testing {
 namespace {
 
-using Pelorin::Vector2;
-using Pelorin::Testing::TestWorld;
+using pelorin::engine::Vector2;
+using pelorin::testing::TestWorld;
 
 class QSwipesTest : public ::testing::Test {
  protected:
@@ -34,7 +35,7 @@ class QSwipesTest : public ::testing::Test {
   TestWorld world;
   QSwipes& detector = world.Create("swipes").AddComponent<QSwipes>();
   std::vector<SwipeData> swipes;
-  Pelorin::EventToken token = 0;
+  pelorin::engine::EventToken token = 0;
 };
 
 TEST_F(QSwipesTest, ADragMustBeStrictlyLongerThanTheMinimum) {
@@ -110,4 +111,4 @@ TEST_F(QSwipesTest, ANewTouchStartsAFreshStretchWherever) {
 }
 
 }  // namespace
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::testing

@@ -6,11 +6,12 @@
 #include "engine/routine/RoutineRunner.h"
 #include "framework/QTime.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::testing {
 namespace {
 
-using Pelorin::Testing::TestWorld;
+using pelorin::testing::TestWorld;
 
 class QTimeTest : public ::testing::Test {
  protected:
@@ -24,7 +25,7 @@ class QTimeTest : public ::testing::Test {
     world.GetEngine().GetTime().SetTimeScale(engineScale);
     std::vector<Sample> samples;
     auto& time = world.GetEngine().GetTime();
-    Pelorin::Routine r = Pelorin::RoutineRunner::Of(world.GetEngine())
+    pelorin::engine::Routine r = pelorin::engine::RoutineRunner::Of(world.GetEngine())
                              .Start(QTime::SlowMoSequence([&](float s) { samples.push_back({time.UnscaledTime(), s}); }));
     world.RunFor(seconds);
     EXPECT_TRUE(r.IsDone());
@@ -59,7 +60,7 @@ TEST_F(QTimeTest, TheSetterIsAcceptedAndChangesNothing) {
 
 TEST_F(QTimeTest, SlowMoLeavesTheClockAsItIs) {
   world.GetEngine().GetTime().SetTimeScale(0.8f);
-  Pelorin::Routine r = QTime::SlowMo();
+  pelorin::engine::Routine r = QTime::SlowMo();
   for (int i = 0; i < 150; ++i) {
     world.Frame();
     ASSERT_EQ(world.GetEngine().GetTime().TimeScale(), 0.8f) << "frame " << i;
@@ -93,10 +94,10 @@ TEST_F(QTimeTest, RampsCountScaledTimeAndTheHoldCountsRealTime) {
 
 TEST(QTimeWithoutEngine, SlowMoIsHarmless) {
   EXPECT_EQ(QTime::TimeScale(), 1.0f);
-  Pelorin::Routine r;
+  pelorin::engine::Routine r;
   EXPECT_NO_THROW(r = QTime::SlowMo());
   EXPECT_FALSE(r);
 }
 
 }  // namespace
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::testing

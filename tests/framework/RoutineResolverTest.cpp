@@ -7,19 +7,20 @@
 #include "framework/CommonLazyFacade.h"
 #include "framework/RoutineResolver.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Qorra {
+namespace pelorin::testing {
 namespace {
 
-using Pelorin::Routine;
-using Pelorin::TweenRef;
-using Pelorin::Testing::TestWorld;
+using pelorin::engine::Routine;
+using pelorin::engine::TweenRef;
+using pelorin::testing::TestWorld;
 
 class RoutineResolverTest : public ::testing::Test {
  protected:
   /// A tween of `value` to 1 over a second that counts its completions.
   TweenRef MakeTween(float& value, int& completions) {
-    TweenRef t = Pelorin::Tweens::To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, 1.0f, 1.0f);
+    TweenRef t = pelorin::engine::Tweens::To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, 1.0f, 1.0f);
     t->OnComplete([&completions] { ++completions; });
     return t;
   }
@@ -85,10 +86,10 @@ TEST_F(RoutineResolverTest, UnknownIdsGiveNothingAndStoppingThemIsHarmless) {
 
 TEST_F(RoutineResolverTest, ARoutineUnderATakenIdStopsTheOldOne) {
   bool firstReached = false, secondReached = false;
-  Routine first = Pelorin::RoutineRunner::Run(Mark(&firstReached));
+  Routine first = pelorin::engine::RoutineRunner::Run(Mark(&firstReached));
   resolver.Run(first, "wait");
   world.RunFor(0.5);
-  Routine second = Pelorin::RoutineRunner::Run(Mark(&secondReached));
+  Routine second = pelorin::engine::RoutineRunner::Run(Mark(&secondReached));
   resolver.Run(second, "wait");
   EXPECT_EQ(first.GetStatus(), Routine::Status::Stopped);
   EXPECT_TRUE(resolver.GetRoutine("wait").IsRunning());
@@ -99,7 +100,7 @@ TEST_F(RoutineResolverTest, ARoutineUnderATakenIdStopsTheOldOne) {
 
 TEST_F(RoutineResolverTest, StopRoutineStopsItAndKeepsTheEntry) {
   bool reached = false;
-  resolver.Run(Pelorin::RoutineRunner::Run(Mark(&reached)), "wait");
+  resolver.Run(pelorin::engine::RoutineRunner::Run(Mark(&reached)), "wait");
   resolver.StopRoutine("wait");
   world.RunFor(1.2);
   EXPECT_FALSE(reached);
@@ -111,4 +112,4 @@ TEST_F(RoutineResolverTest, TheLazyFacadeFindsTheScenesResolver) {
 }
 
 }  // namespace
-}  // namespace Qorra
+}  // namespace pelorin::testing

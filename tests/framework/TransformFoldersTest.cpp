@@ -2,16 +2,17 @@
 
 #include "framework/TransformFolders.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Qorra::Utilities {
+namespace pelorin::testing {
 namespace {
 
-using Pelorin::Testing::TestWorld;
+using pelorin::testing::TestWorld;
 
 TEST(TransformFoldersTest, FindsAnActiveEntityByNameAnywhereInTheHierarchy) {
   TestWorld world;
-  Pelorin::Entity& level = world.Create("Level");
-  Pelorin::Entity& folder = world.Create("Projectiles", level);
+  pelorin::engine::Entity& level = world.Create("Level");
+  pelorin::engine::Entity& folder = world.Create("Projectiles", level);
   EXPECT_EQ(&TransformFolders::Projectiles(), &folder.GetTransform());
   EXPECT_EQ(&TransformFolders::Get("Level"), &level.GetTransform());
 }
@@ -20,14 +21,14 @@ TEST(TransformFoldersTest, AMissingOrInactiveFolderIsCreatedAgainOnEveryCall) {
   TestWorld world;
   world.Create("Projectiles").SetActive(false);
   const std::size_t before = world.ActiveScene().EntityCount();
-  Pelorin::Transform& a = TransformFolders::Projectiles();
-  Pelorin::Transform& b = TransformFolders::Projectiles();
+  pelorin::engine::Transform& a = TransformFolders::Projectiles();
+  pelorin::engine::Transform& b = TransformFolders::Projectiles();
   EXPECT_NE(&a, &b) << "the created folder carries a suffix, so it never answers to the plain name";
   EXPECT_EQ(world.ActiveScene().EntityCount(), before + 2);
-  Pelorin::Entity* created = world.ActiveScene().FindRoot("Projectiles [created at runtime]");
+  pelorin::engine::Entity* created = world.ActiveScene().FindRoot("Projectiles [created at runtime]");
   ASSERT_NE(created, nullptr);
   EXPECT_EQ(&created->GetTransform(), &a);
 }
 
 }  // namespace
-}  // namespace Qorra::Utilities
+}  // namespace pelorin::testing

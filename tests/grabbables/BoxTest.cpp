@@ -2,8 +2,9 @@
 
 #include "GrabbableScene.h"
 #include "grabbables/WallIgnoreMarker.h"
+#include "support/Testing.h"
 
-namespace GrabbableTests {
+namespace pelorin::testing {
 namespace {
 
 // A box flying along +z at a wall two units ahead; the wall is reached well after the drop phase unless
@@ -13,7 +14,7 @@ class BoxTest : public GrabbableScene {
   Box& Crate(bool breakIntoPieces = true) {
     Box& box = MakeWeapon<Box>("Crate", {0, 0, 0});
     box._breakIntoPieces = breakIntoPieces;
-    box._dust = Pelorin::Ref<Pelorin::Entity>(&MakeDust(box.GetEntity(), 2));
+    box._dust = pelorin::engine::Ref<pelorin::engine::Entity>(&MakeDust(box.GetEntity(), 2));
     return box;
   }
   void Fly(Box& box, float speed) { box.Body()->SetVelocity({0, 0, speed}); }
@@ -37,10 +38,10 @@ TEST_F(BoxTest, ShattersOnlyOnItsFirstContactAfterTheDropPhase) {
   };
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(c.what);
-    Pelorin::Entity& wall = MakeWall("Wall", {0, 0, 2});
+    pelorin::engine::Entity& wall = MakeWall("Wall", {0, 0, 2});
     if (c.ignoreMarker) wall.AddComponent<WallIgnoreMarker>();
     Box& box = Crate(c.breakIntoPieces);
-    Pelorin::Ref<Pelorin::Entity> crate(&box.GetEntity());
+    pelorin::engine::Ref<pelorin::engine::Entity> crate(&box.GetEntity());
     if (c.taken) box.Take();
     if (c.thrown) box.Drop();
     Fly(box, c.speed);
@@ -53,10 +54,10 @@ TEST_F(BoxTest, ShattersOnlyOnItsFirstContactAfterTheDropPhase) {
 }
 
 TEST_F(BoxTest, AMarkedWallLeavesTheBoxWholeForTheNextHit) {
-  Pelorin::Entity& marked = MakeWall("Marked", {0, 0, 2});
+  pelorin::engine::Entity& marked = MakeWall("Marked", {0, 0, 2});
   marked.AddComponent<WallIgnoreMarker>();
   Box& box = Crate();
-  Pelorin::Ref<Pelorin::Entity> crate(&box.GetEntity());
+  pelorin::engine::Ref<pelorin::engine::Entity> crate(&box.GetEntity());
   box.Take();
   box.Drop();
   world.RunFor(kOffCollisionTime + 0.1);
@@ -71,4 +72,4 @@ TEST_F(BoxTest, AMarkedWallLeavesTheBoxWholeForTheNextHit) {
 }
 
 }  // namespace
-}  // namespace GrabbableTests
+}  // namespace pelorin::testing

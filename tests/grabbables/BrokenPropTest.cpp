@@ -2,23 +2,24 @@
 
 #include "GrabbableScene.h"
 #include "player/Player.h"
+#include "support/Testing.h"
 
-namespace GrabbableTests {
+namespace pelorin::testing {
 namespace {
 
 class BrokenPropTest : public GrabbableScene {
  protected:
   BrokenProp& Vase(const Vector3& at) {
-    Pelorin::Entity& e = world.Create("Vase");
+    pelorin::engine::Entity& e = world.Create("Vase");
     e.GetTransform().SetPosition(at);
-    e.AddComponent<Pelorin::BoxCollider>();
-    e.AddComponent<Player::HookTarget>()._type = Player::HookTargetType::BrokenProp;
+    e.AddComponent<pelorin::engine::BoxCollider>();
+    e.AddComponent<HookTarget>()._type = HookTargetType::BrokenProp;
     BrokenProp& prop = e.AddComponent<BrokenProp>();
-    Pelorin::Entity& dust = MakeDust(e, 3);
-    for (Pelorin::Transform* piece : dust.GetTransform().Children())
-      piece->GetEntity().GetComponent<Pelorin::Rigidbody>()->SetKinematic(true);
-    prop._dust = Pelorin::Ref<Pelorin::Transform>(&dust.GetTransform());
-    prop._destroyEffect = Pelorin::Ref<Pelorin::ParticleSystem>(&MakeEffect(e));
+    pelorin::engine::Entity& dust = MakeDust(e, 3);
+    for (pelorin::engine::Transform* piece : dust.GetTransform().Children())
+      piece->GetEntity().GetComponent<pelorin::engine::Rigidbody>()->SetKinematic(true);
+    prop._dust = pelorin::engine::Ref<pelorin::engine::Transform>(&dust.GetTransform());
+    prop._destroyEffect = pelorin::engine::Ref<pelorin::engine::ParticleSystem>(&MakeEffect(e));
     prop._weaponVelocityToExplosiveForce = {{0, 1}, {0, 300}};
     prop._power = 1;
     return prop;
@@ -26,13 +27,13 @@ class BrokenPropTest : public GrabbableScene {
 };
 
 TEST_F(BrokenPropTest, ShattersAwayFromThePlayer) {
-  world.Create("Agent").AddComponent<Qorra::Player>();
+  world.Create("Agent").AddComponent<Player>();
   BrokenProp& prop = Vase({0, 0, 6});
-  Pelorin::Ref<Pelorin::Entity> vase(&prop.GetEntity());
-  Pelorin::Transform& dust = *prop._dust;
-  std::vector<Pelorin::Rigidbody*> pieces;
-  for (Pelorin::Transform* t : dust.Children()) pieces.push_back(t->GetEntity().GetComponent<Pelorin::Rigidbody>());
-  Pelorin::Ref<Pelorin::ParticleSystem> effect(prop._destroyEffect);
+  pelorin::engine::Ref<pelorin::engine::Entity> vase(&prop.GetEntity());
+  pelorin::engine::Transform& dust = *prop._dust;
+  std::vector<pelorin::engine::Rigidbody*> pieces;
+  for (pelorin::engine::Transform* t : dust.Children()) pieces.push_back(t->GetEntity().GetComponent<pelorin::engine::Rigidbody>());
+  pelorin::engine::Ref<pelorin::engine::ParticleSystem> effect(prop._destroyEffect);
 
   prop.Broke();
   world.Frames(3);
@@ -41,21 +42,21 @@ TEST_F(BrokenPropTest, ShattersAwayFromThePlayer) {
   ASSERT_TRUE(effect);
   EXPECT_TRUE(effect->IsPlaying());
   // The player stands at the origin, the prop at z = 6: every piece moves on, away from the agent.
-  for (Pelorin::Rigidbody* piece : pieces) {
+  for (pelorin::engine::Rigidbody* piece : pieces) {
     EXPECT_FALSE(piece->IsKinematic());
     EXPECT_GT(piece->GetVelocity().z, 0.1f);
   }
-  std::vector<Pelorin::Ref<Pelorin::Entity>> alive;
-  for (Pelorin::Rigidbody* piece : pieces) alive.emplace_back(&piece->GetEntity());
+  std::vector<pelorin::engine::Ref<pelorin::engine::Entity>> alive;
+  for (pelorin::engine::Rigidbody* piece : pieces) alive.emplace_back(&piece->GetEntity());
   world.RunFor(settings->partDestroyTime);
   for (const auto& piece : alive) EXPECT_FALSE(piece);
 }
 
 TEST_F(BrokenPropTest, WithoutAPlayerThePiecesBurstFromThePropItself) {
   BrokenProp& prop = Vase({0, 0, 6});
-  Pelorin::Transform& dust = *prop._dust;
-  Pelorin::Rigidbody* front = dust.GetChild(2).GetEntity().GetComponent<Pelorin::Rigidbody>();
-  Pelorin::Rigidbody* back = dust.GetChild(0).GetEntity().GetComponent<Pelorin::Rigidbody>();
+  pelorin::engine::Transform& dust = *prop._dust;
+  pelorin::engine::Rigidbody* front = dust.GetChild(2).GetEntity().GetComponent<pelorin::engine::Rigidbody>();
+  pelorin::engine::Rigidbody* back = dust.GetChild(0).GetEntity().GetComponent<pelorin::engine::Rigidbody>();
   prop.Broke();
   world.Frames(3);
   EXPECT_GT(front->GetVelocity().z, 0.1f);
@@ -63,4 +64,4 @@ TEST_F(BrokenPropTest, WithoutAPlayerThePiecesBurstFromThePropItself) {
 }
 
 }  // namespace
-}  // namespace GrabbableTests
+}  // namespace pelorin::testing

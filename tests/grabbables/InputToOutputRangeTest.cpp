@@ -1,11 +1,14 @@
 #include "grabbables/InputToOutputRange.h"
 
 #include <gtest/gtest.h>
+#include "support/Testing.h"
+
+using namespace pelorin::testing;
 
 namespace {
 
 struct RemapCase {
-  Pelorin::FloatRange in, out;
+  pelorin::engine::FloatRange in, out;
   float input, expected;
 };
 
@@ -20,7 +23,7 @@ TEST(InputToOutputRangeTest, RemapsLinearlyAndClampsAtBothEnds) {
       {{5, 5}, {1, 9}, 5, 9},           // maximum from it on, never a division by zero
   };
   for (const RemapCase& c : cases) {
-    Qorra::InputToOutputRange range{c.in, c.out};
+    InputToOutputRange range{c.in, c.out};
     EXPECT_FLOAT_EQ(range.InputToOutput(c.input), c.expected) << "input " << c.input << " over [" << c.in.min << ", "
                                                               << c.in.max << "]";
   }

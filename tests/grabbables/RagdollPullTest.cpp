@@ -14,15 +14,16 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "grabbables/ThrowableEnemy.h"
+#include "support/Testing.h"
 
-namespace GrabbableTests {
+namespace pelorin::testing {
 namespace {
 
 /// One joint of the ragdoll, with the point of the connected body it was built on, in that body's frame.
 struct JointGap {
   std::string name;
-  Pelorin::Transform* part = nullptr;
-  Pelorin::Transform* connected = nullptr;
+  pelorin::engine::Transform* part = nullptr;
+  pelorin::engine::Transform* connected = nullptr;
   Vector3 anchor{0.0f};
   Vector3 connectedAnchor{0.0f};
 
@@ -39,14 +40,14 @@ constexpr float kReach = 1.2f;
 class RagdollPullTest : public GrabbableScene {
  protected:
   RagdollPullTest() {
-    settings->WeaponParams = {Qorra::Gameplay::WeaponParam{Qorra::WeaponType::Box, 1, 0.1f, 800, kOffCollisionTime}};
-    Pelorin::Physics::SetGravity({0, -9.81f, 0});
-    Pelorin::Entity& floor = world.Create("Floor");
+    settings->WeaponParams = {WeaponParam{WeaponType::Box, 1, 0.1f, 800, kOffCollisionTime}};
+    pelorin::engine::Physics::SetGravity({0, -9.81f, 0});
+    pelorin::engine::Entity& floor = world.Create("Floor");
     floor.GetTransform().SetPosition({0, -0.5f, 0});
-    floor.AddComponent<Pelorin::BoxCollider>().SetSize({10, 1, 60});
-    enemy = &Pelorin::Instantiate("ThrowableEnemy");
-    for (Pelorin::Rigidbody* body : Qorra::Utilities::ComponentQueries::ChildrenGets<Pelorin::Rigidbody>(*enemy)) {
-      auto* joint = body->GetEntity().GetComponent<Pelorin::Joint>();
+    floor.AddComponent<pelorin::engine::BoxCollider>().SetSize({10, 1, 60});
+    enemy = &pelorin::engine::Instantiate("ThrowableEnemy");
+    for (pelorin::engine::Rigidbody* body : ComponentQueries::ChildrenGets<pelorin::engine::Rigidbody>(*enemy)) {
+      auto* joint = body->GetEntity().GetComponent<pelorin::engine::Joint>();
       if (!joint) continue;
       JointGap gap;
       gap.name = body->GetEntity().GetName();
@@ -58,16 +59,16 @@ class RagdollPullTest : public GrabbableScene {
     }
   }
 
-  Pelorin::Entity& Part(const char* name) { return enemy->GetTransform().FindChild(name)->GetEntity(); }
+  pelorin::engine::Entity& Part(const char* name) { return enemy->GetTransform().FindChild(name)->GetEntity(); }
 
   /// A hand fixed in the world at `at`, reeling the part in at `speed` as the hook drags a prop.
-  void Reel(Pelorin::Entity& part, const Vector3& at, float speed) {
-    Pelorin::Entity& hand = world.Create("Hand");
+  void Reel(pelorin::engine::Entity& part, const Vector3& at, float speed) {
+    pelorin::engine::Entity& hand = world.Create("Hand");
     hand.GetTransform().SetPosition(at);
-    auto& point = hand.AddComponent<Pelorin::CablePoint>();
-    cable = &world.Create("Cable").AddComponent<Pelorin::Cable>();
-    cable->SetLinks({Pelorin::CableLink{part.GetComponent<Pelorin::CableShape>(), 0.0f, -speed},
-                     Pelorin::CableLink{&point, 0.0f, 0.0f}});
+    auto& point = hand.AddComponent<pelorin::engine::CablePoint>();
+    cable = &world.Create("Cable").AddComponent<pelorin::engine::Cable>();
+    cable->SetLinks({pelorin::engine::CableLink{part.GetComponent<pelorin::engine::CableShape>(), 0.0f, -speed},
+                     pelorin::engine::CableLink{&point, 0.0f, 0.0f}});
     cable->Rebuild();
     cable->Solve();
   }
@@ -76,12 +77,12 @@ class RagdollPullTest : public GrabbableScene {
   /// reeling once its part is within reach of the hand, as the hook's drag does.
   float WidestGap(double seconds, std::string* where = nullptr) {
     float widest = 0.0f;
-    const int steps = static_cast<int>(seconds / Pelorin::Time::kFixedDeltaTime + 0.5);
+    const int steps = static_cast<int>(seconds / pelorin::engine::Time::kFixedDeltaTime + 0.5);
     for (int i = 0; i < steps; ++i) {
-      world.Frame(Pelorin::Time::kFixedDeltaTime);
+      world.Frame(pelorin::engine::Time::kFixedDeltaTime);
       if (cable && cable->SegmentCount() > 0 && cable->GetLink(0).cableSpawnSpeed != 0.0f &&
           cable->GetDistance(0) < kReach) {
-        Pelorin::CableLink link = cable->GetLink(0);
+        pelorin::engine::CableLink link = cable->GetLink(0);
         link.cableSpawnSpeed = 0.0f;
         cable->SetLink(0, link);
         cable->Rebuild();
@@ -100,8 +101,8 @@ class RagdollPullTest : public GrabbableScene {
     return widest;
   }
 
-  Pelorin::Entity* enemy = nullptr;
-  Pelorin::Cable* cable = nullptr;
+  pelorin::engine::Entity* enemy = nullptr;
+  pelorin::engine::Cable* cable = nullptr;
   std::vector<JointGap> joints;
 };
 
@@ -126,8 +127,8 @@ class RagdollPullCases : public RagdollPullTest, public ::testing::WithParamInte
 TEST_P(RagdollPullCases, APulledPartDragsTheBodyAlongWithItsJointsClosed) {
   const PullCase& c = GetParam();
   world.RunFor(0.3);
-  Pelorin::Entity& part = Part(c.part);
-  auto* weapon = part.GetComponent<Qorra::Weapon>();
+  pelorin::engine::Entity& part = Part(c.part);
+  auto* weapon = part.GetComponent<Weapon>();
   weapon->Take();
   Reel(part, c.hand, c.speed);
   std::string where;
@@ -145,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Limbs, RagdollPullCases,
 
 TEST_F(RagdollPullTest, AThrownArmCarriesTheBodyWithItsJointsClosed) {
   world.RunFor(0.3);
-  Pelorin::Entity& arm = Part("ArmL");
-  auto* weapon = arm.GetComponent<Qorra::Weapon>();
+  pelorin::engine::Entity& arm = Part("ArmL");
+  auto* weapon = arm.GetComponent<Weapon>();
   weapon->Take();
   Reel(arm, {0, 5, -3}, 30.0f);
   WidestGap(0.5);
@@ -157,9 +158,9 @@ TEST_F(RagdollPullTest, AThrownArmCarriesTheBodyWithItsJointsClosed) {
   weapon->Body()->AddForce(glm::normalize(Vector3(0, 0.3f, 1)) * (weapon->Param()->DropForce * weapon->throwForceFactor));
   std::string where;
   EXPECT_LT(WidestGap(1.5, &where), kJointTolerance) << "at " << where;
-  const auto* torso = Part("Torso").GetComponent<Pelorin::Rigidbody>();
+  const auto* torso = Part("Torso").GetComponent<pelorin::engine::Rigidbody>();
   EXPECT_GT(torso->GetPosition().z, 2.0f) << "the whole body flew with the arm";
 }
 
 }  // namespace
-}  // namespace GrabbableTests
+}  // namespace pelorin::testing

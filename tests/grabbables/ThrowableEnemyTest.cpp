@@ -2,14 +2,14 @@
 
 #include "GrabbableScene.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/Testing.h"
 
-namespace GrabbableTests {
+namespace pelorin::testing {
 namespace {
 
-using Qorra::Qorra::ThrowableEnemy;
 
-const Pelorin::Color kSkin{0.9f, 0.2f, 0.2f, 1.0f};
-const Pelorin::Color kDeath{0.4f, 0.4f, 0.4f, 1.0f};
+const pelorin::engine::Color kSkin{0.9f, 0.2f, 0.2f, 1.0f};
+const pelorin::engine::Color kDeath{0.4f, 0.4f, 0.4f, 1.0f};
 
 // A posed ragdoll: a kinematic torso and two kinematic arms that are weapons, all sharing one skin
 // material, and an impact effect that is off.
@@ -17,36 +17,36 @@ class ThrowableEnemyTest : public GrabbableScene {
  protected:
   struct Body {
     ThrowableEnemy* enemy = nullptr;
-    Pelorin::Rigidbody* torso = nullptr;
-    Qorra::Weapon* leftArm = nullptr;
-    Qorra::Weapon* rightArm = nullptr;
-    Pelorin::Entity* impact = nullptr;
+    pelorin::engine::Rigidbody* torso = nullptr;
+    Weapon* leftArm = nullptr;
+    Weapon* rightArm = nullptr;
+    pelorin::engine::Entity* impact = nullptr;
   };
 
   Body MakeEnemy(const std::string& name, const Vector3& at) {
     Body b;
-    Pelorin::Entity& root = world.Create(name);
+    pelorin::engine::Entity& root = world.Create(name);
     root.SetActive(false);
     root.GetTransform().SetPosition(at);
-    Pelorin::Entity& torso = world.Create("Torso", root);
+    pelorin::engine::Entity& torso = world.Create("Torso", root);
     // On the hook-target layer, as every part of the shipped body is.
     torso.SetLayer(kHookLayer);
-    b.torso = &torso.AddComponent<Pelorin::Rigidbody>();
-    torso.AddComponent<Pelorin::BoxCollider>();
+    b.torso = &torso.AddComponent<pelorin::engine::Rigidbody>();
+    torso.AddComponent<pelorin::engine::BoxCollider>();
     Skin(torso);
     b.leftArm = &MakeWeapon("ArmL", at + Vector3(0, 0, -2.0f), &root);
     b.rightArm = &MakeWeapon("ArmR", at + Vector3(0, 0, 2.0f), &root);
-    for (Pelorin::Entity* e : {&torso, &b.leftArm->GetEntity(), &b.rightArm->GetEntity()}) {
-      e->GetComponent<Pelorin::Rigidbody>()->SetKinematic(true);
-      e->GetComponent<Pelorin::Rigidbody>()->SetUseGravity(false);
-      e->GetComponent<Pelorin::Rigidbody>()->SetAngularDrag(0);
+    for (pelorin::engine::Entity* e : {&torso, &b.leftArm->GetEntity(), &b.rightArm->GetEntity()}) {
+      e->GetComponent<pelorin::engine::Rigidbody>()->SetKinematic(true);
+      e->GetComponent<pelorin::engine::Rigidbody>()->SetUseGravity(false);
+      e->GetComponent<pelorin::engine::Rigidbody>()->SetAngularDrag(0);
     }
     Skin(b.leftArm->GetEntity());
     Skin(b.rightArm->GetEntity());
     b.impact = &world.Create("Impact", root);
     b.impact->SetActive(false);
     b.enemy = &root.AddComponent<ThrowableEnemy>();
-    b.enemy->_impact = Pelorin::Ref<Pelorin::Entity>(b.impact);
+    b.enemy->_impact = pelorin::engine::Ref<pelorin::engine::Entity>(b.impact);
     b.enemy->_randomForcesAmplitude = {5, 10};
     b.enemy->_randomTorqueAmplitude = {1, 2};
     b.enemy->_delayBetweensShakes = {0.1f, 0.2f};
@@ -57,16 +57,16 @@ class ThrowableEnemyTest : public GrabbableScene {
     return b;
   }
 
-  void Skin(Pelorin::Entity& e) { e.AddComponent<Pelorin::MeshRenderer>().SetSharedMaterial(skin); }
+  void Skin(pelorin::engine::Entity& e) { e.AddComponent<pelorin::engine::MeshRenderer>().SetSharedMaterial(skin); }
 
-  static Pelorin::Color ColorOf(Pelorin::Component& part) {
-    return part.GetEntity().GetComponent<Pelorin::MeshRenderer>()->GetMaterial().GetColor();
+  static pelorin::engine::Color ColorOf(pelorin::engine::Component& part) {
+    return part.GetEntity().GetComponent<pelorin::engine::MeshRenderer>()->GetMaterial().GetColor();
   }
-  static float Speed(Pelorin::Component& part) {
-    return glm::length(part.GetEntity().GetComponent<Pelorin::Rigidbody>()->GetVelocity());
+  static float Speed(pelorin::engine::Component& part) {
+    return glm::length(part.GetEntity().GetComponent<pelorin::engine::Rigidbody>()->GetVelocity());
   }
 
-  Pelorin::MaterialPtr skin = std::make_shared<Pelorin::Material>(kSkin);
+  pelorin::engine::MaterialPtr skin = std::make_shared<pelorin::engine::Material>(kSkin);
 };
 
 TEST_F(ThrowableEnemyTest, PullingALimbMakesTheBodyLimpButNeverKillsIt) {
@@ -105,7 +105,7 @@ TEST_F(ThrowableEnemyTest, AThrownLimbKillsAtTheEndOfItsDropPhaseAndTheSkinFades
   world.RunFor(b.enemy->_animateColorsDelay - 0.1);
   EXPECT_EQ(ColorOf(*b.torso).r, kSkin.r);
   world.RunFor(0.1 + b.enemy->_deathColorDuration + 0.05);
-  for (Pelorin::Component* part : {static_cast<Pelorin::Component*>(b.torso), static_cast<Pelorin::Component*>(b.leftArm)}) {
+  for (pelorin::engine::Component* part : {static_cast<pelorin::engine::Component*>(b.torso), static_cast<pelorin::engine::Component*>(b.leftArm)}) {
     EXPECT_NEAR(ColorOf(*part).r, kDeath.r, 1e-4f);
     EXPECT_NEAR(ColorOf(*part).g, kDeath.g, 1e-4f);
   }
@@ -130,9 +130,9 @@ TEST_F(ThrowableEnemyTest, TheWholeBodyIsOffTheHookTargetLayerFromTheTakeToTheEn
   // Every entity of a body's parts, their children included.
   auto layers = [](const Body& body) {
     std::vector<int> found;
-    for (const Pelorin::Entity* part : {&body.torso->GetEntity(), &body.leftArm->GetEntity(), &body.rightArm->GetEntity()}) {
+    for (const pelorin::engine::Entity* part : {&body.torso->GetEntity(), &body.leftArm->GetEntity(), &body.rightArm->GetEntity()}) {
       found.push_back(part->GetLayer());
-      for (const Pelorin::Transform* child : part->GetTransform().Children()) found.push_back(child->GetEntity().GetLayer());
+      for (const pelorin::engine::Transform* child : part->GetTransform().Children()) found.push_back(child->GetEntity().GetLayer());
     }
     return found;
   };
@@ -172,9 +172,9 @@ TEST_F(ThrowableEnemyTest, ValidationGivesEveryLimbTheEnemysThrowFactorAndFreeRo
   Body b = MakeEnemy("Enemy", {0, 0, 0});
   b.enemy->_throwFactor = 2.5f;
   b.enemy->OnValidate();
-  for (Qorra::Weapon* arm : {b.leftArm, b.rightArm}) {
+  for (Weapon* arm : {b.leftArm, b.rightArm}) {
     EXPECT_EQ(arm->throwForceFactor, 2.5f);
-    EXPECT_FALSE(arm->GetEntity().GetComponent<Pelorin::CableShape>()->GetFreezeRotation());
+    EXPECT_FALSE(arm->GetEntity().GetComponent<pelorin::engine::CableShape>()->GetFreezeRotation());
   }
 }
 
@@ -186,8 +186,8 @@ TEST_F(ThrowableEnemyTest, TheFadeEndsQuietlyWhenTheBodyIsGone) {
   ASSERT_TRUE(b.enemy->IsKilled());
   world.GetEngine().Destroy(b.enemy->GetEntity());
   world.RunFor(2.0);
-  for (const auto& line : world.log.Lines()) EXPECT_NE(line.level, Pelorin::LogLevel::Error) << line.text;
+  for (const auto& line : world.log.Lines()) EXPECT_NE(line.level, pelorin::engine::LogLevel::Error) << line.text;
 }
 
 }  // namespace
-}  // namespace GrabbableTests
+}  // namespace pelorin::testing

@@ -1,14 +1,15 @@
 #include "grabbables/WeaponHeap.h"
 
 #include "GrabbableScene.h"
+#include "support/Testing.h"
 
-namespace GrabbableTests {
+namespace pelorin::testing {
 namespace {
 
 class WeaponHeapTest : public GrabbableScene {
  protected:
-  WeaponHeap& Heap(int count, std::vector<Qorra::Weapon*>& weapons) {
-    Pelorin::Entity& pile = world.Create("Pile");
+  WeaponHeap& Heap(int count, std::vector<Weapon*>& weapons) {
+    pelorin::engine::Entity& pile = world.Create("Pile");
     pile.SetActive(false);
     for (int i = 0; i < count; ++i)
       weapons.push_back(&MakeWeapon("W" + std::to_string(i), {0, 0.6f * static_cast<float>(i), 0}, &pile));
@@ -19,18 +20,18 @@ class WeaponHeapTest : public GrabbableScene {
 };
 
 TEST_F(WeaponHeapTest, KeepsThePileFrozenUntilOneIsTakenThenWakesItAllOnce) {
-  std::vector<Qorra::Weapon*> weapons;
+  std::vector<Weapon*> weapons;
   WeaponHeap& heap = Heap(3, weapons);
   weapons[1]->_block = true;
   world.Frame();
-  for (Qorra::Weapon* w : weapons) {
+  for (Weapon* w : weapons) {
     EXPECT_TRUE(w->Body()->IsKinematic());
     EXPECT_FALSE(w->Block());  // freezing clears Block: heap weapons don't stop the hook
     EXPECT_EQ(w->OnTake.Count(), 1u);
   }
 
   weapons[2]->Take();
-  for (Qorra::Weapon* w : weapons) {
+  for (Weapon* w : weapons) {
     EXPECT_FALSE(w->Body()->IsKinematic());
     EXPECT_EQ(w->OnTake.Count(), 0u);  // it left every event, the one being raised included
   }
@@ -43,7 +44,7 @@ TEST_F(WeaponHeapTest, KeepsThePileFrozenUntilOneIsTakenThenWakesItAllOnce) {
 }
 
 TEST_F(WeaponHeapTest, OthersListeningToTheTakenWeaponStillHearIt) {
-  std::vector<Qorra::Weapon*> weapons;
+  std::vector<Weapon*> weapons;
   Heap(2, weapons);
   world.Frame();
   int heard = 0;
@@ -53,22 +54,22 @@ TEST_F(WeaponHeapTest, OthersListeningToTheTakenWeaponStillHearIt) {
 }
 
 TEST_F(WeaponHeapTest, AHeapWithoutWeaponsSaysSo) {
-  Pelorin::Entity& pile = world.Create("EmptyPile");
+  pelorin::engine::Entity& pile = world.Create("EmptyPile");
   pile.AddComponent<WeaponHeap>();
   world.Frame();
-  EXPECT_TRUE(world.Logged(Pelorin::LogLevel::Error, "Can`t find weapons for heap EmptyPile"));
+  EXPECT_TRUE(world.Logged(pelorin::engine::LogLevel::Error, "Can`t find weapons for heap EmptyPile"));
 }
 
 TEST_F(WeaponHeapTest, ADestroyedHeapLeavesItsWeapons) {
-  std::vector<Qorra::Weapon*> weapons;
+  std::vector<Weapon*> weapons;
   WeaponHeap& heap = Heap(2, weapons);
   world.Frame();
   // The weapons outlive the heap component.
   world.GetEngine().DestroyNow(heap);
-  for (Qorra::Weapon* w : weapons) EXPECT_EQ(w->OnTake.Count(), 0u);
+  for (Weapon* w : weapons) EXPECT_EQ(w->OnTake.Count(), 0u);
   weapons[0]->Take();
   EXPECT_TRUE(weapons[1]->Body()->IsKinematic());
 }
 
 }  // namespace
-}  // namespace GrabbableTests
+}  // namespace pelorin::testing

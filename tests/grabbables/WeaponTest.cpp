@@ -2,27 +2,28 @@
 
 #include "GrabbableScene.h"
 #include "engine/core/Engine.h"
+#include "support/Testing.h"
 
-namespace GrabbableTests {
+namespace pelorin::testing {
 namespace {
 
 class WeaponTest : public GrabbableScene {
  protected:
-  static int LayerOfSkin(const Qorra::Weapon& w) { return w.GetTransform().GetChild(0).GetEntity().GetLayer(); }
+  static int LayerOfSkin(const Weapon& w) { return w.GetTransform().GetChild(0).GetEntity().GetLayer(); }
 };
 
 TEST_F(WeaponTest, TakesTheFirstTuningRecordOfItsTypeAndItsBody) {
-  Qorra::Weapon& weapon = MakeWeapon("Crate", {0, 0, 0});
+  Weapon& weapon = MakeWeapon("Crate", {0, 0, 0});
   ASSERT_NE(weapon.Param(), nullptr);
   EXPECT_EQ(weapon.Param()->DropForce, 400.0f);
-  EXPECT_EQ(weapon.Body(), weapon.GetEntity().GetComponent<Pelorin::Rigidbody>());
+  EXPECT_EQ(weapon.Body(), weapon.GetEntity().GetComponent<pelorin::engine::Rigidbody>());
   // A copy: reloading the settings under a live weapon leaves it usable.
-  Qorra::Gameplay::GameplaySettings::Forget();
+  GameplaySettings::Forget();
   EXPECT_EQ(weapon.Param()->OffCollisionTime, kOffCollisionTime);
 }
 
 TEST_F(WeaponTest, LayersAndStateOverTakeAndTheDropPhase) {
-  Qorra::Weapon& weapon = MakeWeapon("Crate", {0, 0, 0});
+  Weapon& weapon = MakeWeapon("Crate", {0, 0, 0});
   int takes = 0, drops = 0;
   weapon.OnTake.Add([&] { ++takes; });
   weapon.OnDrop.Add([&] {
@@ -31,11 +32,11 @@ TEST_F(WeaponTest, LayersAndStateOverTakeAndTheDropPhase) {
     EXPECT_EQ(weapon.GetEntity().GetLayer(), kHookLayer);
   });
   EXPECT_EQ(weapon.GetEntity().GetLayer(), kHookLayer);
-  EXPECT_EQ(weapon.State(), Qorra::WeaponState::None);
+  EXPECT_EQ(weapon.State(), WeaponState::None);
 
   weapon.Take();
   EXPECT_EQ(takes, 1);
-  EXPECT_EQ(weapon.State(), Qorra::WeaponState::Take);
+  EXPECT_EQ(weapon.State(), WeaponState::Take);
   EXPECT_EQ(weapon.GetEntity().GetLayer(), kTempLayer);
   EXPECT_EQ(LayerOfSkin(weapon), kTempLayer);
 
@@ -44,32 +45,32 @@ TEST_F(WeaponTest, LayersAndStateOverTakeAndTheDropPhase) {
   // and the state Take until then.
   world.RunFor(kOffCollisionTime - 0.1);
   EXPECT_EQ(drops, 0);
-  EXPECT_EQ(weapon.State(), Qorra::WeaponState::Take);
+  EXPECT_EQ(weapon.State(), WeaponState::Take);
   EXPECT_EQ(LayerOfSkin(weapon), kTempLayer);
   world.RunFor(0.15);
   EXPECT_EQ(drops, 1);
-  EXPECT_EQ(weapon.State(), Qorra::WeaponState::Drop);
+  EXPECT_EQ(weapon.State(), WeaponState::Drop);
   EXPECT_EQ(LayerOfSkin(weapon), kHookLayer);
 
   // A dropped weapon can be taken again.
   weapon.Take();
-  EXPECT_EQ(weapon.State(), Qorra::WeaponState::Take);
+  EXPECT_EQ(weapon.State(), WeaponState::Take);
   EXPECT_EQ(takes, 2);
 }
 
 TEST_F(WeaponTest, TheDropPhaseFollowsScaledTime) {
-  Qorra::Weapon& weapon = MakeWeapon("Crate", {0, 0, 0});
+  Weapon& weapon = MakeWeapon("Crate", {0, 0, 0});
   world.GetEngine().GetTime().SetTimeScale(0.5f);
   weapon.Take();
   weapon.Drop();
   world.RunFor(kOffCollisionTime + 0.1);
-  EXPECT_EQ(weapon.State(), Qorra::WeaponState::Take);
+  EXPECT_EQ(weapon.State(), WeaponState::Take);
   world.RunFor(kOffCollisionTime);
-  EXPECT_EQ(weapon.State(), Qorra::WeaponState::Drop);
+  EXPECT_EQ(weapon.State(), WeaponState::Drop);
 }
 
 TEST_F(WeaponTest, AWeaponDestroyedInItsDropPhaseEndsQuietly) {
-  Qorra::Weapon& weapon = MakeWeapon("Crate", {0, 0, 0});
+  Weapon& weapon = MakeWeapon("Crate", {0, 0, 0});
   bool dropped = false;
   weapon.OnDrop.Add([&] { dropped = true; });
   weapon.Take();
@@ -78,7 +79,7 @@ TEST_F(WeaponTest, AWeaponDestroyedInItsDropPhaseEndsQuietly) {
   world.GetEngine().Destroy(weapon.GetEntity());
   world.RunFor(kOffCollisionTime + 0.2);
   EXPECT_FALSE(dropped);
-  for (const auto& line : world.log.Lines()) EXPECT_NE(line.level, Pelorin::LogLevel::Error) << line.text;
+  for (const auto& line : world.log.Lines()) EXPECT_NE(line.level, pelorin::engine::LogLevel::Error) << line.text;
 }
 
 // Switching the weapon or its entity off, before or during the throw's drop phase, must not cancel the
@@ -96,7 +97,7 @@ TEST_F(WeaponTest, TheDropPhaseEndsOnTimeThoughTheWeaponIsSwitchedOff) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     world.log.Clear();
-    Qorra::Weapon& weapon = MakeWeapon(std::string("Crate ") + c.name, {0, 0, 0});
+    Weapon& weapon = MakeWeapon(std::string("Crate ") + c.name, {0, 0, 0});
     int drops = 0;
     weapon.OnDrop.Add([&] { ++drops; });
     auto switchOff = [&] {
@@ -113,19 +114,19 @@ TEST_F(WeaponTest, TheDropPhaseEndsOnTimeThoughTheWeaponIsSwitchedOff) {
     EXPECT_EQ(LayerOfSkin(weapon), kTempLayer);
     world.RunFor(0.15);
     EXPECT_EQ(drops, 1);
-    EXPECT_EQ(weapon.State(), Qorra::WeaponState::Drop);
+    EXPECT_EQ(weapon.State(), WeaponState::Drop);
     EXPECT_EQ(weapon.GetEntity().GetLayer(), kHookLayer);
     EXPECT_EQ(LayerOfSkin(weapon), kHookLayer);
     world.RunFor(kOffCollisionTime);
     EXPECT_EQ(drops, 1) << "raised once";
-    for (const auto& line : world.log.Lines()) EXPECT_NE(line.level, Pelorin::LogLevel::Error) << line.text;
+    for (const auto& line : world.log.Lines()) EXPECT_NE(line.level, pelorin::engine::LogLevel::Error) << line.text;
     world.GetEngine().DestroyNow(weapon.GetEntity());
   }
 }
 
 TEST_F(WeaponTest, AWeaponWithoutATuningRecordIsALevelSetupError) {
   settings->WeaponParams.clear();
-  Qorra::Weapon& weapon = MakeWeapon("Stray", {0, 0, 0});
+  Weapon& weapon = MakeWeapon("Stray", {0, 0, 0});
   EXPECT_EQ(weapon.Param(), nullptr);
   bool dropped = false;
   weapon.OnDrop.Add([&] { dropped = true; });
@@ -133,12 +134,12 @@ TEST_F(WeaponTest, AWeaponWithoutATuningRecordIsALevelSetupError) {
   weapon.Drop();
   world.RunFor(1.0);
   EXPECT_FALSE(dropped);
-  EXPECT_TRUE(world.Logged(Pelorin::LogLevel::Error,
+  EXPECT_TRUE(world.Logged(pelorin::engine::LogLevel::Error,
                            "The weapon Stray has no tuning record for its type 1 in GameplaySettings.WeaponParams"));
 }
 
 TEST_F(WeaponTest, SetPhysicFreezesOrFreesTheBodyAndClearsBlock) {
-  Qorra::Weapon& weapon = MakeWeapon("Crate", {0, 0, 0});
+  Weapon& weapon = MakeWeapon("Crate", {0, 0, 0});
   weapon._block = true;
   // Taking and dropping leave an editor-set Block alone; only SetPhysic clears it.
   weapon.Take();
@@ -153,20 +154,20 @@ TEST_F(WeaponTest, SetPhysicFreezesOrFreesTheBodyAndClearsBlock) {
 }
 
 TEST_F(WeaponTest, BreakIntoPiecesBlowsThePiecesApartByImpactSpeed) {
-  Qorra::Weapon& weapon = MakeWeapon("Crate", {0, 0, 0});
-  Pelorin::Entity& dust = MakeDust(weapon.GetEntity(), 3);
-  Pelorin::ParticleSystem& effect = MakeEffect(weapon.GetEntity());
-  weapon._dust = Pelorin::Ref<Pelorin::Entity>(&dust);
-  weapon._destroyEffect = Pelorin::Ref<Pelorin::ParticleSystem>(&effect);
+  Weapon& weapon = MakeWeapon("Crate", {0, 0, 0});
+  pelorin::engine::Entity& dust = MakeDust(weapon.GetEntity(), 3);
+  pelorin::engine::ParticleSystem& effect = MakeEffect(weapon.GetEntity());
+  weapon._dust = pelorin::engine::Ref<pelorin::engine::Entity>(&dust);
+  weapon._destroyEffect = pelorin::engine::Ref<pelorin::engine::ParticleSystem>(&effect);
   // Speed 10 is the middle of the input range: a force of 150.
   weapon._weaponVelocityToExplosiveForce = {{0, 20}, {100, 200}};
   weapon.Body()->SetVelocity({0, 10, 0});
   world.Frame();
 
-  Pelorin::Ref<Pelorin::Entity> weaponRef(&weapon.GetEntity());
-  std::vector<Pelorin::Ref<Pelorin::Entity>> pieces;
-  for (Pelorin::Transform* t : dust.GetTransform().Children()) pieces.emplace_back(&t->GetEntity());
-  Pelorin::Ref<Pelorin::ParticleSystem> effectRef(&effect);
+  pelorin::engine::Ref<pelorin::engine::Entity> weaponRef(&weapon.GetEntity());
+  std::vector<pelorin::engine::Ref<pelorin::engine::Entity>> pieces;
+  for (pelorin::engine::Transform* t : dust.GetTransform().Children()) pieces.emplace_back(&t->GetEntity());
+  pelorin::engine::Ref<pelorin::engine::ParticleSystem> effectRef(&effect);
   weapon.BreakIntoPieces();
   world.Frames(2);
 
@@ -176,8 +177,8 @@ TEST_F(WeaponTest, BreakIntoPiecesBlowsThePiecesApartByImpactSpeed) {
   EXPECT_TRUE(effectRef->IsPlaying());
   EXPECT_EQ(effectRef->GetTransform().GetParent(), nullptr);
   // The outer pieces fly away from the centre; the one on it is only lifted, if at all.
-  const Vector3 first = pieces[0]->GetComponent<Pelorin::Rigidbody>()->GetVelocity();
-  const Vector3 last = pieces[2]->GetComponent<Pelorin::Rigidbody>()->GetVelocity();
+  const Vector3 first = pieces[0]->GetComponent<pelorin::engine::Rigidbody>()->GetVelocity();
+  const Vector3 last = pieces[2]->GetComponent<pelorin::engine::Rigidbody>()->GetVelocity();
   EXPECT_LT(first.z, -0.1f);
   EXPECT_GT(last.z, 0.1f);
 
@@ -192,4 +193,4 @@ TEST_F(WeaponTest, BreakIntoPiecesBlowsThePiecesApartByImpactSpeed) {
 }
 
 }  // namespace
-}  // namespace GrabbableTests
+}  // namespace pelorin::testing

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-using namespace Pelorin;
-using Qorra::Gameplay::GradientKey;
-using Qorra::Gameplay::Health;
-using Qorra::Gameplay::HealthBar;
+using namespace pelorin::testing;
 
 namespace {
 
@@ -29,7 +27,7 @@ class HealthBarTest : public ::testing::Test {
     world.Frame();
   }
 
-  Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
   Health* health = nullptr;
   Slider* slider = nullptr;
   Image* fill = nullptr;

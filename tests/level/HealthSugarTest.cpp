@@ -4,10 +4,9 @@
 
 #include "level/Health.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-using namespace Pelorin;
-using Qorra::Gameplay::Health;
-using Qorra::Utilities::HealthSugar;
+using namespace pelorin::testing;
 
 namespace {
 
@@ -20,7 +19,7 @@ class HealthSugarTest : public ::testing::Test {
     return h;
   }
 
-  Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
   int deaths = 0;
 };
 

@@ -8,10 +8,9 @@
 #include "TestResources.h"
 #include "engine/core/Failure.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-using namespace Pelorin;
-using Qorra::HealthData;
-using Qorra::Gameplay::Health;
+using namespace pelorin::testing;
 
 namespace {
 
@@ -35,7 +34,7 @@ class HealthTest : public ::testing::Test {
     return h;
   }
 
-  Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
   std::string journal;
   bool diedWhileAlive = false;
 };
@@ -158,7 +157,7 @@ TEST_F(HealthTest, DataModeTakesTheMaximumFromTheAssetButHealsUpToItsOwnField) {
 }
 
 TEST_F(HealthTest, DataModeReadsTheNamedAssetOrFailsWithoutOne) {
-  Tests::TestResources files;
+  TestResources files;
   files.Write("settings/TankHealth.json", R"({"maxPoints": 40})");
   Entity& e = world.Create("Unit");
   e.SetActive(false);
@@ -177,7 +176,7 @@ TEST_F(HealthTest, DataModeReadsTheNamedAssetOrFailsWithoutOne) {
 }
 
 TEST_F(HealthTest, HitAndDeathEffectsAreClonedUnparentedAtTheHealthsPose) {
-  Tests::TestResources files;
+  TestResources files;
   files.Write("templates/Spark.json", R"({"entity": {"name": "Spark"}})");
   files.Write("templates/Blast.json", R"({"entity": {"name": "Blast"}})");
   Entity& holder = world.Create("Holder");

@@ -1,9 +1,10 @@
 #pragma once
 #include "support/ScratchResources.h"
+#include "support/Testing.h"
 
-namespace Tests {
+namespace pelorin::testing {
 
 /// A throwaway resource folder for one test (see ScratchResources).
-using TestResources = ::Pelorin::Testing::ScratchResources;
+using TestResources = ::pelorin::testing::ScratchResources;
 
-}  // namespace Tests
+}  // namespace pelorin::testing

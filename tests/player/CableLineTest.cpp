@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "HookScene.h"
+#include "support/Testing.h"
 
-namespace HookTests {
+namespace pelorin::testing {
 namespace {
 
 class CableLineTest : public HookScene {};
 
 TEST_F(CableLineTest, DrawsTheHandsCableFromItsEndToTheHandAndNothingOnceItIsLetGo) {
-  Pelorin::Entity& hand = left.hook->GetEntity();
-  auto& line = hand.AddComponent<Pelorin::LineRenderer>();
-  hand.AddComponent<Player::CableLine>()._pointsPerSegment = 6;
+  pelorin::engine::Entity& hand = left.hook->GetEntity();
+  auto& line = hand.AddComponent<pelorin::engine::LineRenderer>();
+  hand.AddComponent<CableLine>()._pointsPerSegment = 6;
   Target("Anchor", HookTargetType::Object3D, {0, 4, 10});
   Press(*left.hook, {0, 4, 10});
   world.Frame();
@@ -25,4 +26,4 @@ TEST_F(CableLineTest, DrawsTheHandsCableFromItsEndToTheHandAndNothingOnceItIsLet
 }
 
 }  // namespace
-}  // namespace HookTests
+}  // namespace pelorin::testing

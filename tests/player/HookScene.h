@@ -26,14 +26,12 @@
 #include "player/LookAtZ.h"
 #include "player/MyHook.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace HookTests {
+namespace pelorin::testing {
 
-using Pelorin::Vector2;
-using Pelorin::Vector3;
-using Player::HookState;
-using Player::HookTargetType;
-using Player::InputType;
+using pelorin::engine::Vector2;
+using pelorin::engine::Vector3;
 
 constexpr int kHookLayer = 13;
 constexpr int kTempLayer = 14;
@@ -41,17 +39,17 @@ constexpr int kPlayerLayer = 8;
 
 /// One hand of the agent, with everything MyHook is wired to.
 struct Hand {
-  Player::MyHook* hook = nullptr;
-  Pelorin::Cable* cable = nullptr;
-  Pelorin::CablePoint* point = nullptr;
-  Pelorin::Entity* marker = nullptr;
-  Pelorin::ParticleSystem* error = nullptr;
+  MyHook* hook = nullptr;
+  pelorin::engine::Cable* cable = nullptr;
+  pelorin::engine::CablePoint* point = nullptr;
+  pelorin::engine::Entity* marker = nullptr;
+  pelorin::engine::ParticleSystem* error = nullptr;
 };
 
 class HookScene : public ::testing::Test {
  protected:
   HookScene() {
-    settings = Qorra::Gameplay::GameplaySettings::Instance();
+    settings = GameplaySettings::Instance();
     if (!settings) throw std::runtime_error("the tests need the shipped GameplaySettings asset");
     settings->HookTargetLayerID = kHookLayer;
     settings->TempLayerID = kTempLayer;
@@ -60,23 +58,23 @@ class HookScene : public ::testing::Test {
     // Flat anchors are backdrops behind the play plane; the obstruction ray ends this far toward the
     // camera from the tapped point so that it does not graze the backdrop itself.
     settings->CheckOffset = -0.3f;
-    settings->WeaponParams = {Qorra::Gameplay::WeaponParam{Qorra::WeaponType::Box, 1, 0, 400, 0.25f}};
+    settings->WeaponParams = {WeaponParam{WeaponType::Box, 1, 0, 400, 0.25f}};
 
     world.GetEngine().GetInput().SetScreenSize({540, 960});
-    Pelorin::Physics::SetGravity({0, 0, 0});
-    machine = &world.Create("Machine").AddComponent<Qorra::Core::GameStateMachine>();
+    pelorin::engine::Physics::SetGravity({0, 0, 0});
+    machine = &world.Create("Machine").AddComponent<GameStateMachine>();
 
-    Pelorin::Entity& cam = world.Create("Camera");
-    cam.SetTag(Pelorin::Camera::kMainCameraTag);
+    pelorin::engine::Entity& cam = world.Create("Camera");
+    cam.SetTag(pelorin::engine::Camera::kMainCameraTag);
     cam.GetTransform().SetPosition({-30, 0, 8});
     cam.GetTransform().LookAt({0, 0, 8});
-    camera = &cam.AddComponent<Pelorin::Camera>();
+    camera = &cam.AddComponent<pelorin::engine::Camera>();
 
     agent = &world.Create("Agent");
     agent->SetLayer(kPlayerLayer);
-    body = &agent->AddComponent<Pelorin::Rigidbody>();
+    body = &agent->AddComponent<pelorin::engine::Rigidbody>();
     body->SetUseGravity(false);
-    agent->AddComponent<Pelorin::SphereCollider>().SetRadius(0.5f);
+    agent->AddComponent<pelorin::engine::SphereCollider>().SetRadius(0.5f);
     left = MakeHand("Left", {0, 0.3f, 0.4f});
     right = MakeHand("Right", {0, 0.3f, -0.4f});
 
@@ -84,68 +82,68 @@ class HookScene : public ::testing::Test {
     // Wired before it comes alive, as a loaded template would be.
     switcherEntity->SetActive(false);
     switcher = &switcherEntity->AddComponent<HookSwitcher>();
-    switcher->_leftHook = Pelorin::Ref<Player::MyHook>(left.hook);
-    switcher->_rightHook = Pelorin::Ref<Player::MyHook>(right.hook);
+    switcher->_leftHook = pelorin::engine::Ref<MyHook>(left.hook);
+    switcher->_rightHook = pelorin::engine::Ref<MyHook>(right.hook);
     switcherEntity->SetActive(true);
   }
-  ~HookScene() override { Qorra::Gameplay::GameplaySettings::Forget(); }
+  ~HookScene() override { GameplaySettings::Forget(); }
 
   Hand MakeHand(const std::string& side, const Vector3& local) {
     Hand h;
-    Pelorin::Entity& hand = world.Create(side + "Hand", *agent);
+    pelorin::engine::Entity& hand = world.Create(side + "Hand", *agent);
     hand.GetTransform().SetLocalPosition(local);
     hand.SetLayer(kPlayerLayer);
     // The hand's own end of the cable rides on the agent's body.
-    auto& grip = hand.AddComponent<Pelorin::CablePoint>();
-    h.cable = &hand.AddComponent<Pelorin::Cable>();
-    Pelorin::Entity& point = world.Create(side + "Point");
-    h.point = &point.AddComponent<Pelorin::CablePoint>();
-    h.cable->SetLinks({Pelorin::CableLink{}, Pelorin::CableLink{Pelorin::Ref<Pelorin::CableBody>(&grip), 0, 0}});
+    auto& grip = hand.AddComponent<pelorin::engine::CablePoint>();
+    h.cable = &hand.AddComponent<pelorin::engine::Cable>();
+    pelorin::engine::Entity& point = world.Create(side + "Point");
+    h.point = &point.AddComponent<pelorin::engine::CablePoint>();
+    h.cable->SetLinks({pelorin::engine::CableLink{}, pelorin::engine::CableLink{pelorin::engine::Ref<pelorin::engine::CableBody>(&grip), 0, 0}});
     h.cable->Rebuild();
     h.marker = &world.Create(side + "Marker");
-    auto& look = h.marker->AddComponent<Qorra::Utils::LookAtZ>();
+    auto& look = h.marker->AddComponent<LookAtZ>();
     h.marker->SetActive(false);
-    Pelorin::Entity& error = world.Create(side + "Error");
+    pelorin::engine::Entity& error = world.Create(side + "Error");
     error.SetActive(false);
-    h.error = &error.AddComponent<Pelorin::ParticleSystem>();
+    h.error = &error.AddComponent<pelorin::engine::ParticleSystem>();
     h.error->_playOnAwake = false;
     error.SetActive(true);
 
-    h.hook = &hand.AddComponent<Player::MyHook>();
-    h.hook->_point = Pelorin::Ref<Pelorin::CablePoint>(h.point);
-    h.hook->_cable = Pelorin::Ref<Pelorin::Cable>(h.cable);
-    h.hook->_endPointModel = Pelorin::Ref<Qorra::Utils::LookAtZ>(&look);
-    h.hook->_errorHook = Pelorin::Ref<Pelorin::ParticleSystem>(h.error);
-    h.hook->_hook = Pelorin::Ref<Pelorin::Transform>(&hand.GetTransform());
+    h.hook = &hand.AddComponent<MyHook>();
+    h.hook->_point = pelorin::engine::Ref<pelorin::engine::CablePoint>(h.point);
+    h.hook->_cable = pelorin::engine::Ref<pelorin::engine::Cable>(h.cable);
+    h.hook->_endPointModel = pelorin::engine::Ref<LookAtZ>(&look);
+    h.hook->_errorHook = pelorin::engine::Ref<pelorin::engine::ParticleSystem>(h.error);
+    h.hook->_hook = pelorin::engine::Ref<pelorin::engine::Transform>(&hand.GetTransform());
     h.hook->_layerMask = ~(1u << kPlayerLayer);
     h.hook->_slack = 0.5f;
     return h;
   }
 
   /// A fixed hook target: a box on the hook-target layer.
-  Pelorin::Entity& Target(const std::string& name, HookTargetType type, const Vector3& position,
+  pelorin::engine::Entity& Target(const std::string& name, HookTargetType type, const Vector3& position,
                           const Vector3& size = {1, 1, 1}) {
-    Pelorin::Entity& e = world.Create(name);
+    pelorin::engine::Entity& e = world.Create(name);
     e.GetTransform().SetPosition(position);
-    e.AddComponent<Pelorin::BoxCollider>().SetSize(size);
-    e.AddComponent<Player::HookTarget>()._type = type;
+    e.AddComponent<pelorin::engine::BoxCollider>().SetSize(size);
+    e.AddComponent<HookTarget>()._type = type;
     if (type == HookTargetType::BrokenProp) e.AddComponent<BrokenProp>();
     return e;
   }
 
   /// A loose weapon: a weightless box body the cable can hold.
-  template <class W = Qorra::Weapon>
+  template <class W = Weapon>
   W& Prop(const std::string& name, const Vector3& position) {
-    Pelorin::Entity& e = world.Create(name);
+    pelorin::engine::Entity& e = world.Create(name);
     e.GetTransform().SetPosition(position);
     // Put together switched off, so the weapon finds its tuning record for the type set here.
     e.SetActive(false);
-    e.AddComponent<Pelorin::Rigidbody>().SetUseGravity(false);
-    e.AddComponent<Pelorin::BoxCollider>().SetSize({0.6f, 0.6f, 0.6f});
-    e.AddComponent<Pelorin::CableShape>();
+    e.AddComponent<pelorin::engine::Rigidbody>().SetUseGravity(false);
+    e.AddComponent<pelorin::engine::BoxCollider>().SetSize({0.6f, 0.6f, 0.6f});
+    e.AddComponent<pelorin::engine::CableShape>();
     W& weapon = e.AddComponent<W>();
-    weapon._type = Qorra::WeaponType::Box;
-    e.AddComponent<Player::HookTarget>()._type = HookTargetType::Prop;
+    weapon._type = WeaponType::Box;
+    e.AddComponent<HookTarget>()._type = HookTargetType::Prop;
     e.SetActive(true);
     return weapon;
   }
@@ -160,34 +158,34 @@ class HookScene : public ::testing::Test {
     world.Frame();
   }
   /// What HookSwitcher sends in a press frame, a hold frame and a release frame, straight to one hand.
-  void Press(Player::MyHook& hook, const Vector3& p) {
+  void Press(MyHook& hook, const Vector3& p) {
     PointAt(p);
     hook.Input(InputType::SetPoint);
     hook.Input(InputType::Aim);
   }
-  void Release(Player::MyHook& hook, const Vector3& p) {
+  void Release(MyHook& hook, const Vector3& p) {
     PointAt(p);
     hook.Input(InputType::Hook);
   }
-  void Shoot(Player::MyHook& hook, const Vector3& p) {
+  void Shoot(MyHook& hook, const Vector3& p) {
     Press(hook, p);
     Release(hook, p);
   }
 
-  static Pelorin::CableLink Link0(const Hand& h) { return h.cable->GetLink(0); }
-  static bool Holds(const Hand& h, const Pelorin::Component* body) {
-    return Link0(h).body.Get() == static_cast<const Pelorin::CableBody*>(dynamic_cast<const Pelorin::CableBody*>(body));
+  static pelorin::engine::CableLink Link0(const Hand& h) { return h.cable->GetLink(0); }
+  static bool Holds(const Hand& h, const pelorin::engine::Component* body) {
+    return Link0(h).body.Get() == static_cast<const pelorin::engine::CableBody*>(dynamic_cast<const pelorin::engine::CableBody*>(body));
   }
 
-  Pelorin::Testing::TestWorld world;
-  Qorra::Gameplay::GameplaySettings* settings = nullptr;
-  Qorra::Core::GameStateMachine* machine = nullptr;
-  Pelorin::Camera* camera = nullptr;
-  Pelorin::Entity* agent = nullptr;
-  Pelorin::Rigidbody* body = nullptr;
+  pelorin::testing::TestWorld world;
+  GameplaySettings* settings = nullptr;
+  GameStateMachine* machine = nullptr;
+  pelorin::engine::Camera* camera = nullptr;
+  pelorin::engine::Entity* agent = nullptr;
+  pelorin::engine::Rigidbody* body = nullptr;
   Hand left, right;
-  Pelorin::Entity* switcherEntity = nullptr;
+  pelorin::engine::Entity* switcherEntity = nullptr;
   HookSwitcher* switcher = nullptr;
 };
 
-}  // namespace HookTests
+}  // namespace pelorin::testing

@@ -6,8 +6,9 @@
 #include "core/LoseState.h"
 #include "core/RunningState.h"
 #include "core/WinState.h"
+#include "support/Testing.h"
 
-namespace HookTests {
+namespace pelorin::testing {
 namespace {
 
 /// Drives the hands through the real pointer, as in play.
@@ -72,13 +73,13 @@ TEST_F(HookSwitcherTest, TheEndOfTheGameStopsTheHandsAndRunningStartsThemAgain) 
   Target("Anchor", HookTargetType::Object3D, {0, 4, 10});
   for (bool win : {true, false}) {
     SCOPED_TRACE(win ? "win" : "lose");
-    if (win) machine->Push<Qorra::Core::WinState>();
-    else machine->Push<Qorra::Core::LoseState>();
+    if (win) machine->Push<WinState>();
+    else machine->Push<LoseState>();
     EXPECT_FALSE(switcher->IsAble());
     TapAt({0, 4, 10});
     EXPECT_EQ(left.hook->GetState(), HookState::Idle);
     EXPECT_EQ(left.hook->GetCurrentTarget(), HookTargetType::None);
-    machine->Push<Qorra::Core::RunningState>();
+    machine->Push<RunningState>();
     EXPECT_TRUE(switcher->IsAble());
   }
   TapAt({0, 4, 10});
@@ -105,9 +106,9 @@ TEST_F(HookSwitcherTest, ACableWithoutLinksIsReportedAndTheFrameGoesOn) {
   left.cable->SetLinks({});
   left.cable->Rebuild();
   TapAt({0, 4, 10});
-  EXPECT_TRUE(world.log.Contains(Pelorin::LogLevel::Error, "The hook LeftHand could not shoot"));
+  EXPECT_TRUE(world.log.Contains(pelorin::engine::LogLevel::Error, "The hook LeftHand could not shoot"));
   EXPECT_EQ(switcher->GetCurrentHook(), left.hook);
 }
 
 }  // namespace
-}  // namespace HookTests
+}  // namespace pelorin::testing

@@ -7,12 +7,14 @@
 #include "engine/physics/Physics.h"
 #include "framework/MainCameraMark.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
+
+using namespace pelorin::testing;
 
 namespace {
 
-using Pelorin::Vector2;
-using Pelorin::Vector3;
-using Player::HookState;
+using pelorin::engine::Vector2;
+using pelorin::engine::Vector3;
 
 constexpr int kLayer = 9;
 
@@ -21,43 +23,43 @@ class HookTest : public ::testing::Test {
  protected:
   HookTest() {
     world.GetEngine().GetInput().SetScreenSize({540, 960});
-    Pelorin::Physics::SetGravity({0, 0, 0});
-    Pelorin::Entity& cam = world.Create("Camera");
+    pelorin::engine::Physics::SetGravity({0, 0, 0});
+    pelorin::engine::Entity& cam = world.Create("Camera");
     cam.GetTransform().SetPosition({-30, 0, 4});
     cam.GetTransform().LookAt({0, 0, 4});
-    camera = &cam.AddComponent<Pelorin::Camera>();
-    cam.AddComponent<Qorra::MainCameraMark>();
+    camera = &cam.AddComponent<pelorin::engine::Camera>();
+    cam.AddComponent<MainCameraMark>();
 
     agent = &world.Create("Agent");
     agent->SetActive(false);
     hand = &world.Create("Hand", *agent);
     head = &world.Create("Head", *agent);
-    Pelorin::Entity& reach = world.Create("Reach");
-    ik = &reach.AddComponent<Player::IKTarget>();
-    hook = &agent->AddComponent<Player::Hook>();
-    hook->_target = Pelorin::Ref<Player::IKTarget>(ik);
+    pelorin::engine::Entity& reach = world.Create("Reach");
+    ik = &reach.AddComponent<IKTarget>();
+    hook = &agent->AddComponent<Hook>();
+    hook->_target = pelorin::engine::Ref<IKTarget>(ik);
     hook->_handMoveTime = 0.1f;
-    hook->_movedPoint = Pelorin::Ref<Pelorin::Transform>(&agent->GetTransform());
+    hook->_movedPoint = pelorin::engine::Ref<pelorin::engine::Transform>(&agent->GetTransform());
     hook->_layerMask = kLayer;
-    rope = &agent->AddComponent<Pelorin::LineRenderer>();
-    hook->_ropeRenderer = Pelorin::Ref<Pelorin::LineRenderer>(rope);
+    rope = &agent->AddComponent<pelorin::engine::LineRenderer>();
+    hook->_ropeRenderer = pelorin::engine::Ref<pelorin::engine::LineRenderer>(rope);
     hook->_maximumReach = 20;
     hook->_playerSpeed = 10;
-    hook->_lineStartPoint = Pelorin::Ref<Pelorin::Entity>(hand);
-    hook->_hookSpawnPoint = Pelorin::Ref<Pelorin::Transform>(&hand->GetTransform());
-    hook->_theHook = Pelorin::Ref<Pelorin::Entity>(head);
+    hook->_lineStartPoint = pelorin::engine::Ref<pelorin::engine::Entity>(hand);
+    hook->_hookSpawnPoint = pelorin::engine::Ref<pelorin::engine::Transform>(&hand->GetTransform());
+    hook->_theHook = pelorin::engine::Ref<pelorin::engine::Entity>(head);
     hook->_hookTravelSpeed = 15;
-    fake = &hand->AddComponent<Pelorin::MeshRenderer>();
-    hook->_fakeHookRenderer = Pelorin::Ref<Pelorin::MeshRenderer>(fake);
+    fake = &hand->AddComponent<pelorin::engine::MeshRenderer>();
+    hook->_fakeHookRenderer = pelorin::engine::Ref<pelorin::engine::MeshRenderer>(fake);
     agent->SetActive(true);
     world.Frame();
   }
 
-  Pelorin::Entity& Block(const std::string& name, const Vector3& at, int layer, const Vector3& size = {1, 1, 1}) {
-    Pelorin::Entity& e = world.Create(name);
+  pelorin::engine::Entity& Block(const std::string& name, const Vector3& at, int layer, const Vector3& size = {1, 1, 1}) {
+    pelorin::engine::Entity& e = world.Create(name);
     e.SetLayer(layer);
     e.GetTransform().SetPosition(at);
-    e.AddComponent<Pelorin::BoxCollider>().SetSize(size);
+    e.AddComponent<pelorin::engine::BoxCollider>().SetSize(size);
     return e;
   }
   void Tap(const Vector3& at) {
@@ -69,22 +71,22 @@ class HookTest : public ::testing::Test {
   }
   /// Runs frames until the hook reaches `state`, at most `seconds`; false when it never does.
   bool RunUntil(HookState state, double seconds) {
-    for (double t = 0; t < seconds; t += Pelorin::Testing::TestWorld::kFrame) {
+    for (double t = 0; t < seconds; t += pelorin::testing::TestWorld::kFrame) {
       if (hook->GetState() == state) return true;
       world.Frame();
     }
     return hook->GetState() == state;
   }
 
-  Pelorin::Testing::TestWorld world;
-  Pelorin::Camera* camera = nullptr;
-  Pelorin::Entity* agent = nullptr;
-  Pelorin::Entity* hand = nullptr;
-  Pelorin::Entity* head = nullptr;
-  Player::IKTarget* ik = nullptr;
-  Player::Hook* hook = nullptr;
-  Pelorin::LineRenderer* rope = nullptr;
-  Pelorin::MeshRenderer* fake = nullptr;
+  pelorin::testing::TestWorld world;
+  pelorin::engine::Camera* camera = nullptr;
+  pelorin::engine::Entity* agent = nullptr;
+  pelorin::engine::Entity* hand = nullptr;
+  pelorin::engine::Entity* head = nullptr;
+  IKTarget* ik = nullptr;
+  Hook* hook = nullptr;
+  pelorin::engine::LineRenderer* rope = nullptr;
+  pelorin::engine::MeshRenderer* fake = nullptr;
 };
 
 TEST_F(HookTest, IdleAtFirstWithTheHookInTheHand) {
@@ -143,7 +145,7 @@ TEST_F(HookTest, TapsThatCannotBeHookedLeaveItIdle) {
   };
   for (const MissCase& c : cases) {
     SCOPED_TRACE(c.what);
-    Pelorin::Entity* e = c.layer >= 0 ? &Block("Thing", c.at, c.layer) : nullptr;
+    pelorin::engine::Entity* e = c.layer >= 0 ? &Block("Thing", c.at, c.layer) : nullptr;
     Tap(c.at);
     EXPECT_EQ(hook->GetState(), HookState::Idle);
     EXPECT_FALSE(head->IsActiveSelf());

@@ -5,12 +5,14 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Failure.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
+
+using namespace pelorin::testing;
 
 namespace {
 
-using Player::InputScript;
-using Pelorin::Vector2;
-using Pelorin::Vector3;
+using pelorin::engine::Vector2;
+using pelorin::engine::Vector3;
 
 struct BadScript {
   const char* json;
@@ -23,7 +25,7 @@ TEST_P(InputScriptBadFile, FailsNamingTheStep) {
   try {
     InputScript::Parse(GetParam().json, "Run.json");
     FAIL() << "parsed " << GetParam().json;
-  } catch (const Pelorin::Failure& failure) {
+  } catch (const pelorin::engine::Failure& failure) {
     EXPECT_NE(std::string(failure.what()).find(GetParam().expected), std::string::npos) << failure.what();
   }
 }
@@ -48,11 +50,11 @@ class InputScriptRun : public ::testing::Test {
  protected:
   InputScriptRun() {
     world.GetEngine().GetInput().SetScreenSize({540, 960});
-    Pelorin::Entity& cam = world.Create("Camera");
-    cam.SetTag(Pelorin::Camera::kMainCameraTag);
+    pelorin::engine::Entity& cam = world.Create("Camera");
+    cam.SetTag(pelorin::engine::Camera::kMainCameraTag);
     cam.GetTransform().LookAt(Vector3(1, 0, 0));
-    camera = &cam.AddComponent<Pelorin::Camera>();
-    Pelorin::Entity& group = world.Create("Targets");
+    camera = &cam.AddComponent<pelorin::engine::Camera>();
+    pelorin::engine::Entity& group = world.Create("Targets");
     target = &world.Create("Marker", group);
     target->GetTransform().SetPosition({10, 2, 3});
   }
@@ -62,11 +64,11 @@ class InputScriptRun : public ::testing::Test {
     const Vector3 s = camera->WorldToScreenPoint(p);
     return {s.x, s.y};
   }
-  Pelorin::Input& In() { return world.GetEngine().GetInput(); }
+  pelorin::engine::Input& In() { return world.GetEngine().GetInput(); }
 
-  Pelorin::Testing::TestWorld world;
-  Pelorin::Camera* camera = nullptr;
-  Pelorin::Entity* target = nullptr;
+  pelorin::testing::TestWorld world;
+  pelorin::engine::Camera* camera = nullptr;
+  pelorin::engine::Entity* target = nullptr;
   InputScript* script = nullptr;
 };
 
@@ -104,15 +106,15 @@ TEST_F(InputScriptRun, TapsAtScreenPointsHoldForTheirFramesAndTimesCountRealSeco
   EXPECT_LE(pressedAt, 16);
   EXPECT_EQ(releasedAt, pressedAt + 3);
   EXPECT_EQ(In().PointerPosition(), Vector2(100, 200));
-  EXPECT_TRUE(In().GetKey(Pelorin::Key::Space));
+  EXPECT_TRUE(In().GetKey(pelorin::engine::Key::Space));
 }
 
 TEST_F(InputScriptRun, AMissingEntityIsSkippedWithAnErrorButItsReleaseStillLetsGo) {
   Use(R"({"steps": [{"frame": 0, "press": "Marker"}, {"frame": 1, "release": "Ghost"}, {"frame": 2, "press": "Ghost"}]})");
   world.Frames(4);
   EXPECT_FALSE(In().GetMouseButton(0));
-  EXPECT_TRUE(world.Logged(Pelorin::LogLevel::Error, "Input script: cannot see Ghost to release on"));
-  EXPECT_TRUE(world.Logged(Pelorin::LogLevel::Error, "Input script: cannot see Ghost to press on"));
+  EXPECT_TRUE(world.Logged(pelorin::engine::LogLevel::Error, "Input script: cannot see Ghost to release on"));
+  EXPECT_TRUE(world.Logged(pelorin::engine::LogLevel::Error, "Input script: cannot see Ghost to press on"));
 }
 
 }  // namespace

@@ -20,33 +20,36 @@
 #include "grabbables/ThrowableEnemy.h"
 #include "player/InputScript.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
+
+using namespace pelorin::testing;
 
 namespace {
 
 class LevelScriptsTest : public ::testing::TestWithParam<const char*> {
  protected:
-  Qorra::Qorra::ThrowableEnemy& Enemy(const std::string& name) {
-    Pelorin::Entity* e = Player::InputScript::FindEntity(name, world.GetEngine());
+  ThrowableEnemy& Enemy(const std::string& name) {
+    pelorin::engine::Entity* e = InputScript::FindEntity(name, world.GetEngine());
     if (!e) throw std::runtime_error(std::string("the level has no ") + name);
-    return *e->GetComponent<Qorra::Qorra::ThrowableEnemy>();
+    return *e->GetComponent<ThrowableEnemy>();
   }
 
-  Pelorin::Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
 };
 
 TEST_P(LevelScriptsTest, TheScriptSwingsThroughAndKillsTheFirstEnemy) {
   const std::string level = GetParam();
-  Pelorin::Engine& engine = world.GetEngine();
+  pelorin::engine::Engine& engine = world.GetEngine();
   engine.GetInput().SetScreenSize({540, 960});
-  Pelorin::PhysicsWorld::Of(engine);
-  engine.AddModule<Pelorin::CameraBrain>();
-  ASSERT_TRUE(Pelorin::SceneFile::Load(world.ActiveScene(), level));
-  auto& script = engine.AddModule<Player::InputScript>(Player::InputScript::Load(Player::InputScript::PathOf(level + "Run")));
+  pelorin::engine::PhysicsWorld::Of(engine);
+  engine.AddModule<pelorin::engine::CameraBrain>();
+  ASSERT_TRUE(pelorin::engine::SceneFile::Load(world.ActiveScene(), level));
+  auto& script = engine.AddModule<InputScript>(InputScript::Load(InputScript::PathOf(level + "Run")));
   auto& first = Enemy("Enemy_1");
   for (int frame = 0; frame < 700 && !first.IsKilled(); ++frame) world.Frame();
   EXPECT_TRUE(script.IsDone());
   EXPECT_TRUE(first.IsKilled());
-  EXPECT_FALSE(world.log.Contains(Pelorin::LogLevel::Error, "")) << "the run logs no error";
+  EXPECT_FALSE(world.log.Contains(pelorin::engine::LogLevel::Error, "")) << "the run logs no error";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelScriptsTest, ::testing::Values("Level_1", "Level_2"));
@@ -62,36 +65,36 @@ constexpr float kOffPlane = 0.05f;
 
 TEST_P(ScriptedThrowTest, TheThrownEnemyFliesToItsAimInThePlayPlaneAndGreysOnTheFloor) {
   const std::string scene = GetParam();
-  Pelorin::Engine& engine = world.GetEngine();
+  pelorin::engine::Engine& engine = world.GetEngine();
   engine.GetInput().SetScreenSize({540, 960});
-  Pelorin::PhysicsWorld::Of(engine);
-  engine.AddModule<Pelorin::CameraBrain>();
-  ASSERT_TRUE(Pelorin::SceneFile::Load(world.ActiveScene(), scene));
-  const auto steps = Player::InputScript::Load(Player::InputScript::PathOf(scene + "Run"));
+  pelorin::engine::PhysicsWorld::Of(engine);
+  engine.AddModule<pelorin::engine::CameraBrain>();
+  ASSERT_TRUE(pelorin::engine::SceneFile::Load(world.ActiveScene(), scene));
+  const auto steps = InputScript::Load(InputScript::PathOf(scene + "Run"));
   const std::string aimName = steps.back().target.entity;
-  engine.AddModule<Player::InputScript>(steps);
+  engine.AddModule<InputScript>(steps);
   auto& enemy = Enemy("Enemy_1");
-  const Pelorin::Vector3 aim = Player::InputScript::FindEntity(aimName, engine)->GetTransform().GetPosition();
-  const auto parts = Qorra::Utilities::ComponentQueries::ChildrenGets<Pelorin::Rigidbody>(enemy.GetEntity());
+  const pelorin::engine::Vector3 aim = InputScript::FindEntity(aimName, engine)->GetTransform().GetPosition();
+  const auto parts = ComponentQueries::ChildrenGets<pelorin::engine::Rigidbody>(enemy.GetEntity());
   ASSERT_EQ(parts.size(), 7u);
-  auto* machine = Qorra::CommonLazyFacade::_stateMachine();
+  auto* machine = CommonLazyFacade::_stateMachine();
   // The body's centre of mass, and its speed.
   auto centre = [&](bool velocity = false) {
-    Pelorin::Vector3 sum(0.0f);
+    pelorin::engine::Vector3 sum(0.0f);
     float mass = 0.0f;
-    for (const Pelorin::Rigidbody* part : parts) {
+    for (const pelorin::engine::Rigidbody* part : parts) {
       sum += (velocity ? part->GetVelocity() : part->GetPosition()) * part->GetMass();
       mass += part->GetMass();
     }
     return sum / mass;
   };
 
-  for (int frame = 0; frame < 700 && machine->Count<Qorra::Core::UnhookProp>() == 0; ++frame) world.Frame();
-  ASSERT_EQ(machine->Count<Qorra::Core::UnhookProp>(), 1) << "the script throws the enemy";
-  const Pelorin::Vector3 from = centre();
+  for (int frame = 0; frame < 700 && machine->Count<UnhookProp>() == 0; ++frame) world.Frame();
+  ASSERT_EQ(machine->Count<UnhookProp>(), 1) << "the script throws the enemy";
+  const pelorin::engine::Vector3 from = centre();
   world.Frames(2);
   // A throw that reads on screen: it crosses the picture in about half a second, the limbs with it.
-  const Pelorin::Vector3 launch = centre(true);
+  const pelorin::engine::Vector3 launch = centre(true);
   EXPECT_GT(glm::length(launch), 12.0f);
   EXPECT_LT(glm::length(launch), 30.0f);
   EXPECT_GT(glm::dot(glm::normalize(launch), glm::normalize(aim - from)), 0.9f) << "toward the aim";
@@ -100,7 +103,7 @@ TEST_P(ScriptedThrowTest, TheThrownEnemyFliesToItsAimInThePlayPlaneAndGreysOnThe
   for (int i = 0; i < 360; ++i) {
     world.Frame();
     nearest = std::min(nearest, glm::distance(centre(), aim));
-    for (const Pelorin::Rigidbody* part : parts) {
+    for (const pelorin::engine::Rigidbody* part : parts) {
       offPlane = std::max(offPlane, std::abs(part->GetPosition().x));
       fastest = std::max(fastest, glm::length(part->GetVelocity()));
     }
@@ -110,15 +113,15 @@ TEST_P(ScriptedThrowTest, TheThrownEnemyFliesToItsAimInThePlayPlaneAndGreysOnThe
   EXPECT_LT(fastest, 40.0f) << "no limb whips off on its own";
   EXPECT_TRUE(enemy.IsKilled());
   // Down on the floor, at rest but for its twitching, its skin grey.
-  for (const Pelorin::Rigidbody* part : parts) {
+  for (const pelorin::engine::Rigidbody* part : parts) {
     SCOPED_TRACE(part->GetEntity().GetName());
     EXPECT_LT(glm::length(part->GetVelocity()), 1.5f);
     EXPECT_GT(part->GetPosition().y, -0.05f);
     EXPECT_LT(part->GetPosition().y, 1.5f);
   }
-  for (Pelorin::MeshRenderer* skin : Qorra::Utilities::ComponentQueries::ChildrenGets<Pelorin::MeshRenderer>(enemy.GetEntity()))
+  for (pelorin::engine::MeshRenderer* skin : ComponentQueries::ChildrenGets<pelorin::engine::MeshRenderer>(enemy.GetEntity()))
     EXPECT_NEAR(skin->GetMaterial().GetColor().r, enemy._deathMaterial.r, 1e-3f);
-  EXPECT_FALSE(world.log.Contains(Pelorin::LogLevel::Error, "")) << "the run logs no error";
+  EXPECT_FALSE(world.log.Contains(pelorin::engine::LogLevel::Error, "")) << "the run logs no error";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ScriptedThrowTest, ::testing::Values("Level_1", "Level_2", "Sandbox"));

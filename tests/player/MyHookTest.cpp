@@ -6,17 +6,16 @@
 
 #include "HookScene.h"
 #include "engine/physics/Joint.h"
+#include "support/Testing.h"
 
-namespace HookTests {
+namespace pelorin::testing {
 namespace {
 
-using Qorra::Core::HookProp;
-using Qorra::Core::UnhookProp;
 
 class MyHookTest : public HookScene {
  protected:
   MyHookTest() {
-    left.hook->OnHook.Add([this](Player::MyHook* sender, bool switchHook) {
+    left.hook->OnHook.Add([this](MyHook* sender, bool switchHook) {
       ++hooks;
       lastSender = sender;
       lastSwitch = switchHook;
@@ -34,8 +33,8 @@ class MyHookTest : public HookScene {
   }
 
   /// A prop pulled all the way to the left hand and held there.
-  Qorra::Weapon& HeldProp() {
-    Qorra::Weapon& prop = Prop("Crate", {0, 0, 6});
+  Weapon& HeldProp() {
+    Weapon& prop = Prop("Crate", {0, 0, 6});
     Shoot(*left.hook, {0, 0, 6});
     RunWhile(HookState::DragProp);
     EXPECT_EQ(left.hook->GetState(), HookState::DropProp);
@@ -43,14 +42,14 @@ class MyHookTest : public HookScene {
   }
 
   int hooks = 0;
-  Player::MyHook* lastSender = nullptr;
+  MyHook* lastSender = nullptr;
   bool lastSwitch = false;
 };
 
 TEST_F(MyHookTest, APressOnAnAnchorOrBreakableAttachesTheEndToThePointAndChangesNoState) {
   for (HookTargetType kind : {HookTargetType::Object3D, HookTargetType::Object2D, HookTargetType::BrokenProp}) {
     SCOPED_TRACE(static_cast<int>(kind));
-    Pelorin::Entity& target = Target("Target", kind, {0, 4, 8});
+    pelorin::engine::Entity& target = Target("Target", kind, {0, 4, 8});
     Press(*left.hook, {0, 4, 8});
     EXPECT_TRUE(Holds(left, left.point));
     EXPECT_FLOAT_EQ(Link0(left).slack, 0.5f);
@@ -76,10 +75,10 @@ TEST_F(MyHookTest, APressOnAnAnchorOrBreakableAttachesTheEndToThePointAndChanges
 }
 
 TEST_F(MyHookTest, APressOnAPropPushesHookPropAndAttachesTheCableToTheProp) {
-  Qorra::Weapon& prop = Prop("Crate", {0, 0, 6});
+  Weapon& prop = Prop("Crate", {0, 0, 6});
   Press(*left.hook, {0, 0, 6});
   EXPECT_EQ(machine->Count<HookProp>(), 1);
-  EXPECT_TRUE(Holds(left, prop.GetEntity().GetComponent<Pelorin::CableShape>()));
+  EXPECT_TRUE(Holds(left, prop.GetEntity().GetComponent<pelorin::engine::CableShape>()));
   EXPECT_EQ(left.hook->GetProp(), &prop.GetTransform());
   EXPECT_EQ(left.hook->GetCurrentTarget(), HookTargetType::Prop);
   EXPECT_EQ(left.hook->GetState(), HookState::Idle);
@@ -87,7 +86,7 @@ TEST_F(MyHookTest, APressOnAPropPushesHookPropAndAttachesTheCableToTheProp) {
 }
 
 TEST_F(MyHookTest, AnAnchorShotReelsTheAgentInUntilTheHandArrivesAndThenHangs) {
-  Pelorin::Entity& anchor = Target("Anchor", HookTargetType::Object3D, {0, 0, 10});
+  pelorin::engine::Entity& anchor = Target("Anchor", HookTargetType::Object3D, {0, 0, 10});
   Shoot(*left.hook, {0, 0, 10});
   EXPECT_EQ(left.hook->GetState(), HookState::Move);
   EXPECT_FLOAT_EQ(Link0(left).cableSpawnSpeed, -left.hook->_hookSpeed);
@@ -128,7 +127,7 @@ TEST_F(MyHookTest, EveryFiredShotDividesTheBodysSpeedBySlowDownOnCable) {
 }
 
 TEST_F(MyHookTest, APropShotTakesTheWeaponAndReelsItToTheHand) {
-  Qorra::Weapon& prop = Prop("Crate", {0, 0, 6});
+  Weapon& prop = Prop("Crate", {0, 0, 6});
   int takes = 0;
   prop.OnTake.Add([&] { ++takes; });
   Shoot(*left.hook, {0, 0, 6});
@@ -143,13 +142,13 @@ TEST_F(MyHookTest, APropShotTakesTheWeaponAndReelsItToTheHand) {
   RunWhile(HookState::DragProp);
   EXPECT_EQ(left.hook->GetState(), HookState::DropProp);
   EXPECT_FLOAT_EQ(Link0(left).cableSpawnSpeed, 0.0f);
-  EXPECT_TRUE(Holds(left, prop.GetEntity().GetComponent<Pelorin::CableShape>())) << "the prop stays on the cable";
+  EXPECT_TRUE(Holds(left, prop.GetEntity().GetComponent<pelorin::engine::CableShape>())) << "the prop stays on the cable";
   const Vector3 d = left.hook->_hook->GetPosition() - prop.GetTransform().GetPosition();
   EXPECT_LT(glm::dot(d, d), left.hook->_minLenghPropRope);
 }
 
 TEST_F(MyHookTest, APressOnAnyHookTargetThrowsTheHeldPropTowardThePointUnderTheFinger) {
-  Qorra::Weapon& prop = HeldProp();
+  Weapon& prop = HeldProp();
   int drops = 0;
   prop.OnDrop.Add([&] { ++drops; });
   Target("Far", HookTargetType::Object3D, {0, 6, 12});
@@ -163,9 +162,9 @@ TEST_F(MyHookTest, APressOnAnyHookTargetThrowsTheHeldPropTowardThePointUnderTheF
   // Nothing but hook targets lies under the finger, so the throw aims at the finger's point in the
   // prop's own depth: the prop's speed changes toward the target, not into the screen.
   const Vector3 from = prop.GetTransform().GetPosition();
-  const Vector3 before = prop.GetEntity().GetComponent<Pelorin::Rigidbody>()->GetVelocity();
+  const Vector3 before = prop.GetEntity().GetComponent<pelorin::engine::Rigidbody>()->GetVelocity();
   world.Frame();
-  const Vector3 change = prop.GetEntity().GetComponent<Pelorin::Rigidbody>()->GetVelocity() - before;
+  const Vector3 change = prop.GetEntity().GetComponent<pelorin::engine::Rigidbody>()->GetVelocity() - before;
   ASSERT_GT(glm::length(change), 1.0f);
   EXPECT_GT(glm::dot(glm::normalize(change), glm::normalize(Vector3(0, 6, 12) - from)), 0.95f);
   world.RunFor(0.5);
@@ -185,18 +184,18 @@ TEST_F(MyHookTest, AThrowLeavesAtItsOwnSpeedAcrossTheScreenWhateverThePropSwungA
       {"swinging, a wall behind the target", {0, -3, 5}, true},
   };
   // The tuning record's drop force on the crate's kilogram for one step.
-  const float speed = settings->WeaponParams[0].DropForce * Pelorin::Time::kFixedDeltaTime;
+  const float speed = settings->WeaponParams[0].DropForce * pelorin::engine::Time::kFixedDeltaTime;
   const Vector3 aim{0, 6, 12};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Qorra::Weapon& prop = HeldProp();
-    Pelorin::Entity& target = Target("Far", HookTargetType::Object3D, aim);
-    Pelorin::Entity& wall = world.Create("Wall");
+    Weapon& prop = HeldProp();
+    pelorin::engine::Entity& target = Target("Far", HookTargetType::Object3D, aim);
+    pelorin::engine::Entity& wall = world.Create("Wall");
     // Behind the target as the camera sees it: the aim ray looks through hook targets and meets it.
     wall.GetTransform().SetPosition({3, 6, 12});
-    if (c.wallBehind) wall.AddComponent<Pelorin::BoxCollider>().SetSize({1, 20, 20});
+    if (c.wallBehind) wall.AddComponent<pelorin::engine::BoxCollider>().SetSize({1, 20, 20});
     PointAt(aim);
-    Pelorin::Rigidbody* body = prop.Body();
+    pelorin::engine::Rigidbody* body = prop.Body();
     body->SetVelocity(c.carried);
     body->SetAngularVelocity({4, 0, 0});
     const Vector3 from = prop.GetTransform().GetPosition();
@@ -209,22 +208,22 @@ TEST_F(MyHookTest, AThrowLeavesAtItsOwnSpeedAcrossTheScreenWhateverThePropSwungA
     const Vector3 onScreen = glm::normalize(Vector3(0, aim.y - from.y, aim.z - from.z));
     EXPECT_GT(glm::dot(glm::normalize(v), onScreen), 0.99f);
     EXPECT_LT(glm::length(body->GetAngularVelocity()), 1e-3f);
-    for (Pelorin::Entity* e : {&prop.GetEntity(), &target, &wall}) world.GetEngine().DestroyNow(*e);
+    for (pelorin::engine::Entity* e : {&prop.GetEntity(), &target, &wall}) world.GetEngine().DestroyNow(*e);
   }
 }
 
 TEST_F(MyHookTest, AThrownPropTakesWhatIsJointedToItAlongAsOneBody) {
-  Qorra::Weapon& prop = Prop("Arm", {0, 0, 6});
+  Weapon& prop = Prop("Arm", {0, 0, 6});
   // A heavier body hanging from the prop by a joint, as a ragdoll's torso hangs from its arm.
-  Pelorin::Entity& torso = world.Create("Torso");
+  pelorin::engine::Entity& torso = world.Create("Torso");
   // Out of the agent's way, as a taken ragdoll's parts are.
   torso.SetLayer(kTempLayer);
   torso.GetTransform().SetPosition({0, -1, 6});
-  torso.AddComponent<Pelorin::BoxCollider>().SetSize({0.4f, 0.8f, 0.4f});
-  auto& torsoBody = torso.AddComponent<Pelorin::Rigidbody>();
+  torso.AddComponent<pelorin::engine::BoxCollider>().SetSize({0.4f, 0.8f, 0.4f});
+  auto& torsoBody = torso.AddComponent<pelorin::engine::Rigidbody>();
   torsoBody.SetUseGravity(false);
   torsoBody.SetMass(3.0f);
-  auto& joint = torso.AddComponent<Pelorin::BallJoint>();
+  auto& joint = torso.AddComponent<pelorin::engine::BallJoint>();
   joint.SetConnectedBody(prop.Body());
   joint.SetAnchor({0, 0.7f, 0});
   Shoot(*left.hook, {0, 0, 6});
@@ -237,8 +236,8 @@ TEST_F(MyHookTest, AThrownPropTakesWhatIsJointedToItAlongAsOneBody) {
   left.hook->Input(InputType::SetPoint);
   world.RunFor(0.3);
   // The force is the crate's, shared by the two bodies' four kilograms; neither swings about the other.
-  const float speed = settings->WeaponParams[0].DropForce * Pelorin::Time::kFixedDeltaTime / 4.0f;
-  for (const Pelorin::Rigidbody* b : {prop.Body(), &torsoBody}) {
+  const float speed = settings->WeaponParams[0].DropForce * pelorin::engine::Time::kFixedDeltaTime / 4.0f;
+  for (const pelorin::engine::Rigidbody* b : {prop.Body(), &torsoBody}) {
     SCOPED_TRACE(b->GetEntity().GetName());
     EXPECT_NEAR(glm::length(b->GetVelocity()), speed, 0.05f);
     EXPECT_LT(glm::length(b->GetAngularVelocity()), 0.05f);
@@ -262,26 +261,26 @@ TEST_F(MyHookTest, APropPressedOnButNeverPulledIsNeverThrown) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Qorra::Weapon& prop = Prop("Crate", {0, 0, 6});
+    Weapon& prop = Prop("Crate", {0, 0, 6});
     int takes = 0, drops = 0;
     prop.OnTake.Add([&] { ++takes; });
     prop.OnDrop.Add([&] { ++drops; });
-    Pelorin::Entity* under = nullptr;
+    pelorin::engine::Entity* under = nullptr;
     if (c.under == 1) {
       under = &world.Create("Ground");
       under->GetTransform().SetPosition(c.releasedAt);
-      under->AddComponent<Pelorin::BoxCollider>();
+      under->AddComponent<pelorin::engine::BoxCollider>();
     } else if (c.under == 2) {
       under = &Target("Nothing", HookTargetType::None, c.releasedAt);
     }
     Press(*left.hook, {0, 0, 6});
-    ASSERT_TRUE(Holds(left, prop.GetEntity().GetComponent<Pelorin::CableShape>()));
+    ASSERT_TRUE(Holds(left, prop.GetEntity().GetComponent<pelorin::engine::CableShape>()));
     Release(*left.hook, c.releasedAt);
     EXPECT_EQ(!Link0(left).body, c.letGoAtRelease) << "the cable lets go of the prop";
     EXPECT_EQ(left.hook->GetProp() == nullptr, c.letGoAtRelease);
 
     // The next press on a hook target is a press like any other, not a throw.
-    Pelorin::Entity& anchor = Target("Anchor", HookTargetType::Object3D, {0, 6, 12});
+    pelorin::engine::Entity& anchor = Target("Anchor", HookTargetType::Object3D, {0, 6, 12});
     Press(*left.hook, {0, 6, 12});
     EXPECT_EQ(machine->Count<UnhookProp>(), 0);
     EXPECT_EQ(left.hook->GetProp(), nullptr);
@@ -291,23 +290,23 @@ TEST_F(MyHookTest, APropPressedOnButNeverPulledIsNeverThrown) {
     world.RunFor(0.5);
     EXPECT_EQ(takes, 0);
     EXPECT_EQ(drops, 0);
-    EXPECT_EQ(prop.State(), Qorra::WeaponState::None);
+    EXPECT_EQ(prop.State(), WeaponState::None);
     left.hook->Reset();
-    for (Pelorin::Entity* e : {&prop.GetEntity(), &anchor, under})
+    for (pelorin::engine::Entity* e : {&prop.GetEntity(), &anchor, under})
       if (e) world.GetEngine().DestroyNow(*e);
   }
 }
 
 TEST_F(MyHookTest, WhileAPropIsHeldAPressOffEveryHookTargetDoesNothing) {
-  Qorra::Weapon& prop = HeldProp();
-  Pelorin::Entity& ground = world.Create("Ground");
+  Weapon& prop = HeldProp();
+  pelorin::engine::Entity& ground = world.Create("Ground");
   ground.GetTransform().SetPosition({0, -5, 6});
-  ground.AddComponent<Pelorin::BoxCollider>().SetSize({1, 1, 20});
+  ground.AddComponent<pelorin::engine::BoxCollider>().SetSize({1, 1, 20});
   Press(*left.hook, {0, -5, 6});
   Press(*left.hook, {0, 40, 6});  // the empty sky
   EXPECT_EQ(machine->Count<UnhookProp>(), 0);
   EXPECT_EQ(left.hook->GetProp(), &prop.GetTransform());
-  EXPECT_TRUE(Holds(left, prop.GetEntity().GetComponent<Pelorin::CableShape>()));
+  EXPECT_TRUE(Holds(left, prop.GetEntity().GetComponent<pelorin::engine::CableShape>()));
 }
 
 TEST_F(MyHookTest, AReleaseOnAnotherKindThanPressedLetsTheCableGoAndFiresNothing) {
@@ -325,8 +324,8 @@ TEST_F(MyHookTest, AReleaseOnAnotherKindThanPressedLetsTheCableGoAndFiresNothing
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Vector3 a{0, 4, 8}, b{0, -4, 8};
-    Pelorin::Entity& first = c.pressed == HookTargetType::Prop ? Prop("A", a).GetEntity() : Target("A", c.pressed, a);
-    Pelorin::Entity& second = c.released == HookTargetType::Prop ? Prop("B", b).GetEntity() : Target("B", c.released, b);
+    pelorin::engine::Entity& first = c.pressed == HookTargetType::Prop ? Prop("A", a).GetEntity() : Target("A", c.pressed, a);
+    pelorin::engine::Entity& second = c.released == HookTargetType::Prop ? Prop("B", b).GetEntity() : Target("B", c.released, b);
     left.error->Stop(true);
     left.marker->SetActive(true);
     Press(*left.hook, a);
@@ -345,8 +344,8 @@ TEST_F(MyHookTest, AReleaseOnAnotherKindThanPressedLetsTheCableGoAndFiresNothing
 }
 
 TEST_F(MyHookTest, ABreakableShatteredByTheReleaseLetsTheCableGoWithoutAStateChange) {
-  Pelorin::Entity& vase = Target("Vase", HookTargetType::BrokenProp, {0, 3, 9});
-  const Pelorin::Ref<Pelorin::Entity> vaseRef(&vase);
+  pelorin::engine::Entity& vase = Target("Vase", HookTargetType::BrokenProp, {0, 3, 9});
+  const pelorin::engine::Ref<pelorin::engine::Entity> vaseRef(&vase);
   Shoot(*left.hook, {0, 3, 9});
   world.Frame();
   EXPECT_FALSE(vaseRef) << "Broke destroys the prop";
@@ -358,7 +357,7 @@ TEST_F(MyHookTest, ABreakableShatteredByTheReleaseLetsTheCableGoWithoutAStateCha
 }
 
 /// A thrown weapon still in flight, like a shuriken.
-class DroppingWeapon : public Qorra::Weapon {
+class DroppingWeapon : public Weapon {
  public:
   void Init() override { SetIsDropping(true); }
 };
@@ -387,10 +386,10 @@ TEST_F(MyHookTest, AFlatAnchorShotIsRefusedOnlyByBlockingThingsOnTheHookTargetLa
   const Vector3 tapped{0.8f, 0.1f, 11.5f}, between{0.4f, 0.2f, 6.0f};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Pelorin::Entity& wall = Target("Wall", HookTargetType::Object2D, {1.0f, 0, 12}, {0.4f, 10, 8});
-    Pelorin::Entity* obstacle = nullptr;
+    pelorin::engine::Entity& wall = Target("Wall", HookTargetType::Object2D, {1.0f, 0, 12}, {0.4f, 10, 8});
+    pelorin::engine::Entity* obstacle = nullptr;
     if (c.obstacle == 1 || c.obstacle == 2) {
-      Qorra::Weapon& w = Prop("Obstacle", between);
+      Weapon& w = Prop("Obstacle", between);
       w.SetBlock(c.obstacle == 2);
       obstacle = &w.GetEntity();
     } else if (c.obstacle == 3) {
@@ -421,9 +420,9 @@ TEST_F(MyHookTest, ACableWithoutLinksFailsTheShotOutOfRange) {
 }
 
 TEST_F(MyHookTest, APressOnNothingOrOnAThingThatIsNoHookTargetDoesNothing) {
-  Pelorin::Entity& rock = world.Create("Rock");
+  pelorin::engine::Entity& rock = world.Create("Rock");
   rock.GetTransform().SetPosition({0, 0, 8});
-  rock.AddComponent<Pelorin::BoxCollider>();
+  rock.AddComponent<pelorin::engine::BoxCollider>();
   Press(*left.hook, {0, 0, 8});
   Press(*left.hook, {0, 30, 8});
   EXPECT_EQ(left.hook->GetHookTarget(), nullptr);
@@ -432,4 +431,4 @@ TEST_F(MyHookTest, APressOnNothingOrOnAThingThatIsNoHookTargetDoesNothing) {
 }
 
 }  // namespace
-}  // namespace HookTests
+}  // namespace pelorin::testing

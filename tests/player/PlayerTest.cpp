@@ -7,33 +7,34 @@
 #include "engine/camera/VirtualCamera.h"
 #include "framework/OculaneMark.h"
 #include "framework/PlayerColliderMark.h"
+#include "support/Testing.h"
 
-namespace HookTests {
+namespace pelorin::testing {
 namespace {
 
 class PlayerTest : public HookScene {
  protected:
   PlayerTest() {
-    Pelorin::Entity& rig = world.Create("FollowCamera");
+    pelorin::engine::Entity& rig = world.Create("FollowCamera");
     rig.AddComponent<OculaneMark>();
-    follow = &rig.AddComponent<Pelorin::VirtualCamera>();
+    follow = &rig.AddComponent<pelorin::engine::VirtualCamera>();
 
-    Pelorin::Entity& unit = world.Create("Unit", *agent);
+    pelorin::engine::Entity& unit = world.Create("Unit", *agent);
     unit.SetActive(false);
-    player = &unit.AddComponent<Qorra::Player>();
-    player->_hookSwitcher = Pelorin::Ref<HookSwitcher>(switcher);
-    player->_cameraTarget = Pelorin::Ref<Pelorin::Transform>(&agent->GetTransform());
-    Pelorin::Entity& torso = world.Create("Torso", unit);
-    torsoMark = &torso.AddComponent<Qorra::PlayerColliderMark>();
-    Pelorin::Entity& foot = world.Create("Foot", torso);
-    footMark = &foot.AddComponent<Qorra::PlayerColliderMark>();
+    player = &unit.AddComponent<Player>();
+    player->_hookSwitcher = pelorin::engine::Ref<HookSwitcher>(switcher);
+    player->_cameraTarget = pelorin::engine::Ref<pelorin::engine::Transform>(&agent->GetTransform());
+    pelorin::engine::Entity& torso = world.Create("Torso", unit);
+    torsoMark = &torso.AddComponent<PlayerColliderMark>();
+    pelorin::engine::Entity& foot = world.Create("Foot", torso);
+    footMark = &foot.AddComponent<PlayerColliderMark>();
     unit.SetActive(true);
   }
 
-  Pelorin::VirtualCamera* follow = nullptr;
-  Qorra::Player* player = nullptr;
-  Qorra::PlayerColliderMark* torsoMark = nullptr;
-  Qorra::PlayerColliderMark* footMark = nullptr;
+  pelorin::engine::VirtualCamera* follow = nullptr;
+  Player* player = nullptr;
+  PlayerColliderMark* torsoMark = nullptr;
+  PlayerColliderMark* footMark = nullptr;
 };
 
 TEST_F(PlayerTest, ItOwnsEveryColliderMarkBelowItAndTheFollowCameraFramesTheAgentFromTheFirstFrame) {
@@ -54,11 +55,11 @@ TEST_F(PlayerTest, OneHitLetsGoOfBothCablesStopsTheCameraAndLosesTheLevel) {
   EXPECT_FALSE(Link0(left).body);
   EXPECT_FALSE(Link0(right).body);
   EXPECT_FALSE(follow->GetFollow());
-  EXPECT_EQ(machine->Count<Qorra::Core::LoseState>(), 1);
+  EXPECT_EQ(machine->Count<LoseState>(), 1);
   EXPECT_FALSE(switcher->IsAble());
   // A second hit changes nothing more: the machine refuses a repeated LoseState.
   player->ApplyDamage();
-  EXPECT_EQ(machine->Count<Qorra::Core::LoseState>(), 1);
+  EXPECT_EQ(machine->Count<LoseState>(), 1);
 }
 
 /// Which hand's cable has lost its links.
@@ -76,7 +77,7 @@ TEST_P(PlayerWithoutLinksTest, AHitStillLetsGoOfWhatIsHeldAndLosesTheLevel) {
 
   EXPECT_NO_THROW(player->ApplyDamage());
   EXPECT_FALSE(follow->GetFollow());
-  EXPECT_EQ(machine->Count<Qorra::Core::LoseState>(), 1);
+  EXPECT_EQ(machine->Count<LoseState>(), 1);
   EXPECT_FALSE(switcher->IsAble());
   // The hand whose cable still has its links lets go as always.
   if (GetParam() == EmptyCable::Left) {
@@ -86,9 +87,9 @@ TEST_P(PlayerWithoutLinksTest, AHitStillLetsGoOfWhatIsHeldAndLosesTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Hands, PlayerWithoutLinksTest,
                          ::testing::Values(EmptyCable::Left, EmptyCable::Right, EmptyCable::Both),
-                         [](const ::testing::TestParamInfo<EmptyCable>& info) {
-                           return info.param == EmptyCable::Left ? "Left" : info.param == EmptyCable::Right ? "Right" : "Both";
+                         [](const ::testing::TestParamInfo<EmptyCable>& test) {
+                           return test.param == EmptyCable::Left ? "Left" : test.param == EmptyCable::Right ? "Right" : "Both";
                          });
 
 }  // namespace
-}  // namespace HookTests
+}  // namespace pelorin::testing

@@ -21,38 +21,41 @@
 #include "player/InputScript.h"
 #include "player/MyHook.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
+
+using namespace pelorin::testing;
 
 namespace {
 
-using Pelorin::Vector3;
+using pelorin::engine::Vector3;
 
 class SandboxTest : public ::testing::Test {
  protected:
   SandboxTest() {
-    Pelorin::Engine& engine = world.GetEngine();
+    pelorin::engine::Engine& engine = world.GetEngine();
     engine.GetInput().SetScreenSize({540, 960});
-    Pelorin::PhysicsWorld::Of(engine);
-    engine.AddModule<Pelorin::CameraBrain>();
-    if (!Pelorin::SceneFile::Load(world.ActiveScene(), "Sandbox")) throw std::runtime_error("no Sandbox scene");
+    pelorin::engine::PhysicsWorld::Of(engine);
+    engine.AddModule<pelorin::engine::CameraBrain>();
+    if (!pelorin::engine::SceneFile::Load(world.ActiveScene(), "Sandbox")) throw std::runtime_error("no Sandbox scene");
   }
 
-  Pelorin::Entity& Named(const std::string& name) {
-    Pelorin::Entity* e = Player::InputScript::FindEntity(name, world.GetEngine());
+  pelorin::engine::Entity& Named(const std::string& name) {
+    pelorin::engine::Entity* e = InputScript::FindEntity(name, world.GetEngine());
     if (!e) throw std::runtime_error("the sandbox has no " + name);
     return *e;
   }
-  Qorra::Qorra::ThrowableEnemy& Enemy(const std::string& name) {
-    return *Named(name).GetComponent<Qorra::Qorra::ThrowableEnemy>();
+  ThrowableEnemy& Enemy(const std::string& name) {
+    return *Named(name).GetComponent<ThrowableEnemy>();
   }
 
-  Pelorin::Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
 };
 
 TEST_F(SandboxTest, TheShippedScriptSwingsAlongEveryAnchorAndKillsTheEnemyItThrows) {
-  Pelorin::Engine& engine = world.GetEngine();
-  auto& script = engine.AddModule<Player::InputScript>(Player::InputScript::Load(Player::InputScript::PathOf("SandboxRun")));
+  pelorin::engine::Engine& engine = world.GetEngine();
+  auto& script = engine.AddModule<InputScript>(InputScript::Load(InputScript::PathOf("SandboxRun")));
 
-  Pelorin::Entity& agent = Named("PlayerRig/Agent");
+  pelorin::engine::Entity& agent = Named("PlayerRig/Agent");
   auto* switcher = agent.GetComponent<HookSwitcher>();
   ASSERT_NE(switcher, nullptr);
   const std::vector<std::string> anchors = {"Anchor_1", "Anchor_2", "Anchor_3", "Anchor_4", "Anchor_5", "Anchor_6", "Anchor_7"};
@@ -60,8 +63,8 @@ TEST_F(SandboxTest, TheShippedScriptSwingsAlongEveryAnchorAndKillsTheEnemyItThro
   // Which anchor each anchor shot went to: the one nearest to the cable point when the shot fired.
   std::vector<std::string> anchored;
   std::vector<std::string> hands;
-  for (Player::MyHook* hook : {switcher->_leftHook.Get(), switcher->_rightHook.Get()}) {
-    hook->OnHook.Add([&, hook](Player::MyHook*, bool switchHook) {
+  for (MyHook* hook : {switcher->_leftHook.Get(), switcher->_rightHook.Get()}) {
+    hook->OnHook.Add([&, hook](MyHook*, bool switchHook) {
       if (!switchHook) return;
       const Vector3 point = hook->_point->GetTransform().GetPosition();
       std::string nearest;
@@ -80,12 +83,12 @@ TEST_F(SandboxTest, TheShippedScriptSwingsAlongEveryAnchorAndKillsTheEnemyItThro
 
   auto& first = Enemy("Enemy_1");
   auto& second = Enemy("Enemy_2");
-  auto* machine = Qorra::CommonLazyFacade::_stateMachine();
+  auto* machine = CommonLazyFacade::_stateMachine();
   const bool trace = std::getenv("SANDBOX_TRACE") != nullptr;
   int thrownAt = -1;
   for (int frame = 0; frame < 600; ++frame) {
     world.Frame();
-    if (thrownAt < 0 && machine->Count<Qorra::Core::UnhookProp>() > 0) {
+    if (thrownAt < 0 && machine->Count<UnhookProp>() > 0) {
       thrownAt = frame;
       EXPECT_FALSE(first.IsKilled()) << "alive until the end of the thrown part's drop phase";
     }
@@ -104,11 +107,11 @@ TEST_F(SandboxTest, TheShippedScriptSwingsAlongEveryAnchorAndKillsTheEnemyItThro
   EXPECT_TRUE(script.IsDone());
   EXPECT_EQ(anchored, anchors) << "one anchor shot per anchor, in order";
   for (std::size_t i = 1; i < hands.size(); ++i) EXPECT_NE(hands[i], hands[i - 1]) << "hand over hand";
-  EXPECT_EQ(machine->Count<Qorra::Core::HookProp>(), 1);
+  EXPECT_EQ(machine->Count<HookProp>(), 1);
   ASSERT_GE(thrownAt, 0) << "the arm was thrown";
   EXPECT_TRUE(first.IsKilled());
   EXPECT_FALSE(second.IsKilled());
-  EXPECT_FALSE(world.log.Contains(Pelorin::LogLevel::Error, "")) << "the run logs no error";
+  EXPECT_FALSE(world.log.Contains(pelorin::engine::LogLevel::Error, "")) << "the run logs no error";
 }
 
 // The shipped rig's aim marker, pressed and held on a flat anchor and on a prop with the agent standing
@@ -119,13 +122,13 @@ TEST_F(SandboxTest, TheAimMarkerShowsAtTheCablePointWhileAiming) {
     Vector3 pressed, slidTo;  // world offsets from the target's position
   };
   const Case cases[] = {{"Anchors/Anchor_5", {0, -0.5f, -0.5f}, {0, 0.6f, 0.5f}}, {"Box", {0, 0, 0}, {0, 0, 0}}};
-  Pelorin::Engine& engine = world.GetEngine();
-  Pelorin::Entity& agent = Named("PlayerRig/Agent");
-  Player::MyHook& hook = *agent.GetComponent<HookSwitcher>()->_leftHook;
+  pelorin::engine::Engine& engine = world.GetEngine();
+  pelorin::engine::Entity& agent = Named("PlayerRig/Agent");
+  MyHook& hook = *agent.GetComponent<HookSwitcher>()->_leftHook;
   agent.GetTransform().SetPosition({0, 1, 30});
   world.Frames(90);
   auto screenOf = [&](const std::string& target, const Vector3& offset) {
-    return Player::InputScript::Resolve({Pelorin::Vector2(0.0f), target, offset}, engine).value_or(Pelorin::Vector2(-1.0f));
+    return InputScript::Resolve({pelorin::engine::Vector2(0.0f), target, offset}, engine).value_or(pelorin::engine::Vector2(-1.0f));
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
@@ -133,8 +136,8 @@ TEST_F(SandboxTest, TheAimMarkerShowsAtTheCablePointWhileAiming) {
     world.Frame();
     ASSERT_NE(hook.GetHookTarget(), nullptr);
     ASSERT_EQ(&hook.GetHookTarget()->GetEntity(), &Named(c.target)) << "the press lands on the target";
-    Pelorin::Entity& marker = hook._endPointModel->GetEntity();
-    const Pelorin::Transform& point = hook._point->GetTransform();
+    pelorin::engine::Entity& marker = hook._endPointModel->GetEntity();
+    const pelorin::engine::Transform& point = hook._point->GetTransform();
     const Vector3 pressedAt = point.GetPosition();
     EXPECT_TRUE(marker.IsActiveInHierarchy());
     EXPECT_LT(glm::distance(marker.GetTransform().GetPosition(), pressedAt), 1e-3f);

@@ -11,15 +11,14 @@
 #include "presentation/JumpAnimation.h"
 #include "presentation/MovementAnimation.h"
 #include "presentation/PunchAnimation.h"
+#include "support/Testing.h"
 
-using namespace Pelorin;
-using Qorra::Animations::AnimationPlayMode;
-using Qorra::Animations::MovementAnimation;
+using namespace pelorin::testing;
 
 namespace {
 
 TEST(AnimationContentTest, ASceneFileCarriesTheAnimationsAndTheirChains) {
-  Tests::TestResources files;
+  TestResources files;
   files.Write("settings/SlowDuration.json", R"({"value": [1.5, 1.5]})");
   files.Write("scenes/Door.json", R"({"entities": [
     {"id": 1, "name": "Door", "active": false, "components": [
@@ -34,16 +33,16 @@ TEST(AnimationContentTest, ASceneFileCarriesTheAnimationsAndTheirChains) {
       {"type": "_3rd.Qorra_Scripts.Animations.AvoidChildrenFade"},
       {"type": "Qorra.Animations.FadeAnimation", "fields": {"_isFrom": true, "_playMode": "PlayByScript"}}]}
   ]})");
-  Tests::AnimationTestWorld world;
+  AnimationTestWorld world;
   const auto roots = SceneFile::LoadFile(world.ActiveScene(), SceneFile::PathOf("Door"));
   ASSERT_EQ(roots.size(), 2u);
   auto* move = roots[0]->GetComponent<MovementAnimation>();
-  auto* jump = roots[1]->GetComponent<Qorra::JumpAnimation>();
-  auto* punch = roots[1]->GetComponent<Qorra::PunchAnimation>();
+  auto* jump = roots[1]->GetComponent<JumpAnimation>();
+  auto* punch = roots[1]->GetComponent<PunchAnimation>();
   ASSERT_TRUE(move && jump && punch);
   EXPECT_EQ(move->_loops, 4);
   EXPECT_EQ(move->_ease, Ease::OutBack);
-  EXPECT_EQ(move->_axis, Qorra::Common::Axis::Y);
+  EXPECT_EQ(move->_axis, Axis::Y);
   EXPECT_EQ(move->_endPoint, Vector3(0, 2, 0));
   EXPECT_TRUE(move->_isRelative);
   EXPECT_FLOAT_EQ(move->startDelay, 0.25f);
@@ -55,8 +54,8 @@ TEST(AnimationContentTest, ASceneFileCarriesTheAnimationsAndTheirChains) {
   EXPECT_FLOAT_EQ(jump->power, 1.5f);
   EXPECT_TRUE(punch->_isPunchUI);
   EXPECT_EQ(punch->_vibratio, 6);
-  EXPECT_TRUE(roots[1]->HasComponent<_3rd::Qorra_Scripts::Animations::AvoidChildrenFade>());
-  EXPECT_TRUE(roots[1]->GetComponent<Qorra::Animations::FadeAnimation>()->_isFrom);
+  EXPECT_TRUE(roots[1]->HasComponent<AvoidChildrenFade>());
+  EXPECT_TRUE(roots[1]->GetComponent<FadeAnimation>()->_isFrom);
 
   roots[0]->SetActive(true);
   EXPECT_EQ(jump->GetPlayMode(), AnimationPlayMode::PlayByScript) << "chained, so script-driven";
@@ -93,9 +92,9 @@ TEST(AnimationContentTest, AChainedAnimationWaitsForItsPredecessorWhereverItSits
   };
   for (const Layout& layout : layouts) {
     SCOPED_TRACE(layout.name);
-    Tests::TestResources files;
+    TestResources files;
     files.Write("scenes/Chain.json", R"({"entities": [)" + targets + ", " + layout.entities + "]}");
-    Tests::AnimationTestWorld world;
+    AnimationTestWorld world;
     const auto roots = SceneFile::LoadFile(world.ActiveScene(), SceneFile::PathOf("Chain"));
     ASSERT_FALSE(roots.empty());
     Entity* moveTarget = world.ActiveScene().FindRoot("MoveTarget");

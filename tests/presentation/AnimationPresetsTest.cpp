@@ -4,27 +4,28 @@
 #include "presentation/Move.h"
 #include "presentation/Rotation.h"
 #include "presentation/Scale.h"
+#include "support/Testing.h"
 
-using namespace Pelorin;
+using namespace pelorin::testing;
 
 namespace {
 
 TEST(AnimationPresetsTest, EachPresetPlaysItsTweenWithItsEaseAndRelativeFlag) {
-  Tests::AnimationTestWorld world;
+  AnimationTestWorld world;
   Entity& e = world.Create("Thing");
   e.GetTransform().SetPosition({1, 0, 0});
 
-  Utilities::Move move;  // relative by default
+  Move move;  // relative by default
   move.to = {0, 2, 0};
   move.duration = 0.2f;
   auto moving = move.Play(e.GetTransform());
   EXPECT_EQ(moving->GetEase(), Ease::Linear);
-  Utilities::Scale scale;
+  Scale scale;
   scale.to = 3.0f;
   scale.duration = 0.2f;
   scale.ease = Ease::OutQuad;
   EXPECT_EQ(scale.Play(e.GetTransform())->GetEase(), Ease::OutQuad);
-  Utilities::Rotation rotation;
+  Rotation rotation;
   rotation.to = {0, 90, 0};
   rotation.duration = 0.2f;
   rotation.isLocal = true;

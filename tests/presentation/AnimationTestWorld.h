@@ -6,27 +6,28 @@
 #include "engine/routine/RoutineRunner.h"
 #include "presentation/TweenSettings.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Tests {
+namespace pelorin::testing {
 
 /// A headless world for animation tests. Animations are put together on an inactive entity and come
 /// alive when it is switched on, as a scene loader would do it.
-class AnimationTestWorld : public Pelorin::Testing::TestWorld {
+class AnimationTestWorld : public pelorin::testing::TestWorld {
  public:
   AnimationTestWorld() {
     // Settings come from each test's own resources (or the defaults), never from a previous test.
-    Qorra::Utilities::SingletonData<Qorra::Animations::TweenSettings>::Forget();
-    Pelorin::RoutineRunner::Of(engine);
+    SingletonData<TweenSettings>::Forget();
+    pelorin::engine::RoutineRunner::Of(engine);
   }
-  ~AnimationTestWorld() { Qorra::Utilities::SingletonData<Qorra::Animations::TweenSettings>::Forget(); }
+  ~AnimationTestWorld() { SingletonData<TweenSettings>::Forget(); }
 
   /// An inactive entity to put an animation on.
-  Pelorin::Entity& Dormant(const std::string& name, Pelorin::Entity* parent = nullptr) {
-    Pelorin::Entity& e = parent ? Create(name, *parent) : Create(name);
+  pelorin::engine::Entity& Dormant(const std::string& name, pelorin::engine::Entity* parent = nullptr) {
+    pelorin::engine::Entity& e = parent ? Create(name, *parent) : Create(name);
     e.SetActive(false);
     return e;
   }
-  float X(const Pelorin::Entity& e) const { return e.GetTransform().GetPosition().x; }
+  float X(const pelorin::engine::Entity& e) const { return e.GetTransform().GetPosition().x; }
 };
 
-}  // namespace Tests
+}  // namespace pelorin::testing

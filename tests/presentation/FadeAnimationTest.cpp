@@ -7,11 +7,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "presentation/AvoidChildrenFade.h"
+#include "support/Testing.h"
 
-using namespace Pelorin;
-using _3rd::Qorra_Scripts::Animations::AvoidChildrenFade;
-using Qorra::Animations::AnimationPlayMode;
-using Qorra::Animations::FadeAnimation;
+using namespace pelorin::testing;
 
 namespace {
 
@@ -24,7 +22,7 @@ class FadeAnimationTest : public ::testing::Test {
     f._ease = Ease::Linear;
     return f;
   }
-  Tests::AnimationTestWorld world;
+  AnimationTestWorld world;
 };
 
 // Panel (faded, own graphic)

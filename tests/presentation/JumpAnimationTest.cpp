@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "AnimationTestWorld.h"
+#include "support/Testing.h"
 
-using namespace Pelorin;
-using Qorra::JumpAnimation;
-using Qorra::Animations::AnimationPlayMode;
+using namespace pelorin::testing;
 
 namespace {
 
 TEST(JumpAnimationTest, JumpsToARandomPointOfTheBoxAndSaysSo) {
-  Tests::AnimationTestWorld world;
+  AnimationTestWorld world;
   Entity& e = world.Dormant("Cube");
   auto& j = e.AddComponent<JumpAnimation>();
   j.isRandomnessSupported = true;
@@ -33,7 +32,7 @@ TEST(JumpAnimationTest, JumpsToARandomPointOfTheBoxAndSaysSo) {
 }
 
 TEST(JumpAnimationTest, ACustomEndPointRebuildsTheTweenAndIsNotRedrawn) {
-  Tests::AnimationTestWorld world;
+  AnimationTestWorld world;
   Entity& e = world.Dormant("Cube");
   auto& j = e.AddComponent<JumpAnimation>();
   j.isRandomnessSupported = true;

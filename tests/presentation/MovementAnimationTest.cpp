@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "AnimationTestWorld.h"
+#include "support/Testing.h"
 
-using namespace Pelorin;
-using Qorra::Animations::AnimationPlayMode;
-using Qorra::Animations::MovementAnimation;
-using Qorra::Common::Axis;
+using namespace pelorin::testing;
 
 namespace {
 
@@ -19,7 +17,7 @@ class MovementAnimationTest : public ::testing::Test {
     m._ease = Ease::Linear;
     return m;
   }
-  Tests::AnimationTestWorld world;
+  AnimationTestWorld world;
 };
 
 TEST_F(MovementAnimationTest, AxisModeMovesByTheTargetValueAlongTheAxis) {

@@ -4,16 +4,14 @@
 
 #include "AnimationTestWorld.h"
 #include "presentation/ScaleAnimation.h"
+#include "support/Testing.h"
 
-using namespace Pelorin;
-using Qorra::Animations::AnimationPlayMode;
-using Qorra::Animations::QAnimation;
-using Qorra::Animations::ScaleAnimation;
+using namespace pelorin::testing;
 
 namespace {
 
 TEST(PlayAllTest, PlaysEveryPresentAnimation) {
-  Tests::AnimationTestWorld world;
+  AnimationTestWorld world;
   std::vector<Ref<QAnimation>> animations;
   std::vector<Entity*> entities;
   for (const char* name : {"A", "B", "Gone"}) {
@@ -27,7 +25,7 @@ TEST(PlayAllTest, PlaysEveryPresentAnimation) {
     entities.push_back(&e);
   }
   world.GetEngine().DestroyNow(*entities[2]);
-  Qorra::Utilities::PlayAll(animations);
+  PlayAll(animations);
   world.RunFor(0.3);
   EXPECT_NEAR(entities[0]->GetTransform().GetLocalScale().x, 2.0f, 1e-4f);
   EXPECT_NEAR(entities[1]->GetTransform().GetLocalScale().x, 2.0f, 1e-4f);

@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "AnimationTestWorld.h"
+#include "support/Testing.h"
 
-using namespace Pelorin;
-using Qorra::PunchAnimation;
-using Qorra::Animations::AnimationPlayMode;
+using namespace pelorin::testing;
 
 namespace {
 
 TEST(PunchAnimationTest, EachPunchStartsFromTheStartingScale) {
-  Tests::AnimationTestWorld world;
+  AnimationTestWorld world;
   Entity& e = world.Dormant("Coin");
   e.GetTransform().SetLocalScale(Vector3(2.0f));
   auto& p = e.AddComponent<PunchAnimation>();
@@ -35,7 +34,7 @@ TEST(PunchAnimationTest, EachPunchStartsFromTheStartingScale) {
 }
 
 TEST(PunchAnimationTest, TheInterfacePunchUsesTheSettingsPreset) {
-  Tests::AnimationTestWorld world;
+  AnimationTestWorld world;
   Entity& e = world.Dormant("Button");
   auto& p = e.AddComponent<PunchAnimation>();
   p._isPunchUI = true;

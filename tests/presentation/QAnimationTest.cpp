@@ -10,11 +10,9 @@
 #include "engine/core/Random.h"
 #include "level/Health.h"
 #include "presentation/MovementAnimation.h"
+#include "support/Testing.h"
 
-using namespace Pelorin;
-using Qorra::Animations::AnimationPlayMode;
-using Qorra::Animations::MovementAnimation;
-using Qorra::Animations::QAnimation;
+using namespace pelorin::testing;
 
 namespace {
 
@@ -45,7 +43,7 @@ class QAnimationTest : public ::testing::Test {
     return Make<A>(e, [](A&) {});
   }
 
-  Tests::AnimationTestWorld world;
+  AnimationTestWorld world;
   int completed = 0;
 };
 
@@ -204,7 +202,7 @@ TEST_F(QAnimationTest, DestroyOnFinishKillsTheTargetDurationPlusKillDelayAfterTh
 
 TEST_F(QAnimationTest, DestroyOnFinishGoesThroughTheTargetsHealth) {
   Entity& target = world.Create("Crate");
-  Qorra::Gameplay::Health& health = target.AddComponent<Qorra::Gameplay::Health>();
+  Health& health = target.AddComponent<Health>();
   int died = 0;
   health.Died.Add([&] { ++died; });
   Entity& e = world.Dormant("Animator");
@@ -298,7 +296,7 @@ TEST_F(QAnimationTest, FailuresCarryTheirMessages) {
   } catch (const Failure& failure) {
     EXPECT_STREQ(failure.what(), QAnimation::kNoDurationData);
   }
-  auto data = std::make_shared<Qorra::Animations::DurationData>();
+  auto data = std::make_shared<DurationData>();
   data->value = {2.0f, 2.0f};
   a.SetDurationData(data);
   EXPECT_FLOAT_EQ(a.CalculatedDuration(), 2.0f);

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "AnimationTestWorld.h"
+#include "support/Testing.h"
 
-using namespace Pelorin;
-using Qorra::Animations::RotateAnimation;
-using Qorra::Common::Axis;
+using namespace pelorin::testing;
 
 namespace {
 
@@ -14,7 +13,7 @@ float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); 
 
 // 720 degrees over 0.6 s, linear: 20 degrees a frame. A shortest-way turn to 720 would not move at all.
 TEST(RotateAnimationTest, AnglesBeyondATurnAreNotReduced) {
-  Tests::AnimationTestWorld world;
+  AnimationTestWorld world;
   Entity& e = world.Dormant("Spinner");
   auto& r = e.AddComponent<RotateAnimation>();
   r._endPoint = {0, 0, 720};
@@ -30,7 +29,7 @@ TEST(RotateAnimationTest, AnglesBeyondATurnAreNotReduced) {
 }
 
 TEST(RotateAnimationTest, AxisModeTurnsByTheTargetValueAboutTheAxis) {
-  Tests::AnimationTestWorld world;
+  AnimationTestWorld world;
   Entity& parent = world.Create("Parent");
   parent.GetTransform().SetEulerAngles({0, 90, 0});
   Entity& e = world.Dormant("Spinner", &parent);

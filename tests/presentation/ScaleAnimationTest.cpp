@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "AnimationTestWorld.h"
+#include "support/Testing.h"
 
-using namespace Pelorin;
-using Qorra::Animations::ScaleAnimation;
+using namespace pelorin::testing;
 
 namespace {
 
 TEST(ScaleAnimationTest, ScalesToTheTargetOrFromIt) {
   for (bool from : {false, true}) {
     SCOPED_TRACE(from ? "from" : "to");
-    Tests::AnimationTestWorld world;
+    AnimationTestWorld world;
     Entity& e = world.Dormant("Box");
     e.GetTransform().SetLocalScale(Vector3(2, 1, 1));
     auto& s = e.AddComponent<ScaleAnimation>();

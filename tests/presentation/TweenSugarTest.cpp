@@ -7,10 +7,9 @@
 #include "AnimationTestWorld.h"
 #include "engine/tween/Tweens.h"
 #include "level/TestResources.h"
+#include "support/Testing.h"
 
-using namespace Pelorin;
-using Qorra::Animations::TweenSettings;
-using Qorra::Utilities::TweenSugar;
+using namespace pelorin::testing;
 
 namespace {
 
@@ -23,8 +22,8 @@ class TweenSugarTest : public ::testing::Test {
       "GameplayShake": {"duration": 0.6, "amplitude": 1.5, "ease": "OutQuad", "vibrato": 12, "randomness": 45}
     })");
   }
-  Tests::TestResources files;
-  Tests::AnimationTestWorld world;
+  TestResources files;
+  AnimationTestWorld world;
 };
 
 TEST_F(TweenSugarTest, ThePresetsComeFromTheSettingsAsset) {
@@ -69,7 +68,7 @@ TEST_F(TweenSugarTest, RestartTweenRestartsOnlyTheTargetsTweensOfThatId) {
 TEST_F(TweenSugarTest, TheKillDelayOfTheSettingsTimesAFinishedAnimationsDeath) {
   (void)TweenSettings::Current();
   Entity& e = world.Dormant("Mover");
-  auto& m = e.AddComponent<Qorra::Animations::ScaleAnimation>();
+  auto& m = e.AddComponent<ScaleAnimation>();
   m.duration = 0.3f;
   m._destroyOnFinish = true;
   Ref<Entity> ref(&e);

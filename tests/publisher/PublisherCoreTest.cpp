@@ -15,11 +15,14 @@
 #include "publisher/VantoroAnalyticsManager.h"
 #include "publisher/VantoroUtils.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
+
+using namespace pelorin::testing;
 
 namespace {
 
-using Pelorin::LogLevel;
-using Pelorin::Testing::TestWorld;
+using pelorin::engine::LogLevel;
+using pelorin::testing::TestWorld;
 
 TEST(VantoroAdManagerTest, InterstitialCallsBackOnceFromTheFrameLoop) {
   TestWorld world;
@@ -36,7 +39,7 @@ TEST(VantoroAdManagerTest, InterstitialCallsBackOnceFromTheFrameLoop) {
 TEST(VantoroAdManagerTest, TheManagerSurvivesSceneLoadsAndVideosReportTheirOutcome) {
   TestWorld world;
   VantoroAdManager* manager = &VantoroAdManager::Instance();
-  world.engine.Scenes().Register("Next", [](Pelorin::Scene&) {});
+  world.engine.Scenes().Register("Next", [](pelorin::engine::Scene&) {});
   world.engine.Scenes().LoadScene("Next");
   world.Frame();
   EXPECT_EQ(&VantoroAdManager::Instance(), manager);
@@ -70,7 +73,7 @@ TEST(VantoroAnalyticsManagerTest, DesignEventsAreAppendedInOrderAndOnlyFirstIsHo
   VantoroAnalyticsManager::DesignEvent("Basic", "Click", "Start", false, "");
   VantoroAnalyticsManager::DesignEvent("Basic", "Click", "Start", true, "");
   VantoroAnalyticsManager::DesignEvent("Stage", "Enter", "1", true, "");
-  const auto events = Pelorin::EventLog(Pelorin::Stores::Current().Database()).All();
+  const auto events = pelorin::engine::EventLog(pelorin::engine::Stores::Current().Database()).All();
   ASSERT_EQ(events.size(), 3u);
   EXPECT_EQ(events[0].type, "Pre_Start");
   EXPECT_EQ(events[1].position, "Start");
@@ -83,13 +86,13 @@ TEST(EventLogTest, EventsSurviveAReopenOfTheDatabaseFile) {
   std::filesystem::remove_all(folder);
   {
     TestWorld world;
-    Pelorin::Stores::Of(world.engine).OpenFile(folder / "progress.db");
-    Pelorin::EventLog(Pelorin::Stores::Current().Database()).Append("Stage", "Finish", "4");
+    pelorin::engine::Stores::Of(world.engine).OpenFile(folder / "progress.db");
+    pelorin::engine::EventLog(pelorin::engine::Stores::Current().Database()).Append("Stage", "Finish", "4");
   }
   {
     TestWorld world;
-    Pelorin::Stores::Of(world.engine).OpenFile(folder / "progress.db");
-    const auto events = Pelorin::EventLog(Pelorin::Stores::Current().Database()).All();
+    pelorin::engine::Stores::Of(world.engine).OpenFile(folder / "progress.db");
+    const auto events = pelorin::engine::EventLog(pelorin::engine::Stores::Current().Database()).All();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].position, "4");
   }
@@ -99,7 +102,7 @@ TEST(EventLogTest, EventsSurviveAReopenOfTheDatabaseFile) {
 /// A desktop browser that writes down what it was asked to open.
 std::shared_ptr<const std::vector<std::string>> RecordLinks(TestWorld& world, bool accepts = true) {
   auto opened = std::make_shared<std::vector<std::string>>();
-  Pelorin::LinkOpener::Of(world.engine).SetBackend([opened, accepts](const std::string& url, std::string& whyNot) {
+  pelorin::engine::LinkOpener::Of(world.engine).SetBackend([opened, accepts](const std::string& url, std::string& whyNot) {
     opened->push_back(url);
     if (!accepts) whyNot = "no browser installed";
     return accepts;
@@ -170,14 +173,14 @@ TEST(PublisherLinksTest, ALinkNothingCouldOpenIsReportedAsNotOpened) {
 namespace {
 
 TEST(UiAdPresenterTest, TheInterstitialCardCoversTheScreenForItsTimeThenCallsBack) {
-  Pelorin::Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
   UiAdPresenter presenter;
   int done = 0;
   presenter.ShowFullScreen("Interstitial", 0.5f, [&] { ++done; });
   world.Frame();
-  Pelorin::Entity* overlay = world.engine.Scenes().Persistent().FindRoot("Ad placeholder");
+  pelorin::engine::Entity* overlay = world.engine.Scenes().Persistent().FindRoot("Ad placeholder");
   ASSERT_NE(overlay, nullptr);
-  Pelorin::Ref<Pelorin::Entity> ref(overlay);
+  pelorin::engine::Ref<pelorin::engine::Entity> ref(overlay);
   world.RunFor(0.4);
   EXPECT_EQ(done, 0);
   world.RunFor(0.2);
@@ -196,21 +199,21 @@ struct WindowedPresenter {
 TEST(UiAdPresenterTest, AnInterstitialCallsBackOnceWhateverHappensToTheSceneMeanwhile) {
   struct Case {
     const char* name;
-    std::function<void(Pelorin::Testing::TestWorld&)> meanwhile;
+    std::function<void(pelorin::testing::TestWorld&)> meanwhile;
   };
   const Case cases[] = {
-      {"every tween killed", [](Pelorin::Testing::TestWorld&) { Pelorin::Tweens::KillAll(); }},
-      {"every tween completed", [](Pelorin::Testing::TestWorld&) { Pelorin::Tweens::KillAll(true); }},
+      {"every tween killed", [](pelorin::testing::TestWorld&) { pelorin::engine::Tweens::KillAll(); }},
+      {"every tween completed", [](pelorin::testing::TestWorld&) { pelorin::engine::Tweens::KillAll(true); }},
       {"the scene left, its tweens killed",
-       [](Pelorin::Testing::TestWorld& world) {
-         Pelorin::Tweens::KillAll();
+       [](pelorin::testing::TestWorld& world) {
+         pelorin::engine::Tweens::KillAll();
          world.engine.Scenes().LoadScene("Next");
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Pelorin::Testing::TestWorld world;
-    world.engine.Scenes().Register("Next", [](Pelorin::Scene&) {});
+    pelorin::testing::TestWorld world;
+    world.engine.Scenes().Register("Next", [](pelorin::engine::Scene&) {});
     WindowedPresenter windowed;
     const float seconds = PublisherSettings::Instance().interstitialSeconds;
     int heard = 0;
@@ -231,20 +234,20 @@ TEST(UiAdPresenterTest, AnInterstitialCallsBackOnceWhateverHappensToTheSceneMean
 }
 
 TEST(UiAdPresenterTest, APopupClosesOnItsButtonOnce) {
-  Pelorin::Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
   UiAdPresenter presenter;
   int closed = 0;
   presenter.ShowPopup("No internet", false, [&] { ++closed; });
-  auto* button = world.engine.Find<Pelorin::Button>();
+  auto* button = world.engine.Find<pelorin::engine::Button>();
   ASSERT_NE(button, nullptr);
   bool hasText = false;
-  for (auto* text : world.engine.Finds<Pelorin::Text>()) hasText |= text->GetText() == "No internet";
+  for (auto* text : world.engine.Finds<pelorin::engine::Text>()) hasText |= text->GetText() == "No internet";
   EXPECT_TRUE(hasText);
   button->Clicked().Raise();
   button->Clicked().Raise();
   world.Frame();
   EXPECT_EQ(closed, 1);
-  EXPECT_EQ(world.engine.Find<Pelorin::Button>(), nullptr);
+  EXPECT_EQ(world.engine.Find<pelorin::engine::Button>(), nullptr);
 }
 
 }  // namespace

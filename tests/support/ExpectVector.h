@@ -4,8 +4,9 @@
 #include <glm/gtx/string_cast.hpp>
 
 #include "engine/core/Math.h"
+#include "support/Testing.h"
 
-namespace Pelorin::Testing {
+namespace pelorin::testing {
 
 /// Each component of a within the tolerance of b's, with both vectors in the message.
 inline void ExpectNear(const Vector3& a, const Vector3& b, float tolerance = 1e-4f) {
@@ -14,4 +15,4 @@ inline void ExpectNear(const Vector3& a, const Vector3& b, float tolerance = 1e-
   EXPECT_NEAR(a.z, b.z, tolerance) << glm::to_string(a) << " vs " << glm::to_string(b);
 }
 
-}  // namespace Pelorin::Testing
+}  // namespace pelorin::testing

@@ -5,8 +5,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include "support/Testing.h"
 
-namespace Pelorin::Testing {
+namespace pelorin::testing {
 
 ScratchResources::ScratchResources() {
   static std::atomic<int> counter{0};
@@ -34,4 +35,4 @@ void ScratchResources::Write(const std::string& relative, const std::string& tex
   std::ofstream(file, std::ios::binary) << text;
 }
 
-}  // namespace Pelorin::Testing
+}  // namespace pelorin::testing

@@ -1,8 +1,9 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include "support/Testing.h"
 
-namespace Pelorin::Testing {
+namespace pelorin::testing {
 
 /// A throwaway resource folder for one test: $PELORIN_RESOURCES points at it while it lives, so files
 /// written into it are what the loaders find by name. The previous setting comes back afterwards.
@@ -23,4 +24,4 @@ class ScratchResources {
   bool _hadPrevious = false;
 };
 
-}  // namespace Pelorin::Testing
+}  // namespace pelorin::testing

@@ -1,6 +1,7 @@
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin::Testing {
+namespace pelorin::testing {
 
 TestWorld::TestWorld() { engine.GetLog().SetEcho(false); }
 
@@ -15,4 +16,4 @@ void TestWorld::PressKey(Key key) {
   KeyUp(key);
 }
 
-}  // namespace Pelorin::Testing
+}  // namespace pelorin::testing

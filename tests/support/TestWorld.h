@@ -3,8 +3,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "support/Testing.h"
 
-namespace Pelorin::Testing {
+namespace pelorin::testing {
 
 /// A headless engine for tests: fixed frames of 1/60 s, input queued by hand, every log line captured
 /// (and not printed).
@@ -43,4 +44,4 @@ class TestWorld {
   LogCapture log{engine.GetLog()};
 };
 
-}  // namespace Pelorin::Testing
+}  // namespace pelorin::testing

@@ -2,7 +2,7 @@
 #include <string>
 #include <type_traits>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Where the files of an asset class live below the resource folder. A class names its own folder with
 /// `static constexpr const char* kAssetFolder = "audio";`; data assets default to "settings".
@@ -33,4 +33,4 @@ struct AssetRef {
 /// A template by name, the kind of field that the game clones at run time.
 using TemplateRef = AssetRef<TemplateAsset>;
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

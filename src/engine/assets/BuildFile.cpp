@@ -9,7 +9,7 @@
 #include "engine/assets/SceneFile.h"
 #include "engine/core/Resources.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 std::vector<std::string> BuildFile::Read() {
   std::vector<ContentProblem> problems;
@@ -47,4 +47,4 @@ void BuildFile::Install(Engine& engine) {
                             [](const std::string& name) { return SceneFile::Exists(name); });
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

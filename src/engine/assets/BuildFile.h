@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// resources/build.json: {"scenes": ["Start", "Level_1", ...]}, the start scene first.
 class BuildFile {
@@ -17,4 +17,4 @@ class BuildFile {
   static void Install(Engine& engine);
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 ComponentRegistry& ComponentRegistry::Instance() {
   // Built on first use, so registrations from any static initialiser find it ready.
@@ -40,4 +40,4 @@ std::vector<const ComponentType*> ComponentRegistry::All() const {
   return all;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -13,7 +13,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/TypeName.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A component class that files may name.
 struct ComponentType {
@@ -37,6 +37,7 @@ class ComponentRegistry {
   bool Register() {
     static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>,
                   "registered components are default-constructible component classes");
+    static_assert(kHasContentName<T>, "give the class its content name with PELORIN_CONTENT_NAME beside it");
     return Add(ComponentType{FullTypeName<T>(), typeid(T), &TypeInfoOf<T>(),
                              [](Entity& e) -> Component& { return e.AddComponent<T>(); },
                              [](Component& c) -> void* { return static_cast<T*>(&c); }});
@@ -56,7 +57,7 @@ class ComponentRegistry {
   std::unordered_map<std::type_index, const ComponentType*> _byType;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
 
 #ifndef PELORIN_REGISTRY_CONCAT
@@ -64,7 +65,7 @@ class ComponentRegistry {
 #define PELORIN_REGISTRY_CONCAT(a, b) PELORIN_REGISTRY_CONCAT_(a, b)
 #endif
 
-/// Registers a component class under its full dotted name. Use once, in the class's .cpp, at global scope.
+/// Registers a component class under its content name (PELORIN_CONTENT_NAME). Use once, in the class's .cpp, at global scope.
 #define PELORIN_REGISTER_COMPONENT(Type)                                                         \
   [[maybe_unused]] static const bool PELORIN_REGISTRY_CONCAT(pelorinRegisteredComponent_, __COUNTER__) = \
-      ::Pelorin::ComponentRegistry::Instance().Register<Type>()
+      ::pelorin::engine::ComponentRegistry::Instance().Register<Type>()

@@ -13,7 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -146,4 +146,4 @@ int RunContentCheck(std::ostream& out, const std::vector<ContentCheck::Pass>& pa
   return 1;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -5,7 +5,7 @@
 
 #include "engine/assets/ContentProblem.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Validates every resource of the build: build.json, each scene of it, every template and every data
 /// asset file (as the registered class of its name, or of the AssetRef fields that name it), and the
@@ -28,4 +28,4 @@ class ContentCheck {
 /// `pelorin check`: prints every problem (and a summary line) and returns 0 when there is none, 1 else.
 int RunContentCheck(std::ostream& out, const std::vector<ContentCheck::Pass>& passes = {});
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -5,7 +5,7 @@
 
 #include "engine/assets/JsonLocator.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 ContentDocument::ContentDocument(std::filesystem::path file, std::vector<ContentProblem>& problems)
     : _file(std::move(file)), _problems(problems), _firstProblem(problems.size()) {}
@@ -43,4 +43,4 @@ std::string ContentDocument::Show(const Json& value) {
   return text;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -7,7 +7,7 @@
 
 #include "engine/assets/ContentProblem.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 using Json = nlohmann::json;
 
@@ -36,4 +36,4 @@ class ContentDocument {
   std::size_t _firstProblem;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

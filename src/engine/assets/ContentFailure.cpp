@@ -1,6 +1,6 @@
 #include "engine/assets/ContentFailure.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 std::string Summary(const std::vector<ContentProblem>& problems) {
@@ -14,4 +14,4 @@ std::string Summary(const std::vector<ContentProblem>& problems) {
 ContentFailure::ContentFailure(std::vector<ContentProblem> problems)
     : Failure(Summary(problems)), _problems(std::move(problems)) {}
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -4,7 +4,7 @@
 #include "engine/assets/ContentProblem.h"
 #include "engine/core/Failure.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A content file could not be loaded. Every problem found in it is listed; the message is the first one,
 /// followed by how many more there were.
@@ -17,4 +17,4 @@ class ContentFailure : public Failure {
   std::vector<ContentProblem> _problems;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -1,6 +1,6 @@
 #include "engine/assets/ContentProblem.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 std::string ContentProblem::ToString() const {
   std::string text = file;
@@ -10,4 +10,4 @@ std::string ContentProblem::ToString() const {
   return text + message;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

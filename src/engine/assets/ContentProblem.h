@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// One thing wrong with a content file: where it is and what was expected there.
 struct ContentProblem {
@@ -14,4 +14,4 @@ struct ContentProblem {
   std::string ToString() const;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

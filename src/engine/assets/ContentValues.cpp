@@ -8,7 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -690,4 +690,4 @@ std::string ComponentClassName(const Component& component) {
   return FullTypeName(typeid(component));
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

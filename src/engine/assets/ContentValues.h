@@ -11,7 +11,7 @@
 #include "engine/assets/TypeInfo.h"
 #include "engine/core/Entity.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The entities of the file being read, for references by id or by path.
 struct EntityIndex {
@@ -61,4 +61,4 @@ std::filesystem::path FindAssetFile(const char* folder, const std::string& name)
 /// The name files use for a component's class ("Pelorin.Transform" for transforms); empty when it has none.
 std::string ComponentClassName(const Component& component);
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

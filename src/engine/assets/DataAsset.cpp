@@ -5,7 +5,7 @@
 #include "engine/assets/EntityWriter.h"
 #include "engine/core/Resources.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 // A settings file may say what class it holds, for the content check; the loader itself knows already.
@@ -47,4 +47,4 @@ void WriteDataAssetFile(const std::filesystem::path& file, const void* object, c
   EntityWriter::WriteFile(WriteFields(info, object, {}), file);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -9,7 +9,7 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/assets/TypeInfo.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// resources/settings/<name>.json
 std::filesystem::path DataAssetPath(const std::string& name);
@@ -43,4 +43,4 @@ std::unique_ptr<T> Load(const AssetRef<T>& ref) {
   return ref.IsSet() ? LoadDataAsset<T>(ref.name) : nullptr;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

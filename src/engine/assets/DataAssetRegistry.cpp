@@ -1,6 +1,6 @@
 #include "engine/assets/DataAssetRegistry.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 DataAssetRegistry& DataAssetRegistry::Instance() {
   static DataAssetRegistry registry;
@@ -32,4 +32,4 @@ std::vector<const DataAssetType*> DataAssetRegistry::All() const {
   return all;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

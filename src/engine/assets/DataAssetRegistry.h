@@ -10,7 +10,7 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/core/TypeName.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A data asset class that registered itself (PELORIN_REGISTER_DATA_ASSET), so that the content check
 /// knows what to read a settings file as.
@@ -39,12 +39,13 @@ class DataAssetRegistry {
   std::map<std::string, std::unique_ptr<DataAssetType>, std::less<>> _byName;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
 #include "engine/assets/DataAsset.h"
 
 template <class T>
-bool Pelorin::DataAssetRegistry::Register() {
+bool pelorin::engine::DataAssetRegistry::Register() {
+  static_assert(kHasContentName<T>, "give the data asset its content name with PELORIN_CONTENT_NAME beside it");
   return Add(DataAssetType{FullTypeName<T>(), SimpleTypeName<T>(), &TypeInfoOf<T>(),
                            [](const std::filesystem::path& file, std::vector<ContentProblem>& problems) {
                              T scratch{};
@@ -60,4 +61,4 @@ bool Pelorin::DataAssetRegistry::Register() {
 /// Registers a data asset class for the content check. Use once, in a .cpp, at global scope.
 #define PELORIN_REGISTER_DATA_ASSET(Type)                                                         \
   [[maybe_unused]] static const bool PELORIN_REGISTRY_CONCAT(pelorinRegisteredDataAsset_, __COUNTER__) = \
-      ::Pelorin::DataAssetRegistry::Instance().Register<Type>()
+      ::pelorin::engine::DataAssetRegistry::Instance().Register<Type>()

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 Entity& EntityCloner::Clone(const Entity& original, Scene& scene, Transform* parent) {
   Entity& root = CopyTree(original, scene, parent);
@@ -49,4 +49,4 @@ Entity& EntityCloner::CopyTree(const Entity& original, Scene& scene, Transform* 
   return copy;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -7,7 +7,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class EntityCloner {
  public:
@@ -31,4 +31,4 @@ class EntityCloner {
   std::vector<Entity*> _entities;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -6,7 +6,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Transform.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 EntityWriter::EntityWriter(const std::vector<const Entity*>& roots) {
   for (const Entity* root : roots) Number(*root);
@@ -52,4 +52,4 @@ void EntityWriter::WriteFile(const Json& document, const std::filesystem::path& 
   if (!out) throw Failure("Can't write " + file.string());
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

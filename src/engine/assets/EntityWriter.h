@@ -5,7 +5,7 @@
 
 #include "engine/assets/ContentValues.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class EntityWriter {
  public:
@@ -20,4 +20,4 @@ class EntityWriter {
   WriteIds _ids;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -1,6 +1,6 @@
 #include "engine/assets/EnumNames.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 EnumTable::EnumTable(std::initializer_list<std::pair<const char*, std::int64_t>> entries) {
   _entries.reserve(entries.size());
@@ -19,4 +19,4 @@ const std::string* EnumTable::NameOf(std::int64_t value) const {
   return nullptr;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

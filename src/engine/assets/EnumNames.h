@@ -1,11 +1,12 @@
 #pragma once
+#include "engine/core/TypeName.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The names of an enumeration's values, as files may write them.
 class EnumTable {
@@ -28,16 +29,17 @@ struct EnumNames {
   static const EnumTable* Table() { return nullptr; }
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-/// Gives an enumeration its names once, next to the enum, at global scope:
-///   PELORIN_ENUM_NAMES(Qorra::Core::CommonGameState, {{"None", 0}, {"Running", 1}});
-#define PELORIN_ENUM_NAMES(EnumType, ...)                      \
-  template <>                                                  \
-  struct Pelorin::EnumNames<EnumType> {                        \
-    static constexpr bool kNamed = true;                       \
-    static const ::Pelorin::EnumTable* Table() {               \
-      static const ::Pelorin::EnumTable table(__VA_ARGS__);    \
-      return &table;                                           \
-    }                                                          \
+/// Gives an enumeration its content name and its value names once, next to the enum, at global scope:
+///   PELORIN_ENUM_NAMES(pelorin::game::CommonGameState, "Qorra.Core.CommonGameState", {{"None", 0}, {"Running", 1}});
+#define PELORIN_ENUM_NAMES(EnumType, Name, ...)                     \
+  PELORIN_CONTENT_NAME(EnumType, Name);                             \
+  template <>                                                       \
+  struct pelorin::engine::EnumNames<EnumType> {                     \
+    static constexpr bool kNamed = true;                            \
+    static const ::pelorin::engine::EnumTable* Table() {            \
+      static const ::pelorin::engine::EnumTable table(__VA_ARGS__); \
+      return &table;                                                \
+    }                                                               \
   }

@@ -18,7 +18,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class TypeInfo;
 struct ContentProblem;
@@ -235,4 +235,4 @@ FieldType MakeFieldType() {
 
 }  // namespace Detail
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Failure.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -66,4 +66,4 @@ Entity& Instantiate(const Entity& original, const Vector3& position, const Quate
   return CloneAndRelease(Running(), original, parent, false, &position, &rotation);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Clones a template, or a live entity with its subtree, into the running engine: the clone goes under
 /// `parent` (in its scene) or to the root of the active scene. Names, layers, tags, activity, local poses,
@@ -26,4 +26,4 @@ Entity& Instantiate(const TemplateRef& templateRef, const Vector3& position, con
 Entity& Instantiate(const Entity& original, const Vector3& position, const Quaternion& rotation,
                     Transform* parent = nullptr);
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

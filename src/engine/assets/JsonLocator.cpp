@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -155,4 +155,4 @@ std::string PointerChild(const std::string& pointer, std::string_view key) {
 
 std::string PointerChild(const std::string& pointer, std::size_t index) { return pointer + "/" + std::to_string(index); }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

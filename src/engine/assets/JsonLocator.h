@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The 1-based line of the value a JSON pointer names in well-formed JSON text; when the pointer
 /// leads nowhere, the line of the deepest value on its way.
@@ -15,4 +15,4 @@ int LineOfOffset(std::string_view text, std::size_t offset);
 std::string PointerChild(const std::string& pointer, std::string_view key);
 std::string PointerChild(const std::string& pointer, std::size_t index);
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

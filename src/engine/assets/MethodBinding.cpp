@@ -3,7 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Entity.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 const TypeInfo& EntityMethods() {
   static const TypeInfo& info = []() -> const TypeInfo& {
@@ -25,4 +25,4 @@ BoundMethod BindMethod(Object& target, std::string_view name) {
   return {};
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

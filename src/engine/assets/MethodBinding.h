@@ -5,7 +5,7 @@
 #include "engine/assets/TypeInfo.h"
 #include "engine/core/Object.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 struct BoundMethod {
   void* self = nullptr;
@@ -20,4 +20,4 @@ const TypeInfo& EntityMethods();
 /// empty when there is none.
 BoundMethod BindMethod(Object& target, std::string_view name);
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

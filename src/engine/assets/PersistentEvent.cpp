@@ -3,7 +3,7 @@
 #include "engine/assets/MethodBinding.h"
 #include "engine/core/Log.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void PersistentEventBase::InvokePersistent(const PersistentArgument& eventArgument) const {
   // A call may destroy anything, this event's owner included, or rewire the list; walk a copy.
@@ -21,4 +21,4 @@ void PersistentEventBase::InvokePersistent(const PersistentArgument& eventArgume
   }
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The argument a persistent call carries from the file: none, a bool, an integer, a float or a string.
 using PersistentArgument = std::variant<std::monostate, bool, std::int32_t, float, std::string>;
@@ -97,4 +97,4 @@ class PersistentEvent : public PersistentEventBase {
   Event<Args...> _listeners;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A designer's (minimum, maximum) pair of floats. Written as [min, max] or {"min": .., "max": ..}.
 struct FloatRange {
@@ -17,4 +17,4 @@ struct IntRange {
   friend constexpr bool operator==(const IntRange&, const IntRange&) = default;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

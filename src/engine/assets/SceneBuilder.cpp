@@ -6,7 +6,7 @@
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/core/Transform.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -322,4 +322,4 @@ std::vector<Entity*> SceneBuilder::LoadSceneFile(Scene& scene, const std::filesy
   return roots;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Builds in two passes: first every entity and component (so that any reference can be resolved),
 /// then every field and override. Everything is built held; nothing runs until the caller releases it.
@@ -66,4 +66,4 @@ class SceneBuilder {
   std::vector<PendingOverrides> _overrides;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 std::filesystem::path SceneFile::PathOf(const std::string& name) { return ResourcePath("scenes") / (name + ".json"); }
 
@@ -40,4 +40,4 @@ void SceneFile::Save(const Scene& scene, const std::filesystem::path& file) {
   Save(roots, file);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

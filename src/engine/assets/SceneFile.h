@@ -6,7 +6,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Scene files: resources/scenes/<Name>.json. The same entity format serves templates.
 ///
@@ -54,4 +54,4 @@ class SceneFile {
   static void Save(const Scene& scene, const std::filesystem::path& file);
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -7,7 +7,7 @@
 #include "engine/assets/SceneBuilder.h"
 #include "engine/core/Resources.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 TemplateLibrary::TemplateLibrary(Engine& engine)
     : _engine(engine), _prototypes(std::make_unique<Scene>(engine, "Templates", -1)) {}
@@ -78,4 +78,4 @@ void TemplateLibrary::Save(const Entity& root, const std::filesystem::path& file
   EntityWriter::WriteFile(Json{{"entity", writer.Write(root)}}, file);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

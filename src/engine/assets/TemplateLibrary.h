@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The templates of one engine: resources/templates/<Name>.json, each {"entity": <entity>} in the scene
 /// file format. A template is read once into a prototype: a held entity tree in a scene of its own that
@@ -41,4 +41,4 @@ class TemplateLibrary : public EngineModule {
   std::vector<std::string> _loading;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

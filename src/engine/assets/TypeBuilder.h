@@ -7,19 +7,22 @@
 #include "engine/assets/FieldType.h"
 #include "engine/assets/TypeInfo.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Declares the serialised fields and callable methods of T, inside T's static Reflect:
 ///
-///   static void Reflect(Pelorin::TypeBuilder<Door>& t) {
+///   static void Reflect(pelorin::engine::TypeBuilder<Door>& t) {
 ///     t.Base<SmartScript>();               // the base class's fields first, if it has any
-///     t.Field("_speed", &Door::_speed);
+///     PELORIN_FIELD(t, _speed);            // named in files as the member is named
+///     t.Field("_clip", &Door::_clipName);  // only where the file's name differs from the member's
 ///     t.Method("Open", &Door::Open);       // void(), or void(bool | integer | float | string)
 ///     t.AfterRead(&Door::SortStops);       // puts the object in order once a file's fields are in
 ///   }
 template <class T>
 class TypeBuilder {
  public:
+  using Reflected = T;
+
   /// `self` turns the object being read (as the outermost reflected class) into a T*.
   TypeBuilder(TypeInfo& info, std::function<T*(void*)> self) : _info(info), _self(std::move(self)) {}
   explicit TypeBuilder(TypeInfo& info) : TypeBuilder(info, [](void* p) { return static_cast<T*>(p); }) {}
@@ -109,4 +112,8 @@ const TypeInfo& TypeInfoOf() {
   return info;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+/// Declares a serialised field under its member's own name, so the two cannot drift apart.
+#define PELORIN_FIELD(builder, member) \
+  (builder).Field(#member, &std::remove_reference_t<decltype(builder)>::Reflected::member)

@@ -1,6 +1,6 @@
 #include "engine/assets/TypeInfo.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 const FieldInfo* TypeInfo::FindField(std::string_view name) const {
   const auto it = _fieldIndex.find(std::string(name));
@@ -27,4 +27,4 @@ void TypeInfo::AddMethod(MethodInfo method) { _methods.push_back(std::move(metho
 
 void TypeInfo::AddAfterRead(std::function<void(void*)> step) { _afterRead.push_back(std::move(step)); }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -8,7 +8,7 @@
 #include "engine/assets/FieldType.h"
 #include "engine/assets/PersistentEvent.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// One serialised field: its name in files, its type, and how to find it in an object of the class.
 struct FieldInfo {
@@ -59,4 +59,4 @@ class TypeInfo {
   std::vector<std::function<void(void*)>> _afterRead;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

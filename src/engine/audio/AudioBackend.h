@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Where mixed sound goes: a sound device or a buffer. The mixer asks how many frames are wanted and
 /// hands them over, interleaved floats at the backend's rate and channel count.
@@ -15,4 +15,4 @@ class AudioBackend {
   virtual void Submit(const float* samples, int frames) = 0;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -8,7 +8,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Resources.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -90,4 +90,4 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
   return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(interleaved), channels, sampleRate));
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A sound held in memory as float samples (-1..1), channels interleaved.
 class AudioClip {
@@ -13,7 +13,7 @@ class AudioClip {
   static constexpr const char* kAssetFolder = "audio";
 
   /// Reads a WAV file: PCM of 8, 16, 24 or 32 bits or 32-bit float, any number of channels. Fails
-  /// (Pelorin::Failure) naming the file and the problem.
+  /// (pelorin::engine::Failure) naming the file and the problem.
   static std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& path);
   /// A clip of the game's resources by name: "coin" reads resources/audio/coin.wav.
   static std::shared_ptr<AudioClip> Load(const std::string& name);
@@ -46,4 +46,4 @@ class AudioClip {
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

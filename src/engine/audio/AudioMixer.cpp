@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Failure.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 AudioMixer::AudioMixer(std::unique_ptr<AudioBackend> backend) : _backend(std::move(backend)) {
   PELORIN_ASSERT(_backend != nullptr, "The mixer needs a backend; use SilentAudioBackend without a device");
@@ -49,4 +49,4 @@ AudioClipPtr AudioMixer::GetClip(const std::string& name) {
   return clip;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -9,7 +9,7 @@
 #include "engine/core/EngineModule.h"
 #include "engine/core/Ref.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class AudioSource;
 
@@ -50,4 +50,4 @@ class AudioMixer : public EngineModule {
   float _master = 1.0f;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

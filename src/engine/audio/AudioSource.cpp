@@ -8,11 +8,15 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
-  t.Field("_clip", &AudioSource::_clipName).Field("_volume", &AudioSource::_volume).Field("_pitch", &AudioSource::_pitch);
-  t.Field("_loop", &AudioSource::_loop).Field("_playOnAwake", &AudioSource::_playOnAwake).Field("_mute", &AudioSource::_mute);
+  t.Field("_clip", &AudioSource::_clipName);  // files name the clip, the member keeps its name
+  PELORIN_FIELD(t, _volume);
+  PELORIN_FIELD(t, _pitch);
+  PELORIN_FIELD(t, _loop);
+  PELORIN_FIELD(t, _playOnAwake);
+  PELORIN_FIELD(t, _mute);
 }
 
 void AudioSource::SetClip(AudioClipPtr clip) {
@@ -103,6 +107,6 @@ void AudioSource::MixInto(float* out, int frames, int channels, int rate, float 
   }
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::AudioSource);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::AudioSource);

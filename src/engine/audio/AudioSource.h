@@ -3,7 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Plays a clip through the engine's mixer. Playback runs in real time (the time scale does not slow
 /// it); disabling the source or deactivating its entity stops it.
@@ -66,4 +66,6 @@ class AudioSource : public Behaviour {
   bool _playing = false;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::AudioSource, "Pelorin.AudioSource");

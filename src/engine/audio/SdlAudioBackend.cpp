@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(int sampleRate, int channels) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -45,4 +45,4 @@ void SdlAudioBackend::Submit(const float* samples, int frames) {
     LogError(std::string("Sound queue failed: ") + SDL_GetError());
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioBackend.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The sound device through SDL, fed from the main thread: each frame the mixer tops the device's
 /// queue up to a short lead, so no mixing happens on SDL's audio thread.
@@ -29,4 +29,4 @@ class SdlAudioBackend final : public AudioBackend {
   int _channels;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 int SilentAudioBackend::FramesWanted(float realDelta) {
   // Fractions of a frame carry over, so 1/60 s frames at 44.1 kHz add up to exactly the right count.
@@ -21,4 +21,4 @@ void SilentAudioBackend::Submit(const float* samples, int frames) {
   if (_recorded.size() > keep + keep / 2) _recorded.erase(_recorded.begin(), _recorded.end() - static_cast<std::ptrdiff_t>(keep));
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioBackend.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// No device: sound is mixed at the pace of real time and kept in a buffer that tests can read.
 /// Only the last `keepSeconds` are kept, so a long headless run does not grow without end.
@@ -33,4 +33,4 @@ class SilentAudioBackend final : public AudioBackend {
   std::vector<float> _recorded;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

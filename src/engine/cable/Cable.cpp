@@ -10,7 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 float InverseMass(const Rigidbody* body) {
@@ -39,7 +39,7 @@ void Cable::SetLink(std::size_t index, const CableLink& link) {
   _links[index] = link;
 }
 
-void Cable::Reflect(TypeBuilder<Cable>& t) { t.Field("_links", &Cable::_links); }
+void Cable::Reflect(TypeBuilder<Cable>& t) { PELORIN_FIELD(t, _links); }
 
 void Cable::OnEnable() {
   PhysicsWorld::Of(GetEngine()).AddListener(*this);
@@ -205,6 +205,6 @@ std::vector<Vector3> Cable::GetPoints(int pointsPerSegment) const {
   return points;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::Cable);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::Cable);

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/physics/PhysicsStepListener.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class RopeConstraint;
 class Rigidbody;
@@ -79,4 +79,6 @@ class Cable final : public Component, public PhysicsStepListener {
   bool _rebuildAtStep = false;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::Cable, "Pelorin.Cable");

@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Rigidbody;
 
@@ -17,4 +17,4 @@ class CableBody : public Component {
   virtual void OnCableDetached(Rigidbody&) {}
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -3,7 +3,7 @@
 #include "engine/cable/CableBody.h"
 #include "engine/core/Ref.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// One link of a cable, a value record: copy it out, change it, write it back, rebuild.
 struct CableLink {
@@ -17,8 +17,10 @@ struct CableLink {
   float cableSpawnSpeed = 0.0f;
 
   static void Reflect(TypeBuilder<CableLink>& t) {
-    t.Field("body", &CableLink::body).Field("slack", &CableLink::slack).Field("cableSpawnSpeed", &CableLink::cableSpawnSpeed);
+    PELORIN_FIELD(t, body);
+    PELORIN_FIELD(t, slack);
+    PELORIN_FIELD(t, cableSpawnSpeed);
   }
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

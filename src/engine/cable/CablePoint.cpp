@@ -4,7 +4,7 @@
 #include "engine/core/Entity.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 bool CablePoint::GetAttachment(Rigidbody*& body, Vector3& worldPoint) const {
   if (!IsActiveAndEnabled()) return false;
@@ -18,6 +18,6 @@ bool CablePoint::GetAttachment(Rigidbody*& body, Vector3& worldPoint) const {
   return true;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::CablePoint);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::CablePoint);

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/cable/CableBody.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A free end of a cable that lives on its own transform: moved and re-parented at will, it holds the
 /// cable at its position and is anchored to whatever it is parented to. Below a rigidbody it pulls on
@@ -11,4 +11,6 @@ class CablePoint final : public CableBody {
   bool GetAttachment(Rigidbody*& body, Vector3& worldPoint) const override;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::CablePoint, "Pelorin.CablePoint");

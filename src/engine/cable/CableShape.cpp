@@ -3,9 +3,9 @@
 #include "engine/core/Entity.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
-void CableShape::Reflect(TypeBuilder<CableShape>& t) { t.Field("_freezeRotation", &CableShape::_freezeRotation); }
+void CableShape::Reflect(TypeBuilder<CableShape>& t) { PELORIN_FIELD(t, _freezeRotation); }
 
 void CableShape::SetFreezeRotation(bool freeze) {
   _freezeRotation = freeze;
@@ -37,6 +37,6 @@ void CableShape::OnCableDetached(Rigidbody& body) {
   if (_holds == 0) body.SetHeldRotation(false);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::CableShape);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::CableShape);

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Lets a cable link hold the rigidbody on this entity (a prop, a limb) at the body's origin. With
 /// `freezeRotation` the held body does not turn while a cable holds it, so a pulled prop flies straight;
@@ -27,4 +27,6 @@ class CableShape final : public CableBody {
   Ref<Rigidbody> _heldBody;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::CableShape, "Pelorin.CableShape");

@@ -1,6 +1,6 @@
 #include "engine/cable/RopeConstraint.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 // Share of a stretch corrected per step; stiffer than Bullet's joint default, ropes should not stretch.
@@ -49,4 +49,4 @@ void RopeConstraint::getInfo2(btConstraintInfo2* info) {
   info->m_upperLimit[0] = SIMD_INFINITY;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

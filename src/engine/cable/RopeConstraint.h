@@ -2,7 +2,7 @@
 // Internal to the cable sources (it includes Bullet): include it only from .cpp files.
 #include <btBulletDynamicsCommon.h>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// An inextensible, pull-only distance limit between a point of one body and a point of another (or a
 /// fixed point): one row in Bullet's solver, solved together with the contacts. While the rope is
@@ -30,4 +30,4 @@ class RopeConstraint final : public btTypedConstraint {
   btScalar _length;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 Camera* Camera::Main() {
   Engine* engine = Engine::Current();
@@ -22,9 +22,11 @@ Camera* Camera::Main(Engine& engine) {
 }
 
 void Camera::Reflect(TypeBuilder<Camera>& t) {
-  t.Field("_fieldOfView", &Camera::_fieldOfView).Field("_nearClipPlane", &Camera::_nearClipPlane);
-  t.Field("_farClipPlane", &Camera::_farClipPlane).Field("_depth", &Camera::_depth);
-  t.Field("_depthTextureMode", &Camera::_depthTextureMode);
+  PELORIN_FIELD(t, _fieldOfView);
+  PELORIN_FIELD(t, _nearClipPlane);
+  PELORIN_FIELD(t, _farClipPlane);
+  PELORIN_FIELD(t, _depth);
+  PELORIN_FIELD(t, _depthTextureMode);
 }
 
 void Camera::OnValidate() {
@@ -111,6 +113,6 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
   return Vector3(glm::inverse(ViewMatrix()) * Vector4(view, 1.0f));
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::Camera);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::Camera);

@@ -5,7 +5,7 @@
 #include "engine/core/Ray.h"
 #include "engine/render/Texture.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// What a camera keeps beside its colour image.
 enum class DepthTextureMode { None, Depth };
@@ -75,6 +75,8 @@ class Camera : public Component {
   DepthTextureMode _depthTextureMode = DepthTextureMode::None;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_ENUM_NAMES(Pelorin::DepthTextureMode, {{"None", 0}, {"Depth", 1}});
+PELORIN_ENUM_NAMES(pelorin::engine::DepthTextureMode, "Pelorin.DepthTextureMode", {{"None", 0}, {"Depth", 1}});
+
+PELORIN_CONTENT_NAME(pelorin::engine::Camera, "Pelorin.Camera");

@@ -3,7 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void CameraBrain::OnStage(FrameStage stage, Engine& engine) {
   if (stage == FrameStage::LateTick) Place(engine);
@@ -38,4 +38,4 @@ void CameraBrain::Place(Engine& engine) {
   t.SetPositionAndRotation(pose.position, pose.rotation);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

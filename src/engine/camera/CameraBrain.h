@@ -3,7 +3,7 @@
 #include "engine/core/EngineModule.h"
 #include "engine/core/Ref.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Camera;
 
@@ -29,4 +29,4 @@ class CameraBrain : public EngineModule {
   Ref<VirtualCamera> _live;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 std::uint64_t NextActivation() {
@@ -27,10 +27,13 @@ void VirtualCamera::SetPriority(int priority) {
 }
 
 void VirtualCamera::Reflect(TypeBuilder<VirtualCamera>& t) {
-  t.Field("_priority", &VirtualCamera::_priority).Field("_follow", &VirtualCamera::_follow);
-  t.Field("_lookAt", &VirtualCamera::_lookAt).Field("_cameraDistance", &VirtualCamera::_cameraDistance);
-  t.Field("_followOffset", &VirtualCamera::_followOffset).Field("_amplitudeGain", &VirtualCamera::_amplitudeGain);
-  t.Field("_frequencyGain", &VirtualCamera::_frequencyGain);
+  PELORIN_FIELD(t, _priority);
+  PELORIN_FIELD(t, _follow);
+  PELORIN_FIELD(t, _lookAt);
+  PELORIN_FIELD(t, _cameraDistance);
+  PELORIN_FIELD(t, _followOffset);
+  PELORIN_FIELD(t, _amplitudeGain);
+  PELORIN_FIELD(t, _frequencyGain);
 }
 
 void VirtualCamera::OnEnable() { Touch(); }
@@ -67,6 +70,6 @@ CameraPose VirtualCamera::ComputePose(double time) const {
   return pose;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::VirtualCamera);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::VirtualCamera);

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Where a virtual camera wants the real camera to be.
 struct CameraPose {
@@ -68,4 +68,6 @@ class VirtualCamera : public Behaviour {
   Ref<Transform> _lookAt;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::VirtualCamera, "Pelorin.VirtualCamera");

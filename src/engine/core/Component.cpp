@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 Transform& Component::GetTransform() const { return _entity->GetTransform(); }
 Engine& Component::GetEngine() const { return _entity->GetEngine(); }
@@ -16,4 +16,4 @@ void Behaviour::SetEnabled(bool enabled) {
   GetEngine().RefreshComponent(*this);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

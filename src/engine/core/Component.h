@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Entity;
 class Transform;
@@ -98,4 +98,4 @@ class Behaviour : public Component {
   std::int32_t _tickSlot = -1;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

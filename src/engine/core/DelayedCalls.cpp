@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 DelayedCallId DelayedCalls::After(double seconds, std::function<void()> call, Clock clock, Ref<Object> owner) {
   const DelayedCallId id = _nextId++;
@@ -53,4 +53,4 @@ void DelayedCalls::Update() {
   _running.clear();
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

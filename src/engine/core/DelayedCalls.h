@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Time;
 
@@ -45,4 +45,4 @@ class DelayedCalls {
   const Time& _time;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -5,7 +5,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/TypeName.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 Engine* g_current = nullptr;
@@ -380,4 +380,4 @@ void Engine::RunFrame(float realDelta) {
   g_current = outer;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -16,7 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// How long each stage of the last frame took, microseconds.
 struct FrameProfile {
@@ -178,4 +178,4 @@ class Engine {
   bool _quitting = false;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

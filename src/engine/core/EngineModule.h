@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Engine;
 class Scene;
@@ -27,4 +27,4 @@ class EngineModule {
   virtual void OnSceneUnloading(Scene&) {}
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 Entity::Entity(Scene& scene, std::string name, bool held) : _name(std::move(name)), _held(held), _scene(&scene) {
   auto transform = std::unique_ptr<Transform>(new Transform());
@@ -42,4 +42,4 @@ void Entity::Attach(std::unique_ptr<Component> component) {
   GetEngine().RefreshComponent(added);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Scene;
 class Engine;
@@ -105,4 +105,4 @@ class Entity final : public Object {
   std::size_t _sceneSlot = 0;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

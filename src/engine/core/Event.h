@@ -7,7 +7,7 @@
 
 #include "engine/core/Ref.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A token returned by Event::Add; pass it to Remove.
 using EventToken = std::uint64_t;
@@ -139,4 +139,4 @@ class Event {
   bool _dirty = false;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

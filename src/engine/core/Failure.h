@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// An operation that cannot be done. The message is the fixed text callers and players see.
 class Failure : public std::runtime_error {
@@ -21,14 +21,14 @@ class ArgumentMissing : public Failure {
   std::string _argumentName;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
 /// A programmer mistake: always carries its reason, stays on in release builds.
 #define PELORIN_ASSERT(cond, reason)                                                        \
   do {                                                                                      \
-    if (!(cond)) ::Pelorin::AssertFailed(#cond, reason, __FILE__, __LINE__);                 \
+    if (!(cond)) ::pelorin::engine::AssertFailed(#cond, reason, __FILE__, __LINE__);                 \
   } while (false)
 
-namespace Pelorin {
+namespace pelorin::engine {
 [[noreturn]] void AssertFailed(const char* condition, const char* reason, const char* file, int line);
-}
+}  // namespace pelorin::engine

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 LinkOpener& LinkOpener::Of(Engine& engine) {
   if (auto* opener = engine.GetModule<LinkOpener>()) return *opener;
@@ -39,4 +39,4 @@ bool LinkOpener::Open(const std::string& url) {
   return true;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

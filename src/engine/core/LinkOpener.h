@@ -4,7 +4,7 @@
 
 #include "engine/core/EngineModule.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Engine;
 
@@ -39,4 +39,4 @@ class LinkOpener final : public EngineModule {
   Backend _backend;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

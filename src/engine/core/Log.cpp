@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void Log::Write(LogLevel level, const std::string& text) {
   if (level == LogLevel::Error ? _echoErrors : _echoInfo) {
@@ -56,4 +56,4 @@ void LogError(const std::string& text) {
   else std::fprintf(stderr, "error: %s\n", text.c_str());
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 enum class LogLevel { Info, Error };
 
@@ -72,4 +72,4 @@ class LogCapture {
 void LogInfo(const std::string& text);
 void LogError(const std::string& text);
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -1,6 +1,6 @@
 #include "engine/core/LogFile.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 LogFile::LogFile(Log& log, const std::filesystem::path& path) : _log(log), _out(path, std::ios::trunc) {
   if (!_out) return;
@@ -13,4 +13,4 @@ LogFile::~LogFile() {
   if (_token) _log.RemoveSink(_token);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Keeps every line of a log, every level, in a text file while it lives ("info: ..." and "error: ...",
 /// one a line). The file is started afresh, and each line is flushed as it comes, so a run that dies
@@ -26,4 +26,4 @@ class LogFile {
   std::uint64_t _token = 0;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 float Wrap360(float degrees) {
@@ -42,4 +42,4 @@ Vector3 QuaternionToEuler(const Quaternion& q) {
   return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

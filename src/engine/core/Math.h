@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 using Vector2 = glm::vec2;
 using Vector3 = glm::vec3;
@@ -31,4 +31,4 @@ Quaternion EulerToQuaternion(const Vector3& degrees);
 /// The inverse of EulerToQuaternion: each angle in [0, 360).
 Vector3 QuaternionToEuler(const Quaternion& q);
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

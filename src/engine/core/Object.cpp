@@ -1,6 +1,6 @@
 #include "engine/core/Object.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 std::uint64_t NextInstanceId() {
@@ -16,4 +16,4 @@ Object::~Object() {
   if (--_control->refs == 0) delete _control;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

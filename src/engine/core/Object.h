@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <string>
 
-namespace Pelorin {
+#include "engine/core/TypeName.h"
+
+namespace pelorin::engine {
 
 class Object;
 
@@ -42,4 +44,4 @@ class Object {
   std::uint64_t _instanceId;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 Random& Random::Global() {
   static Random random;
@@ -22,4 +22,4 @@ float Random::Range(float min, float max) {
   return std::clamp(min + (max - min) * unit, std::min(min, max), std::max(min, max));
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

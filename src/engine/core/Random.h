@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <random>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The engine's uniform random generator, shared by everything that draws (shakes, the game's QMath).
 /// Real ranges include both ends. Main thread only.
@@ -21,4 +21,4 @@ class Random {
   std::mt19937 _engine{5489u};
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

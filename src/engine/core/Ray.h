@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A half-line: where it starts and which way it goes (unit length when built by the engine).
 struct Ray {
@@ -11,4 +11,4 @@ struct Ray {
   Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -5,7 +5,7 @@
 
 #include "engine/core/Object.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A weak handle to an entity or component. It reads as missing (false, Get() == nullptr) when it is
 /// empty or when the object it names has been destroyed; that is the one presence rule of the engine.
@@ -88,9 +88,9 @@ bool IsPresent(const Ref<T>& ref) {
 }
 inline bool IsPresent(const Object* object) { return object && object->IsAlive(); }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
 template <class T>
-struct std::hash<Pelorin::Ref<T>> {
-  std::size_t operator()(const Pelorin::Ref<T>& ref) const { return std::hash<const void*>()(ref.Control()); }
+struct std::hash<pelorin::engine::Ref<T>> {
+  std::size_t operator()(const pelorin::engine::Ref<T>& ref) const { return std::hash<const void*>()(ref.Control()); }
 };

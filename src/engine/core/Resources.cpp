@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 std::filesystem::path& ConfiguredRoot() {
@@ -19,4 +19,4 @@ std::filesystem::path ResourceRoot() {
 
 void SetResourceRoot(std::filesystem::path root) { ConfiguredRoot() = std::move(root); }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The folder the game's resources are read from: $PELORIN_RESOURCES when set, else the one set with
 /// SetResourceRoot, else ./resources.
@@ -11,4 +11,4 @@ void SetResourceRoot(std::filesystem::path root);
 /// A path below the resource folder ("scenes/Level_1.json").
 inline std::filesystem::path ResourcePath(std::string_view relative) { return ResourceRoot() / relative; }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

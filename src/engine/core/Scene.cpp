@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Failure.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 Scene::Scene(Engine& engine, std::string name, int buildIndex)
     : _engine(engine), _name(std::move(name)), _buildIndex(buildIndex) {}
@@ -71,4 +71,4 @@ void Scene::Compact() {
   _holes = 0;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

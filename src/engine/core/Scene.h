@@ -5,7 +5,7 @@
 
 #include "engine/core/Entity.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Engine;
 
@@ -68,4 +68,4 @@ class Scene {
   std::size_t _holes = 0;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

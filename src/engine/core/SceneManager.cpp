@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
@@ -80,4 +80,4 @@ void SceneManager::UnloadAll() {
   _engine.UnloadScene(*_persistent);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -8,7 +8,7 @@
 
 #include "engine/core/Scene.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Which scenes exist and which one is loaded. A load asked for during a frame happens at the end of it;
 /// the entities of the old scene are destroyed, except those moved to the persistent scene. A scene that
@@ -70,4 +70,4 @@ class SceneManager {
   std::unique_ptr<Scene> _persistent;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

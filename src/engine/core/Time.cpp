@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void Time::BeginFrame(float realDelta) {
   realDelta = std::max(realDelta, 0.0f);
@@ -18,4 +18,4 @@ void Time::BeginPhysicsTick() {
   _fixedTime += kFixedDeltaTime;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

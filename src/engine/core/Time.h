@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The engine's clocks for the current frame. Scaled time follows the time scale; real time does not.
 class Time {
@@ -51,4 +51,4 @@ class Time {
   bool _inPhysicsTick = false;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -7,7 +7,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 Transform::~Transform() = default;
 
@@ -192,4 +192,4 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
   GetEngine().OnParentChanged(GetEntity());
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

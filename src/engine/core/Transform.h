@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Where an entity is: a local pose relative to its parent, and the world pose derived from it.
 /// Every entity has exactly one, created with it. World values are cached and recomputed on demand.
@@ -94,4 +94,4 @@ class Transform final : public Component {
   mutable Quaternion _worldRotation = IdentityRotation();
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -8,7 +8,7 @@
 
 #include "engine/core/Failure.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 std::string FullTypeName(const std::type_info& type) {
   int status = 0;
@@ -28,8 +28,9 @@ std::string FullTypeName(const std::type_info& type) {
   return dotted;
 }
 
-std::string SimpleTypeName(const std::type_info& type) {
-  std::string full = FullTypeName(type);
+std::string SimpleTypeName(const std::type_info& type) { return LastNamePart(FullTypeName(type)); }
+
+std::string LastNamePart(const std::string& full) {
   // Cut at the last "." outside template arguments.
   int depth = 0;
   std::size_t cut = std::string::npos;
@@ -46,4 +47,4 @@ void AssertFailed(const char* condition, const char* reason, const char* file, i
   std::abort();
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 constexpr std::array<std::string_view, 10> kNames = {"Selection",    "Success",      "Warning",     "Failure",     "LightImpact",
@@ -20,4 +20,4 @@ std::optional<HapticType> HapticTypeFromName(std::string_view name) {
   return std::nullopt;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string_view>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The kinds of haptic a phone offers, with the numbers content stores them as.
 enum class HapticType {
@@ -22,4 +22,4 @@ enum class HapticType {
 std::string_view HapticTypeName(HapticType type);
 std::optional<HapticType> HapticTypeFromName(std::string_view name);
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 Haptics* Haptics::Of(Engine& engine) { return engine.GetModule<Haptics>(); }
 
@@ -19,4 +19,4 @@ void Haptics::Vibrate(int milliseconds, int amplitude) {
   if (_backend && milliseconds > 0) _backend->Vibrate(milliseconds, std::clamp(amplitude, 1, 255));
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -4,7 +4,7 @@
 #include "engine/core/EngineModule.h"
 #include "engine/haptics/HapticsBackend.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The engine's haptics: what the game asks of the vibration motor, handed to a backend. Without a
 /// backend nothing is supported and every request is dropped. Requests out of range are brought into
@@ -29,4 +29,4 @@ class Haptics : public EngineModule {
   std::unique_ptr<HapticsBackend> _backend;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/haptics/HapticType.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A device that can vibrate: a phone's motor, a game controller's rumble, or a recorder for tests.
 class HapticsBackend {
@@ -15,4 +15,4 @@ class HapticsBackend {
   virtual void Vibrate(int milliseconds, int amplitude) = 0;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -3,7 +3,7 @@
 
 #include "engine/haptics/HapticsBackend.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Keeps every request instead of vibrating, for tests; whether it claims support is settable.
 class RecordingHapticsBackend final : public HapticsBackend {
@@ -33,4 +33,4 @@ class RecordingHapticsBackend final : public HapticsBackend {
   std::vector<Call> _calls;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

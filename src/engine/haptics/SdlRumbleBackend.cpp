@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -75,4 +75,4 @@ void SdlRumbleBackend::Vibrate(int milliseconds, int amplitude) {
   Rumble(s, s, milliseconds);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

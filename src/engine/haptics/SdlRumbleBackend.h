@@ -3,7 +3,7 @@
 
 struct _SDL_GameController;
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Vibration through the rumble of the first attached game controller, for playing on a desktop.
 /// Controllers are looked for on each request, so one plugged in mid-game is picked up.
@@ -27,4 +27,4 @@ class SdlRumbleBackend final : public HapticsBackend {
   bool _initialised = false;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

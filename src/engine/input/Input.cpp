@@ -1,6 +1,6 @@
 #include "engine/input/Input.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void Input::QueueKey(Key key, bool pressed) {
   if (key == Key::None || key == Key::Count) return;
@@ -66,4 +66,4 @@ void Input::BeginFrame() {
   }
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

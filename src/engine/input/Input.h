@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/Key.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -82,4 +82,4 @@ class Input {
   std::vector<Pending> _pending;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kNames = {
@@ -26,4 +26,4 @@ std::optional<Key> KeyFromName(std::string_view name) {
   return std::nullopt;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string_view>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Keyboard keys the game and its tools know by name.
 enum class Key {
@@ -20,4 +20,4 @@ enum class Key {
 std::string_view KeyName(Key key);
 std::optional<Key> KeyFromName(std::string_view name);
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -4,7 +4,7 @@
 
 #include "engine/physics/BulletMath.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void BoxCollider::SetSize(const Vector3& size) {
   _size = glm::abs(size);
@@ -13,7 +13,7 @@ void BoxCollider::SetSize(const Vector3& size) {
 
 void BoxCollider::Reflect(TypeBuilder<BoxCollider>& t) {
   t.Base<Collider>();
-  t.Field("_size", &BoxCollider::_size);
+  PELORIN_FIELD(t, _size);
 }
 
 void BoxCollider::OnValidate() {
@@ -28,6 +28,6 @@ std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const Vector3& scale)
   return shape;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::BoxCollider);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::BoxCollider);

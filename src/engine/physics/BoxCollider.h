@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/physics/Collider.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A box; `size` is its full extent along each local axis, local units.
 class BoxCollider final : public Collider {
@@ -19,4 +19,6 @@ class BoxCollider final : public Collider {
   Vector3 _size{1.0f};
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::BoxCollider, "Pelorin.BoxCollider");

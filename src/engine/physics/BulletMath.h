@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 inline btVector3 ToBt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
 inline btQuaternion ToBt(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
@@ -18,4 +18,4 @@ inline btTransform ToBt(const Vector3& position, const Quaternion& rotation) {
 /// What a Bullet collision object's user index says its user pointer is.
 enum BulletUserTag : int { kTagCollider = 1, kTagBody = 2 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BulletMath.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void CapsuleCollider::SetRadius(float radius) {
   _radius = std::abs(radius);
@@ -24,8 +24,9 @@ void CapsuleCollider::SetDirection(int axis) {
 
 void CapsuleCollider::Reflect(TypeBuilder<CapsuleCollider>& t) {
   t.Base<Collider>();
-  t.Field("_radius", &CapsuleCollider::_radius).Field("_height", &CapsuleCollider::_height);
-  t.Field("_direction", &CapsuleCollider::_direction);
+  PELORIN_FIELD(t, _radius);
+  PELORIN_FIELD(t, _height);
+  PELORIN_FIELD(t, _direction);
 }
 
 void CapsuleCollider::OnValidate() {
@@ -51,6 +52,6 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vector3& sc
   }
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::CapsuleCollider);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::CapsuleCollider);

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/physics/Collider.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A capsule along one local axis (`direction`: 0 x, 1 y, 2 z). `height` is the full length, caps
 /// included, and never less than twice the radius; local units.
@@ -28,4 +28,6 @@ class CapsuleCollider final : public Collider {
   int _direction = 1;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::CapsuleCollider, "Pelorin.CapsuleCollider");

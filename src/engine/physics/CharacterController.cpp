@@ -6,7 +6,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -50,8 +50,10 @@ void CharacterController::SetHeight(float height) {
 
 void CharacterController::Reflect(TypeBuilder<CharacterController>& t) {
   t.Base<Collider>();
-  t.Field("_radius", &CharacterController::_radius).Field("_height", &CharacterController::_height);
-  t.Field("_slopeLimit", &CharacterController::_slopeLimit).Field("_skinWidth", &CharacterController::_skinWidth);
+  PELORIN_FIELD(t, _radius);
+  PELORIN_FIELD(t, _height);
+  PELORIN_FIELD(t, _slopeLimit);
+  PELORIN_FIELD(t, _skinWidth);
 }
 
 void CharacterController::OnValidate() {
@@ -122,6 +124,6 @@ bool CharacterController::SimpleMove(const Vector3& velocity) {
   return _grounded;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::CharacterController);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::CharacterController);

@@ -3,7 +3,7 @@
 
 #include "engine/physics/Collider.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// What a Move ran into; flags to combine.
 namespace CollisionFlags {
@@ -63,4 +63,6 @@ class CharacterController final : public Collider {
   Vector3 _velocity{0.0f};
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::CharacterController, "Pelorin.CharacterController");

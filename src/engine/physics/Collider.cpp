@@ -5,7 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 Collider::Collider() = default;
 Collider::~Collider() = default;
@@ -13,7 +13,9 @@ Collider::~Collider() = default;
 Rigidbody* Collider::GetAttachedRigidbody() const { return _attached.Get(); }
 
 void Collider::Reflect(TypeBuilder<Collider>& t) {
-  t.Field("_enabled", &Collider::_enabled).Field("_isTrigger", &Collider::_isTrigger).Field("_center", &Collider::_center);
+  PELORIN_FIELD(t, _enabled);
+  PELORIN_FIELD(t, _isTrigger);
+  PELORIN_FIELD(t, _center);
 }
 
 void Collider::SetEnabled(bool enabled) {
@@ -59,4 +61,4 @@ void Collider::OnParentChanged() {
   PhysicsWorld::Of(GetEngine()).RefreshAttachments(GetEntity());
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -9,7 +9,7 @@
 class btCollisionShape;
 class btCollisionObject;
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Rigidbody;
 class PhysicsWorld;
@@ -82,4 +82,4 @@ class Collider : public Component {
   std::size_t _worldSlot = 0;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

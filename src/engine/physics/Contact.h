@@ -4,7 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Collider;
 class Rigidbody;
@@ -38,4 +38,4 @@ struct Contact {
   float impulse = 0.0f;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

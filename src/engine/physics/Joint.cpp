@@ -8,7 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 float Radians(float degrees) { return degrees * SIMD_PI / 180.0f; }
@@ -28,8 +28,11 @@ Joint::Joint() = default;
 Joint::~Joint() = default;
 
 void Joint::Reflect(TypeBuilder<Joint>& t) {
-  t.Field("_connected", &Joint::_connected).Field("_anchor", &Joint::_anchor).Field("_axis", &Joint::_axis);
-  t.Field("_enableCollision", &Joint::_enableCollision).Field("_projectionDistance", &Joint::_projectionDistance);
+  PELORIN_FIELD(t, _connected);
+  PELORIN_FIELD(t, _anchor);
+  PELORIN_FIELD(t, _axis);
+  PELORIN_FIELD(t, _enableCollision);
+  PELORIN_FIELD(t, _projectionDistance);
 }
 
 void Joint::OnValidate() { _projectionDistance = std::max(_projectionDistance, 0.0f); }
@@ -171,7 +174,9 @@ void HingeJoint::SetLimits(bool use, float minDegrees, float maxDegrees) {
 
 void HingeJoint::Reflect(TypeBuilder<HingeJoint>& t) {
   t.Base<Joint>();
-  t.Field("_useLimits", &HingeJoint::_useLimits).Field("_min", &HingeJoint::_min).Field("_max", &HingeJoint::_max);
+  PELORIN_FIELD(t, _useLimits);
+  PELORIN_FIELD(t, _min);
+  PELORIN_FIELD(t, _max);
 }
 
 void HingeJoint::OnValidate() {
@@ -196,7 +201,9 @@ void ConeTwistJoint::SetLimits(float swing1Degrees, float swing2Degrees, float t
 
 void ConeTwistJoint::Reflect(TypeBuilder<ConeTwistJoint>& t) {
   t.Base<Joint>();
-  t.Field("_swing1", &ConeTwistJoint::_swing1).Field("_swing2", &ConeTwistJoint::_swing2).Field("_twist", &ConeTwistJoint::_twist);
+  PELORIN_FIELD(t, _swing1);
+  PELORIN_FIELD(t, _swing2);
+  PELORIN_FIELD(t, _twist);
 }
 
 void ConeTwistJoint::OnValidate() {
@@ -212,9 +219,9 @@ std::unique_ptr<btTypedConstraint> ConeTwistJoint::Create(btRigidBody& a, btRigi
   return joint;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::FixedJoint);
-PELORIN_REGISTER_COMPONENT(Pelorin::BallJoint);
-PELORIN_REGISTER_COMPONENT(Pelorin::HingeJoint);
-PELORIN_REGISTER_COMPONENT(Pelorin::ConeTwistJoint);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::FixedJoint);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::BallJoint);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::HingeJoint);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::ConeTwistJoint);

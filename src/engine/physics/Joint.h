@@ -11,7 +11,7 @@ class btTypedConstraint;
 class btRigidBody;
 class btTransform;
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Rigidbody;
 
@@ -144,4 +144,9 @@ class ConeTwistJoint final : public Joint {
   float _swing1 = 45.0f, _swing2 = 45.0f, _twist = 30.0f;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::BallJoint, "Pelorin.BallJoint");
+PELORIN_CONTENT_NAME(pelorin::engine::ConeTwistJoint, "Pelorin.ConeTwistJoint");
+PELORIN_CONTENT_NAME(pelorin::engine::FixedJoint, "Pelorin.FixedJoint");
+PELORIN_CONTENT_NAME(pelorin::engine::HingeJoint, "Pelorin.HingeJoint");

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BulletMath.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 struct MeshCollider::MeshData {
   std::vector<btVector3> vertices;
@@ -30,7 +30,9 @@ void MeshCollider::SetConvex(bool convex) {
 
 void MeshCollider::Reflect(TypeBuilder<MeshCollider>& t) {
   t.Base<Collider>();
-  t.Field("_vertices", &MeshCollider::_vertices).Field("_indices", &MeshCollider::_indices).Field("_convex", &MeshCollider::_convex);
+  PELORIN_FIELD(t, _vertices);
+  PELORIN_FIELD(t, _indices);
+  PELORIN_FIELD(t, _convex);
 }
 
 void MeshCollider::OnValidate() {
@@ -76,6 +78,6 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const Vector3& scale
   return shape;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::MeshCollider);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::MeshCollider);

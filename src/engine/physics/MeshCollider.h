@@ -4,7 +4,7 @@
 
 #include "engine/physics/Collider.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A triangle mesh (static level geometry) or, with `convex`, the convex hull of its vertices, which may
 /// also be part of a rigidbody. Vertices are in local units; indices come in threes.
@@ -35,4 +35,6 @@ class MeshCollider final : public Collider {
   mutable std::unique_ptr<MeshData> _data;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::MeshCollider, "Pelorin.MeshCollider");

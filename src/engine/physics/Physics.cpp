@@ -4,7 +4,7 @@
 #include "engine/core/Failure.h"
 #include "engine/physics/PhysicsWorld.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 PhysicsWorld& World() {
@@ -30,4 +30,4 @@ LayerMask Physics::GetMask(std::initializer_list<std::string_view> names) { retu
 Vector3 Physics::GetGravity() { return World().GetGravity(); }
 void Physics::SetGravity(const Vector3& gravity) { World().SetGravity(gravity); }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

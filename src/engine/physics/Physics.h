@@ -9,7 +9,7 @@
 #include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Static helpers over the running engine's physics world (added on first use) and its layers.
 class Physics {
@@ -43,4 +43,4 @@ class Physics {
   static void SetGravity(const Vector3& gravity);
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

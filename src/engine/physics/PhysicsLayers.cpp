@@ -6,7 +6,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -140,4 +140,4 @@ void PhysicsLayers::SetCollision(int a, int b, bool collide) {
   }
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -8,7 +8,7 @@
 
 #include "engine/core/Math.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Log;
 
@@ -56,4 +56,4 @@ class PhysicsLayers {
   std::array<LayerMask, kCount> _collides;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

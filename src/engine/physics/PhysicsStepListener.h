@@ -2,7 +2,7 @@
 
 class btRigidBody;
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Something that keeps Bullet constraints between bodies (joints, cables). Registered with the
 /// PhysicsWorld while enabled.
@@ -19,4 +19,4 @@ class PhysicsStepListener {
   virtual void OnBodyLeaving(btRigidBody& body) = 0;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -13,7 +13,7 @@
 #include "engine/physics/RayQuery.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -645,4 +645,4 @@ void PhysicsWorld::AddConstraint(btTypedConstraint& constraint, bool disableColl
 
 void PhysicsWorld::RemoveConstraint(btTypedConstraint& constraint) { _native->world.removeConstraint(&constraint); }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

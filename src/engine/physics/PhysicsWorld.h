@@ -11,7 +11,7 @@
 class btTypedConstraint;
 class btDiscreteDynamicsWorld;
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Collider;
 class Rigidbody;
@@ -120,4 +120,4 @@ class PhysicsWorld final : public EngineModule {
   std::uint32_t _stepCount = 0;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -10,7 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -337,4 +337,4 @@ void RayQuery::All(std::vector<Hit>& hits) const {
   Walk(_broadphase, ray, sink);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -5,7 +5,7 @@
 
 struct btDbvtBroadphase;
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Collider;
 
@@ -48,4 +48,4 @@ class RayQuery {
   bool _triggers;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -2,7 +2,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Collider;
 class Rigidbody;
@@ -26,4 +26,4 @@ struct RaycastHit {
 /// Whether ray casts see trigger colliders.
 enum class QueryTriggerInteraction { Ignore = 0, Collide = 1 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

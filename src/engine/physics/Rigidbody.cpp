@@ -8,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 // Bullet damps by (1 - d)^dt each step; we want v / (1 + drag·dt) at the fixed step.
@@ -35,10 +35,14 @@ Rigidbody::Rigidbody() : _compound(std::make_unique<btCompoundShape>(false, 0)) 
 Rigidbody::~Rigidbody() = default;
 
 void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {
-  t.Field("_mass", &Rigidbody::_mass).Field("_drag", &Rigidbody::_drag).Field("_angularDrag", &Rigidbody::_angularDrag);
-  t.Field("_maxAngularVelocity", &Rigidbody::_maxAngularVelocity).Field("_useGravity", &Rigidbody::_useGravity);
-  t.Field("_isKinematic", &Rigidbody::_isKinematic).Field("_constraints", &Rigidbody::_constraints);
-  t.Field("_detection", &Rigidbody::_detection);
+  PELORIN_FIELD(t, _mass);
+  PELORIN_FIELD(t, _drag);
+  PELORIN_FIELD(t, _angularDrag);
+  PELORIN_FIELD(t, _maxAngularVelocity);
+  PELORIN_FIELD(t, _useGravity);
+  PELORIN_FIELD(t, _isKinematic);
+  PELORIN_FIELD(t, _constraints);
+  PELORIN_FIELD(t, _detection);
 }
 
 void Rigidbody::OnValidate() {
@@ -251,6 +255,6 @@ void Rigidbody::Sleep() {
 }
 void Rigidbody::WakeUp() { _body->activate(true); }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::Rigidbody);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::Rigidbody);

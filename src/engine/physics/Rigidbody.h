@@ -11,7 +11,7 @@
 class btRigidBody;
 class btCompoundShape;
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Collider;
 class PhysicsWorld;
@@ -155,7 +155,9 @@ class Rigidbody final : public Component {
   std::size_t _worldSlot = 0;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_ENUM_NAMES(Pelorin::CollisionDetectionMode,
+PELORIN_ENUM_NAMES(pelorin::engine::CollisionDetectionMode, "Pelorin.CollisionDetectionMode",
                    {{"Discrete", 0}, {"Continuous", 1}, {"ContinuousDynamic", 2}, {"ContinuousSpeculative", 3}});
+
+PELORIN_CONTENT_NAME(pelorin::engine::Rigidbody, "Pelorin.Rigidbody");

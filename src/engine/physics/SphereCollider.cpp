@@ -4,7 +4,7 @@
 
 #include "engine/physics/BulletMath.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void SphereCollider::SetRadius(float radius) {
   _radius = std::abs(radius);
@@ -13,7 +13,7 @@ void SphereCollider::SetRadius(float radius) {
 
 void SphereCollider::Reflect(TypeBuilder<SphereCollider>& t) {
   t.Base<Collider>();
-  t.Field("_radius", &SphereCollider::_radius);
+  PELORIN_FIELD(t, _radius);
 }
 
 void SphereCollider::OnValidate() {
@@ -25,6 +25,6 @@ std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const Vector3& sca
   return std::make_unique<btSphereShape>(std::max(_radius * std::max({s.x, s.y, s.z}), 1e-3f));
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::SphereCollider);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::SphereCollider);

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/physics/Collider.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A sphere; `radius` in local units, scaled by the largest axis of the world scale.
 class SphereCollider final : public Collider {
@@ -19,4 +19,6 @@ class SphereCollider final : public Collider {
   float _radius = 0.5f;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::SphereCollider, "Pelorin.SphereCollider");

@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TypeName.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 DebugOverlay::DebugOverlay(Engine& engine, void* window, void* glContext) : _engine(engine) {
   IMGUI_CHECKVERSION();
@@ -131,4 +131,4 @@ void DebugOverlay::DrawLog() {
   ImGui::EndChild();
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

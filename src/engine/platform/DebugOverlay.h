@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DebugSection.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Engine;
 
@@ -47,4 +47,4 @@ class DebugOverlay {
   double _smoothedFrameMs = 0.0;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A panel of text lines the game adds to the debug overlay (the game-state history, say); the lines are
 /// asked for each frame the panel is open.
@@ -12,4 +12,4 @@ struct DebugSection {
   std::function<std::vector<std::string>()> lines;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

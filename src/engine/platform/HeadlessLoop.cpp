@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 std::int64_t HeadlessLoop::Run(std::int64_t frames, const std::function<bool(Engine&)>& afterFrame) {
   std::int64_t run = 0;
@@ -14,4 +14,4 @@ std::int64_t HeadlessLoop::Run(std::int64_t frames, const std::function<bool(Eng
   return run;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Engine;
 
@@ -21,4 +21,4 @@ class HeadlessLoop {
   float _frameTime;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

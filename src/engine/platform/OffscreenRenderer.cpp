@@ -8,7 +8,7 @@
 #include "engine/render/GLRenderBackend.h"
 #include "engine/render/Renderer.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(Engine& engine, int width, int height, std::string* whyNot) {
   std::unique_ptr<OffscreenRenderer> made(new OffscreenRenderer());
@@ -58,4 +58,4 @@ int RunOffscreen(Engine& engine, const OffscreenOptions& options) {
   return status;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

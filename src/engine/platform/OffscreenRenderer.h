@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Engine;
 class EglContext;
@@ -47,4 +47,4 @@ struct OffscreenOptions {
 /// Returns the program's exit status: 0, or 1 when no context could be made or the file not written.
 int RunOffscreen(Engine& engine, const OffscreenOptions& options);
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

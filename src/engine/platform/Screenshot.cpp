@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, int width, int height) {
   if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) {
@@ -27,4 +27,4 @@ bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, in
   return true;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

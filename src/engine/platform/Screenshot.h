@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Writes RGBA8 pixels (rows bottom to top, as the renderer reads them) to a PNG file, top row first.
 /// Returns false (and logs why) when the file cannot be written.
 bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, int width, int height);
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Failure.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 std::vector<ScriptedInput::Step> ScriptedInput::Parse(const std::string& text) {
   std::vector<Step> steps;
@@ -60,4 +60,4 @@ void ScriptedInput::OnStage(FrameStage stage, Engine& engine) {
   }
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/Key.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Input for headless runs: a list of steps, each at a frame number, fed to the engine's input as the
 /// frame begins. A script is also readable from text, one step a line:
@@ -40,4 +40,4 @@ class ScriptedInput : public EngineModule {
   std::vector<Step> _steps;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 SdlInput::SdlInput(void* window) : _window(window) {
   // Fingers are handled as fingers; SDL's mouse copies of them would press twice.
@@ -133,4 +133,4 @@ void SdlInput::OnStage(FrameStage stage, Engine& engine) {
   input.SetScreenSize(_drawableSize);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/Key.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The desktop's input: drains SDL's event queue in FrameStage::PollInput and queues keys, the mouse
 /// and the first finger (as the primary pointer) on the engine's input, in screen pixels from the
@@ -47,4 +47,4 @@ class SdlInput : public EngineModule {
   bool _overlay = false;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

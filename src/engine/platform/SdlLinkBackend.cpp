@@ -2,7 +2,7 @@
 
 #include <SDL2/SDL.h>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 bool SdlLinkBackend::Open(const std::string& url, std::string& whyNot) {
   if (SDL_OpenURL(url.c_str()) == 0) return true;
@@ -10,4 +10,4 @@ bool SdlLinkBackend::Open(const std::string& url, std::string& whyNot) {
   return false;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

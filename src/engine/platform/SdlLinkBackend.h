@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The SDL platform's way to open a web address: SDL_OpenURL, the desktop's opener (xdg-open on Linux).
 /// It would open local files and other schemes too, so it only ever sees what LinkOpener let through.
@@ -11,4 +11,4 @@ class SdlLinkBackend {
   static bool Open(const std::string& url, std::string& whyNot);
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -18,7 +18,7 @@
 #include "engine/render/GLRenderBackend.h"
 #include "engine/render/Renderer.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 // A frame that took longer than this (a breakpoint, a dragged window) counts as this long, so the game
@@ -115,4 +115,4 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
   return 0;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -5,7 +5,7 @@
 
 #include "engine/platform/DebugSection.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Engine;
 
@@ -33,4 +33,4 @@ bool HasDisplay();
 /// exit status: 0, or 2 when no window could be opened.
 int RunWindowed(Engine& engine, const WindowOptions& options);
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

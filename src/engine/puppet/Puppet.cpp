@@ -8,15 +8,18 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/puppet/PuppetMuscle.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
-void Puppet::Muscle::Reflect(TypeBuilder<Muscle>& t) { t.Field("body", &Muscle::body).Field("target", &Muscle::target); }
+void Puppet::Muscle::Reflect(TypeBuilder<Muscle>& t) { PELORIN_FIELD(t, body); PELORIN_FIELD(t, target); }
 
 void Puppet::Reflect(TypeBuilder<Puppet>& t) {
-  t.Field("_muscles", &Puppet::_muscles).Field("_animatedRoot", &Puppet::_animatedRoot);
-  t.Field("_canGetUp", &Puppet::_canGetUp).Field("knockOutImpulse", &Puppet::knockOutImpulse);
-  t.Field("getUpDelay", &Puppet::getUpDelay).Field("getUpDuration", &Puppet::getUpDuration);
-  t.Field("stillSpeed", &Puppet::stillSpeed);
+  PELORIN_FIELD(t, _muscles);
+  PELORIN_FIELD(t, _animatedRoot);
+  PELORIN_FIELD(t, _canGetUp);
+  PELORIN_FIELD(t, knockOutImpulse);
+  PELORIN_FIELD(t, getUpDelay);
+  PELORIN_FIELD(t, getUpDuration);
+  PELORIN_FIELD(t, stillSpeed);
 }
 
 void Puppet::AddMuscle(Rigidbody& body, Transform& target) {
@@ -114,6 +117,6 @@ bool Puppet::IsStill() const {
   return true;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::Puppet);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::Puppet);

@@ -9,7 +9,7 @@
 #include "engine/physics/Contact.h"
 #include "engine/puppet/PuppetState.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Rigidbody;
 class Transform;
@@ -86,4 +86,6 @@ class Puppet final : public Behaviour {
   float _getUpTime = 0.0f;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::Puppet, "Pelorin.Puppet");

@@ -2,11 +2,11 @@
 
 #include "engine/puppet/Puppet.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 PuppetMuscle::PuppetMuscle(Puppet& puppet) : _puppet(&puppet) {}
 
-void PuppetMuscle::Reflect(TypeBuilder<PuppetMuscle>& t) { t.Field("_puppet", &PuppetMuscle::_puppet); }
+void PuppetMuscle::Reflect(TypeBuilder<PuppetMuscle>& t) { PELORIN_FIELD(t, _puppet); }
 
 Puppet* PuppetMuscle::GetPuppet() const { return _puppet.Get(); }
 
@@ -14,6 +14,6 @@ void PuppetMuscle::OnContact(const Contact& contact) {
   if (Puppet* puppet = _puppet.Get()) puppet->OnMuscleContact(contact);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::PuppetMuscle);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::PuppetMuscle);

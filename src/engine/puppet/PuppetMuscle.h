@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Puppet;
 
@@ -23,4 +23,6 @@ class PuppetMuscle final : public Component {
   Ref<Puppet> _puppet;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::PuppetMuscle, "Pelorin.PuppetMuscle");

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// What a puppet is doing with its ragdoll.
 enum class PuppetState {
@@ -9,4 +9,4 @@ enum class PuppetState {
   GetUp = 2,     ///< blending from where it lies back to the animated pose
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

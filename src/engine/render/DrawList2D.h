@@ -4,7 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// One rectangle of the interface, in the order it is drawn (later ones on top).
 ///
@@ -37,4 +37,4 @@ struct DrawList2D {
   void Clear() { quads.clear(); }
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -3,7 +3,7 @@
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 bool Fail(std::string* whyNot, const std::string& reason) {
@@ -66,4 +66,4 @@ std::string EglContext::RendererName() const {
   return name ? name : "";
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

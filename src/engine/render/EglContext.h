@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// An OpenGL 3.3 core context without any window or display (EGL on Mesa's surfaceless platform, which
 /// falls back to the llvmpipe software renderer). It has no default framebuffer: draw into your own.
@@ -24,4 +24,4 @@ class EglContext {
   void* _context = nullptr;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

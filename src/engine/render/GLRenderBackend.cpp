@@ -12,7 +12,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -765,4 +765,4 @@ bool GLRenderBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, in
   return true;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -3,7 +3,7 @@
 
 #include "engine/render/RenderBackend.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Draws with OpenGL 3.3 core on the context current when it is made (an SDL window's or an EGL
 /// off-screen one), which must stay current while it is used and outlive it.
@@ -41,4 +41,4 @@ class GLRenderBackend : public RenderBackend {
   std::unique_ptr<State> _gl;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -2,15 +2,18 @@
 
 #include "engine/core/Transform.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void Light::Reflect(TypeBuilder<Light>& t) {
-  t.Field("_color", &Light::_color).Field("_intensity", &Light::_intensity).Field("_shadows", &Light::_shadows);
-  t.Field("_shadowStrength", &Light::_shadowStrength).Field("_shadowDistance", &Light::_shadowDistance);
+  PELORIN_FIELD(t, _color);
+  PELORIN_FIELD(t, _intensity);
+  PELORIN_FIELD(t, _shadows);
+  PELORIN_FIELD(t, _shadowStrength);
+  PELORIN_FIELD(t, _shadowDistance);
 }
 
 Vector3 Light::Direction() const { return glm::normalize(GetTransform().Forward()); }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::Light);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::Light);

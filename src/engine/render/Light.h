@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The sun: a directional light shining along its transform's forward. The renderer uses the first
 /// active one; without one it lights from a fixed angle above and to the side.
@@ -25,4 +25,6 @@ class Light : public Component {
   float _shadowDistance = 40.0f;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::Light, "Pelorin.Light");

@@ -2,13 +2,16 @@
 
 #include "engine/core/Engine.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void LineRenderer::Reflect(TypeBuilder<LineRenderer>& t) {
-  t.Field("_enabled", &LineRenderer::_enabled).Field("_positions", &LineRenderer::_positions);
-  t.Field("_useWorldSpace", &LineRenderer::_useWorldSpace).Field("_startWidth", &LineRenderer::_startWidth);
-  t.Field("_endWidth", &LineRenderer::_endWidth).Field("_startColor", &LineRenderer::_startColor);
-  t.Field("_endColor", &LineRenderer::_endColor);
+  PELORIN_FIELD(t, _enabled);
+  PELORIN_FIELD(t, _positions);
+  PELORIN_FIELD(t, _useWorldSpace);
+  PELORIN_FIELD(t, _startWidth);
+  PELORIN_FIELD(t, _endWidth);
+  PELORIN_FIELD(t, _startColor);
+  PELORIN_FIELD(t, _endColor);
 }
 
 void LineRenderer::SetEnabled(bool enabled) {
@@ -46,6 +49,6 @@ std::vector<Vector3> LineRenderer::WorldPositions() const {
   return world;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::LineRenderer);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::LineRenderer);

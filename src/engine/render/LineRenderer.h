@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A polyline drawn as a flat ribbon that always faces the camera: cables and ropes.
 class LineRenderer : public Component {
@@ -42,4 +42,6 @@ class LineRenderer : public Component {
   std::vector<Vector3> _positions;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::LineRenderer, "Pelorin.LineRenderer");

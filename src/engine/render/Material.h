@@ -4,7 +4,7 @@
 
 #include "engine/core/Math.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// How a surface looks: a flat colour whose alpha below 1 makes it see-through (drawn after the solid
 /// ones, back to front). Shared between renderers unless a renderer asks for its own instance.
@@ -27,4 +27,4 @@ class Material {
 
 using MaterialPtr = std::shared_ptr<Material>;
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -134,4 +134,4 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
   return slot;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

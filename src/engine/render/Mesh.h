@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The built-in shapes, sized like the usual engine primitives: a unit box; a sphere of diameter 1; a
 /// capsule and a cylinder of diameter 1 and height 2 along y; a 10 x 10 plane in x-z facing +y. None is
@@ -43,4 +43,4 @@ class Mesh {
 
 using MeshPtr = std::shared_ptr<const Mesh>;
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

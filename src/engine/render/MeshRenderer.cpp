@@ -3,15 +3,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 MeshRenderer::MeshRenderer(PrimitiveType primitive, Color color)
     : _primitive(primitive), _color(color), _mesh(Mesh::Primitive(primitive)), _material(std::make_shared<Material>(color)) {}
 
 void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
-  t.Field("_enabled", &MeshRenderer::_enabled).Field("_primitive", &MeshRenderer::_primitive);
-  t.Field("_color", &MeshRenderer::_color).Field("_castShadows", &MeshRenderer::_castShadows);
-  t.Field("_receiveShadows", &MeshRenderer::_receiveShadows);
+  PELORIN_FIELD(t, _enabled);
+  PELORIN_FIELD(t, _primitive);
+  PELORIN_FIELD(t, _color);
+  PELORIN_FIELD(t, _castShadows);
+  PELORIN_FIELD(t, _receiveShadows);
 }
 
 void MeshRenderer::SetPrimitive(PrimitiveType primitive) {
@@ -55,6 +57,6 @@ Material& MeshRenderer::GetMaterial() {
   return *_material;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::MeshRenderer);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::MeshRenderer);

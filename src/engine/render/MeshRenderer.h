@@ -4,7 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Draws a mesh at its entity's transform with a material.
 ///
@@ -59,6 +59,8 @@ class MeshRenderer : public Component {
   MaterialPtr _material;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_ENUM_NAMES(Pelorin::PrimitiveType, {{"None", -1}, {"Box", 0}, {"Sphere", 1}, {"Capsule", 2}, {"Cylinder", 3}, {"Plane", 4}});
+PELORIN_ENUM_NAMES(pelorin::engine::PrimitiveType, "Pelorin.PrimitiveType", {{"None", -1}, {"Box", 0}, {"Sphere", 1}, {"Capsule", 2}, {"Cylinder", 3}, {"Plane", 4}});
+
+PELORIN_CONTENT_NAME(pelorin::engine::MeshRenderer, "Pelorin.MeshRenderer");

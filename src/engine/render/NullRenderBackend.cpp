@@ -1,6 +1,6 @@
 #include "engine/render/NullRenderBackend.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void NullRenderBackend::BeginFrame(int width, int height) {
   _width = width;
@@ -17,4 +17,4 @@ void NullRenderBackend::DrawView(const RenderView& view) {
 
 void NullRenderBackend::DrawInterface(const DrawList2D& list, const Matrix4&) { _quads = list.quads.size(); }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/render/RenderBackend.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A backend that draws nothing and remembers what it was asked to draw, for tests and headless runs.
 class NullRenderBackend : public RenderBackend {
@@ -38,4 +38,4 @@ class NullRenderBackend : public RenderBackend {
   std::size_t _quads = 0;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

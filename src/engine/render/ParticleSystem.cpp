@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/ColorLerp.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 constexpr float kGravity = 9.81f;
@@ -32,14 +32,22 @@ void ParticleSystem::Restart() {
 }
 
 void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
-  t.Field("_duration", &ParticleSystem::_duration).Field("_looping", &ParticleSystem::_looping);
-  t.Field("_playOnAwake", &ParticleSystem::_playOnAwake).Field("_startLifetime", &ParticleSystem::_startLifetime);
-  t.Field("_startSpeed", &ParticleSystem::_startSpeed).Field("_startSize", &ParticleSystem::_startSize);
-  t.Field("_gravityModifier", &ParticleSystem::_gravityModifier).Field("_rateOverTime", &ParticleSystem::_rateOverTime);
-  t.Field("_bursts", &ParticleSystem::_bursts).Field("_coneAngle", &ParticleSystem::_coneAngle);
-  t.Field("_shapeRadius", &ParticleSystem::_shapeRadius).Field("_startColor", &ParticleSystem::_startColor);
-  t.Field("_endColor", &ParticleSystem::_endColor).Field("_startSizeMultiplier", &ParticleSystem::_startSizeMultiplier);
-  t.Field("_endSizeMultiplier", &ParticleSystem::_endSizeMultiplier).Field("_maxParticles", &ParticleSystem::_maxParticles);
+  PELORIN_FIELD(t, _duration);
+  PELORIN_FIELD(t, _looping);
+  PELORIN_FIELD(t, _playOnAwake);
+  PELORIN_FIELD(t, _startLifetime);
+  PELORIN_FIELD(t, _startSpeed);
+  PELORIN_FIELD(t, _startSize);
+  PELORIN_FIELD(t, _gravityModifier);
+  PELORIN_FIELD(t, _rateOverTime);
+  PELORIN_FIELD(t, _bursts);
+  PELORIN_FIELD(t, _coneAngle);
+  PELORIN_FIELD(t, _shapeRadius);
+  PELORIN_FIELD(t, _startColor);
+  PELORIN_FIELD(t, _endColor);
+  PELORIN_FIELD(t, _startSizeMultiplier);
+  PELORIN_FIELD(t, _endSizeMultiplier);
+  PELORIN_FIELD(t, _maxParticles);
 }
 
 void ParticleSystem::OnValidate() {
@@ -129,6 +137,6 @@ float ParticleSystem::SizeOf(const Particle& p) const {
   return p.size * glm::mix(_startSizeMultiplier, _endSizeMultiplier, t);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::ParticleSystem);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::ParticleSystem);

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A burst of particles at a moment of the emission cycle.
 struct ParticleBurst {
@@ -16,7 +16,7 @@ struct ParticleBurst {
   /// Particles emitted at once.
   int count = 10;
 
-  static void Reflect(TypeBuilder<ParticleBurst>& t) { t.Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count); }
+  static void Reflect(TypeBuilder<ParticleBurst>& t) { PELORIN_FIELD(t, time); PELORIN_FIELD(t, count); }
 };
 
 /// Sparks, dust and confetti, simulated on the CPU in scaled time and drawn as soft round sprites.
@@ -107,4 +107,6 @@ class ParticleSystem : public Behaviour {
   std::size_t _nextBurst = 0;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::ParticleSystem, "Pelorin.ParticleSystem");

@@ -6,7 +6,7 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/render/RenderFrame.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Turns what the renderer collected into pixels. The renderer calls, each frame: BeginFrame, then
 /// DrawView for every camera (off-screen ones first), then DrawInterface, then EndFrame.
@@ -26,4 +26,4 @@ class RenderBackend {
   virtual bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) = 0;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

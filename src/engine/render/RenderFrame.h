@@ -6,7 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// One mesh to draw, already placed in the world.
 struct MeshDraw {
@@ -59,4 +59,4 @@ struct RenderView {
   }
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

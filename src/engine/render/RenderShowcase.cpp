@@ -12,7 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sky.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -133,4 +133,4 @@ void BuildRenderShowcase(Engine& engine) {
   follow._followOffset = {0, 1.5f, 0};
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Engine;
 
@@ -10,4 +10,4 @@ class Engine;
 /// window's demo until the game's own scenes arrive. Built into the engine's active scene.
 void BuildRenderShowcase(Engine& engine);
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -11,7 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sky.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -155,4 +155,4 @@ void Renderer::Render(Engine& engine) {
   _backend->EndFrame();
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -6,7 +6,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderFrame.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Camera;
 
@@ -39,4 +39,4 @@ class Renderer : public EngineModule {
   RenderView _view;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

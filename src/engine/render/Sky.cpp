@@ -1,12 +1,14 @@
 #include "engine/render/Sky.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void Sky::Reflect(TypeBuilder<Sky>& t) {
-  t.Field("_topColor", &Sky::_topColor).Field("_horizonColor", &Sky::_horizonColor);
-  t.Field("_groundColor", &Sky::_groundColor).Field("_ambient", &Sky::_ambient);
+  PELORIN_FIELD(t, _topColor);
+  PELORIN_FIELD(t, _horizonColor);
+  PELORIN_FIELD(t, _groundColor);
+  PELORIN_FIELD(t, _ambient);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::Sky);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::Sky);

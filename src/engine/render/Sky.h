@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The sky: a vertical gradient behind everything, which also tints the ambient light from above
 /// and below. The renderer uses the first active one, or its own default palette.
@@ -19,4 +19,6 @@ class Sky : public Component {
   float _ambient = 0.45f;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::Sky, "Pelorin.Sky");

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// An image the renderer can sample: either pixels held on the CPU (RGBA8, rows bottom to top) that the
 /// renderer uploads when `version` changes, or a render target a camera draws into.
@@ -38,4 +38,4 @@ class Texture {
 
 using TexturePtr = std::shared_ptr<Texture>;
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -5,7 +5,7 @@
 #include "engine/routine/RoutineRunner.h"
 #include "engine/routine/RoutineState.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 Routine RoutinePromise::get_return_object() {
   auto shared = std::make_shared<RoutineState>();
@@ -55,4 +55,4 @@ void Routine::Awaiter::await_resume() const {
   if (child && child->status == Status::Failed && child->error) std::rethrow_exception(child->error);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

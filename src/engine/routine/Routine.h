@@ -6,7 +6,7 @@
 
 #include "engine/routine/RoutineWait.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 struct RoutineState;
 struct RoutinePromise;
@@ -85,4 +85,4 @@ struct RoutinePromise {
   void unhandled_exception() noexcept;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

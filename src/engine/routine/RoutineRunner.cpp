@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/routine/RoutineState.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -206,4 +206,4 @@ void RoutineRunner::Report(std::exception_ptr error) {
   if (_onUnobservedFailure) _onUnobservedFailure(std::move(error));
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -8,7 +8,7 @@
 #include "engine/core/EngineModule.h"
 #include "engine/routine/Routine.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Engine;
 class Component;
@@ -66,4 +66,4 @@ class RoutineRunner final : public EngineModule {
   int _passes = 0;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class RoutineRunner;
 
@@ -47,4 +47,4 @@ struct RoutineState {
   }
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 struct RoutinePromise;
 
@@ -21,4 +21,4 @@ struct RoutineWait {
   void await_resume() const noexcept {}
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/SaveDatabase.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
@@ -91,4 +91,4 @@ std::vector<EventLog::Entry> EventLog::All() {
   return entries;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

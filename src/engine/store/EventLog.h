@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class SaveDatabase;
 
@@ -32,4 +32,4 @@ class EventLog {
   SaveDatabase& _database;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

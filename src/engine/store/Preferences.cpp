@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 constexpr auto kTable = SaveDatabase::Table::Preferences;
@@ -29,4 +29,4 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
 bool Preferences::HasKey(const std::string& key) { return _db.Has(kTable, key); }
 void Preferences::DeleteKey(const std::string& key) { _db.Delete(kTable, key); }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -4,7 +4,7 @@
 
 #include "engine/store/SaveDatabase.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The preferences store: integers, floats and strings by key, written through at once. A key that
 /// holds another kind of value than asked for gives the default, with an error line.
@@ -27,4 +27,4 @@ class Preferences {
   SaveDatabase& _db;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -260,4 +260,4 @@ void SaveDatabase::Delete(Table table, const std::string& key) {
   Check(rc, "delete a key");
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

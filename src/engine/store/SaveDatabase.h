@@ -9,7 +9,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The one SQLite database behind the save file and the preferences: a table of typed values by key
 /// for each. WAL journal; every write is its own transaction, committed before the call returns, so a
@@ -59,4 +59,4 @@ class SaveDatabase {
   std::array<std::array<sqlite3_stmt*, kStatementCount>, 2> _statements{};
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

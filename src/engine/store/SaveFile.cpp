@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 constexpr auto kTable = SaveDatabase::Table::SaveFile;
@@ -33,4 +33,4 @@ bool SaveFile::LoadBool(const std::string& key, bool defaultValue) { return Load
 bool SaveFile::KeyExists(const std::string& key) { return _db.Has(kTable, key); }
 void SaveFile::DeleteKey(const std::string& key) { _db.Delete(kTable, key); }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -4,7 +4,7 @@
 
 #include "engine/store/SaveDatabase.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The save file: 32-bit integers, floats, strings and booleans by key. Every save is written through
 /// at once. Loading a key that holds another kind of value than asked for is an error line (naming the
@@ -32,4 +32,4 @@ class SaveFile {
   SaveDatabase& _db;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -1,6 +1,6 @@
 #include "engine/store/StoredValue.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 const char* DescribeStoredType(StoredType type) {
   switch (type) {
@@ -29,4 +29,4 @@ StoredType TypeOf(const StoredValue& value) {
   }
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

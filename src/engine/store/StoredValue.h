@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The kinds of value the stores keep; a value is read back only as the kind it was written as.
 enum class StoredType : std::int32_t { Integer = 1, Float = 2, String = 3, Bool = 4 };
@@ -14,4 +14,4 @@ using StoredValue = std::variant<std::int32_t, float, std::string, bool>;
 const char* DescribeStoredType(StoredType type);
 StoredType TypeOf(const StoredValue& value);
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Failure.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 Stores& Stores::Of(Engine& engine) {
   if (auto* stores = engine.GetModule<Stores>()) return *stores;
@@ -33,4 +33,4 @@ std::filesystem::path Stores::DataDirectory() const {
 
 void Stores::OpenUserDatabase() { _database.OpenFile(DataDirectory() / kFileName); }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -7,7 +7,7 @@
 #include "engine/store/SaveDatabase.h"
 #include "engine/store/SaveFile.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Engine;
 
@@ -51,4 +51,4 @@ class Stores final : public EngineModule {
   std::optional<std::filesystem::path> _directoryOverride;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

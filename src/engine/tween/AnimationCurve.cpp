@@ -4,13 +4,13 @@
 
 #include "engine/assets/TypeBuilder.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void Keyframe::Reflect(TypeBuilder<Keyframe>& t) {
-  t.Field("time", &Keyframe::time);
-  t.Field("value", &Keyframe::value);
-  t.Field("inTangent", &Keyframe::inTangent);
-  t.Field("outTangent", &Keyframe::outTangent);
+  PELORIN_FIELD(t, time);
+  PELORIN_FIELD(t, value);
+  PELORIN_FIELD(t, inTangent);
+  PELORIN_FIELD(t, outTangent);
 }
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) { SortKeys(); }
@@ -56,4 +56,4 @@ float AnimationCurve::Evaluate(float time) const {
          (u3 - u2) * span * b.inTangent;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 template <class T>
 class TypeBuilder;
@@ -43,4 +43,4 @@ class AnimationCurve {
   std::vector<Keyframe> _keys;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

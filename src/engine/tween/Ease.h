@@ -3,7 +3,7 @@
 
 #include "engine/assets/EnumNames.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The ease curves, by the numbers content stores them as. `Unset` takes the library's default
 /// (OutQuad); `INTERNAL_Custom` takes the tween's designer curve.
@@ -48,11 +48,11 @@ enum class Ease : std::int32_t {
   INTERNAL_Custom = 37,
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
 // Content files may write an ease by name ("OutQuad") as well as by number. The names live beside the
 // enum so that every reader of an Ease field sees the same table.
-PELORIN_ENUM_NAMES(Pelorin::Ease,
+PELORIN_ENUM_NAMES(pelorin::engine::Ease, "Pelorin.Ease",
                    {{"Unset", 0},         {"Linear", 1},       {"InSine", 2},         {"OutSine", 3},
                     {"InOutSine", 4},     {"InQuad", 5},       {"OutQuad", 6},        {"InOutQuad", 7},
                     {"InCubic", 8},       {"OutCubic", 9},     {"InOutCubic", 10},    {"InQuart", 11},

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -176,4 +176,4 @@ float Easing::Evaluate(Ease ease, float t, float amplitude, float period) {
   return t;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/tween/Ease.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// The closed-form ease curves: progress t in [0, 1] to eased progress (0 at 0 and 1 at 1, except the
 /// flash eases with an even count, which end where they began).
@@ -21,4 +21,4 @@ class Easing {
   static float DefaultAmplitude(Ease ease);
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 Sequence::Sequence() : Tween(0.0f) { SetEase(Ease::Linear); }
 
@@ -111,4 +111,4 @@ void Sequence::OnKilled() {
   for (auto& c : _children) c.tween->Kill();
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

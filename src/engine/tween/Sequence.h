@@ -4,7 +4,7 @@
 
 #include "engine/tween/Tween.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A tween made of tweens and callbacks placed on one timeline. The sequence drives its children (the
 /// manager no longer updates them) and may itself delay, loop, ease and be controlled like any tween.
@@ -58,4 +58,4 @@ class Sequence final : public Tween {
 
 using SequenceRef = std::shared_ptr<Sequence>;
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Easing.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 Tween::Tween(float duration) : _duration(std::max(duration, 0.0f)) {}
 
@@ -225,4 +225,4 @@ void Tween::Kill(bool complete) {
   RunCallbacks(_onKill);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

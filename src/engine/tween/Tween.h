@@ -11,7 +11,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// How a looping tween starts its next loop: from the start again, back the way it came, or on from
 /// where it ended (the change added once more).
@@ -154,4 +154,4 @@ class Tween {
 
 using TweenRef = std::shared_ptr<Tween>;
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Failure.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 TweenManager& TweenManager::Of(Engine& engine) {
   if (auto* manager = engine.GetModule<TweenManager>()) return *manager;
@@ -141,4 +141,4 @@ std::size_t TweenManager::PlayingCount() const {
       _tweens.begin(), _tweens.end(), [](const TweenRef& t) { return t->IsPlaying() && !t->IsNested(); }));
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

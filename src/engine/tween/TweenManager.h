@@ -7,7 +7,7 @@
 #include "engine/core/EngineModule.h"
 #include "engine/tween/Tween.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Engine;
 class Object;
@@ -61,4 +61,4 @@ class TweenManager final : public EngineModule {
   int _updating = 0;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
 
-namespace Pelorin::TweenMath {
+namespace pelorin::engine::TweenMath {
 
 // The arithmetic a tweened value needs: unclamped interpolation (back and elastic eases overshoot),
 // and adding or removing a change for relative ends and incremental loops.
@@ -40,4 +40,4 @@ inline Quaternion AddChange(const Quaternion& a, const Quaternion& from, const Q
   return result;
 }
 
-}  // namespace Pelorin::TweenMath
+}  // namespace pelorin::engine::TweenMath

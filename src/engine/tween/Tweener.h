@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenMath.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A tween of one value of type T (float, 2D/3D/4D vectors, quaternions, colours) read and written
 /// through a getter and a setter.
@@ -85,4 +85,4 @@ class Tweener final : public Tween {
 template <class T>
 using TweenerRef = std::shared_ptr<Tweener<T>>;
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

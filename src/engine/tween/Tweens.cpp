@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -247,4 +247,4 @@ int Tweens::KillAll(bool complete) { return TweenManager::Current().KillAll(comp
 int Tweens::Kill(const std::string& id, bool complete) { return TweenManager::Current().Kill(id, complete); }
 int Tweens::Kill(const Object& target, bool complete) { return TweenManager::Current().Kill(target, complete); }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -6,7 +6,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweener.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Transform;
 
@@ -78,4 +78,4 @@ class Tweens {
   static void Register(const TweenRef& tween);
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

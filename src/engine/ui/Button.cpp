@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 Color Lerp(const Color& a, const Color& b, float t) {
@@ -25,10 +25,14 @@ Color Button::TargetTint() const {
 }
 
 void Button::Reflect(TypeBuilder<Button>& t) {
-  t.Field("_interactable", &Button::_interactable).Field("_target", &Button::_target).Field("_onClick", &Button::_onClick);
-  t.Field("normalColor", &Button::normalColor).Field("highlightedColor", &Button::highlightedColor);
-  t.Field("pressedColor", &Button::pressedColor).Field("disabledColor", &Button::disabledColor);
-  t.Field("fadeDuration", &Button::fadeDuration);
+  PELORIN_FIELD(t, _interactable);
+  PELORIN_FIELD(t, _target);
+  PELORIN_FIELD(t, _onClick);
+  PELORIN_FIELD(t, normalColor);
+  PELORIN_FIELD(t, highlightedColor);
+  PELORIN_FIELD(t, pressedColor);
+  PELORIN_FIELD(t, disabledColor);
+  PELORIN_FIELD(t, fadeDuration);
 }
 
 void Button::OnCreate() {
@@ -78,6 +82,6 @@ void Button::OnPointerClick(const PointerEventData&) {
 void Button::OnPointerEnter(const PointerEventData&) { _hovered = true; }
 void Button::OnPointerExit(const PointerEventData&) { _hovered = false; }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::Button);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::Button);

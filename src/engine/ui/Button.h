@@ -9,7 +9,7 @@
 #include "engine/ui/IPointerExitHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Graphic;
 
@@ -71,4 +71,6 @@ class Button : public Behaviour,
   bool _hovered = false;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::Button, "Pelorin.Button");

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 float Canvas::ScaleFactorFor(Vector2 screenSize) const {
   if (!_scaleWithScreenSize) return std::max(_constantScale, 1e-4f);
@@ -22,9 +22,12 @@ float Canvas::ScaleFactorFor(Vector2 screenSize) const {
 }
 
 void Canvas::Reflect(TypeBuilder<Canvas>& t) {
-  t.Field("_renderMode", &Canvas::_renderMode).Field("_sortingOrder", &Canvas::_sortingOrder);
-  t.Field("_scaleWithScreenSize", &Canvas::_scaleWithScreenSize).Field("_referenceResolution", &Canvas::_referenceResolution);
-  t.Field("_match", &Canvas::_match).Field("_constantScale", &Canvas::_constantScale);
+  PELORIN_FIELD(t, _renderMode);
+  PELORIN_FIELD(t, _sortingOrder);
+  PELORIN_FIELD(t, _scaleWithScreenSize);
+  PELORIN_FIELD(t, _referenceResolution);
+  PELORIN_FIELD(t, _match);
+  PELORIN_FIELD(t, _constantScale);
 }
 
 void Canvas::OnCreate() {
@@ -39,6 +42,6 @@ void Canvas::OnDisable() {
   if (UiSystem* ui = UiSystem::Of(GetEngine())) ui->RemoveCanvas(*this);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::Canvas);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::Canvas);

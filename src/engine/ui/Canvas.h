@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// How a canvas is placed.
 enum class CanvasRenderMode {
@@ -57,6 +57,8 @@ class Canvas : public Behaviour {
   float _constantScale = 1.0f;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_ENUM_NAMES(Pelorin::CanvasRenderMode, {{"ScreenSpace", 0}, {"WorldSpace", 1}});
+PELORIN_ENUM_NAMES(pelorin::engine::CanvasRenderMode, "Pelorin.CanvasRenderMode", {{"ScreenSpace", 0}, {"WorldSpace", 1}});
+
+PELORIN_CONTENT_NAME(pelorin::engine::Canvas, "Pelorin.Canvas");

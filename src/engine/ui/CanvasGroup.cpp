@@ -2,11 +2,12 @@
 
 #include "engine/core/Entity.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
-  t.Field("_alpha", &CanvasGroup::_alpha).Field("_interactable", &CanvasGroup::_interactable);
-  t.Field("_blocksRaycasts", &CanvasGroup::_blocksRaycasts);
+  PELORIN_FIELD(t, _alpha);
+  PELORIN_FIELD(t, _interactable);
+  PELORIN_FIELD(t, _blocksRaycasts);
 }
 
 bool CanvasGroup::IsInteractableAt(const Entity& entity) {
@@ -18,6 +19,6 @@ bool CanvasGroup::IsInteractableAt(const Entity& entity) {
   return true;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::CanvasGroup);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::CanvasGroup);

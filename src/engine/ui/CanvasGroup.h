@@ -2,7 +2,7 @@
 #include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Fades, locks or lets clicks pass through a whole subtree of interface elements at once.
 class CanvasGroup : public Behaviour {
@@ -29,4 +29,6 @@ class CanvasGroup : public Behaviour {
   bool _blocksRaycasts = true;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::CanvasGroup, "Pelorin.CanvasGroup");

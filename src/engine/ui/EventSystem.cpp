@@ -14,7 +14,7 @@
 #include "engine/ui/IPointerUpHandler.h"
 #include "engine/ui/UiSystem.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -128,4 +128,4 @@ void EventSystem::Release(Entity* hit, PointerEventData& data) {
   _dragTarget.Reset();
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

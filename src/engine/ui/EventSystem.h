@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEventData.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Input;
 class UiSystem;
@@ -46,4 +46,4 @@ class EventSystem {
   Ref<Entity> _selected;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -11,7 +11,7 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 struct Font::Impl {
   std::vector<unsigned char> data;
@@ -87,4 +87,4 @@ const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
   return _glyphs.emplace(key, glyph).first->second;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

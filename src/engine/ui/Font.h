@@ -7,7 +7,7 @@
 
 #include "engine/ui/GlyphAtlas.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A glyph rasterised at one pixel size. The box is in pixels relative to the pen on the baseline,
 /// y up; `slot.page` is empty for glyphs with no ink (spaces).
@@ -21,7 +21,7 @@ struct Glyph {
 /// Sizes are em sizes, in whatever units the caller lays out in.
 class Font {
  public:
-  /// Reads a .ttf file; fails (Pelorin::Failure) naming the file when it can't be read or parsed.
+  /// Reads a .ttf file; fails (pelorin::engine::Failure) naming the file when it can't be read or parsed.
   static std::shared_ptr<Font> Load(const std::filesystem::path& path);
   /// DejaVu Sans: resources/fonts/DejaVuSans.ttf when the build ships it, else the system's copy.
   static std::shared_ptr<Font> LoadDefault();
@@ -57,4 +57,4 @@ class Font {
   mutable std::unordered_map<char32_t, int> _advances;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void GlyphAtlas::NewPage() {
   auto page = std::make_shared<Texture>(_pageSize, _pageSize);
@@ -43,4 +43,4 @@ AtlasSlot GlyphAtlas::Add(int width, int height, const std::uint8_t* coverage, i
   return slot;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

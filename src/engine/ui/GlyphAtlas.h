@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Where a bitmap went in the atlas.
 struct AtlasSlot {
@@ -38,4 +38,4 @@ class GlyphAtlas {
   int _shelfHeight = 0;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -3,12 +3,13 @@
 #include "engine/core/Entity.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void Graphic::Reflect(TypeBuilder<Graphic>& t) {
-  t.Field("_color", &Graphic::_color).Field("_raycastTarget", &Graphic::_raycastTarget);
+  PELORIN_FIELD(t, _color);
+  PELORIN_FIELD(t, _raycastTarget);
 }
 
 RectTransform* Graphic::GetRectTransform() const { return GetEntity().GetComponent<RectTransform>(); }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

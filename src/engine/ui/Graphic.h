@@ -4,7 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class RectTransform;
 class UiDrawContext;
@@ -44,4 +44,4 @@ class Graphic : public Behaviour {
   bool _raycastTarget = true;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

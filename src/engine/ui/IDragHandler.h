@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/ui/PointerEventData.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Implemented by a component of an interface element to follow a pointer that went down on it.
 class IDragHandler {
@@ -11,4 +11,4 @@ class IDragHandler {
   virtual void OnDrag(const PointerEventData& data) = 0;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

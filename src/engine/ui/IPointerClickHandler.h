@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/ui/PointerEventData.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// Implemented by a component of an interface element to hear the pointer. The event goes to the
 /// element under the pointer or, when it has no such handler, to its nearest ancestor that has one.
@@ -12,4 +12,4 @@ class IPointerClickHandler {
   virtual void OnPointerClick(const PointerEventData& data) = 0;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -4,12 +4,16 @@
 
 #include "engine/ui/UiDrawContext.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void Image::Reflect(TypeBuilder<Image>& t) {
   t.Base<Graphic>();
-  t.Field("_uvMin", &Image::_uvMin).Field("_uvMax", &Image::_uvMax).Field("_fillMethod", &Image::_fillMethod);
-  t.Field("_fillAmount", &Image::_fillAmount).Field("_fillOrigin", &Image::_fillOrigin).Field("_radii", &Image::_radii);
+  PELORIN_FIELD(t, _uvMin);
+  PELORIN_FIELD(t, _uvMax);
+  PELORIN_FIELD(t, _fillMethod);
+  PELORIN_FIELD(t, _fillAmount);
+  PELORIN_FIELD(t, _fillOrigin);
+  PELORIN_FIELD(t, _radii);
 }
 
 void Image::OnValidate() { SetFillAmount(_fillAmount); }
@@ -46,6 +50,6 @@ void Image::Populate(UiDrawContext& context, const Rect& rect) {
   context.AddQuad(shown, GetDrawnColor(), _texture, uvMin, uvMax, GetCornerRadii());
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::Image);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::Image);

@@ -5,7 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// How much of an image is shown.
 enum class ImageFillMethod {
@@ -63,6 +63,8 @@ class Image : public Graphic {
   std::array<float, 4> _radii{};
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_ENUM_NAMES(Pelorin::ImageFillMethod, {{"None", 0}, {"Horizontal", 1}, {"Vertical", 2}});
+PELORIN_ENUM_NAMES(pelorin::engine::ImageFillMethod, "Pelorin.ImageFillMethod", {{"None", 0}, {"Horizontal", 1}, {"Vertical", 2}});
+
+PELORIN_CONTENT_NAME(pelorin::engine::Image, "Pelorin.Image");

@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// What an interface handler hears about the primary pointer.
 struct PointerEventData {
@@ -19,4 +19,4 @@ struct PointerEventData {
   Ref<Entity> pressed;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -2,17 +2,18 @@
 
 #include "engine/ui/UiDrawContext.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void RawImage::Reflect(TypeBuilder<RawImage>& t) {
   t.Base<Graphic>();
-  t.Field("_uvMin", &RawImage::_uvMin).Field("_uvMax", &RawImage::_uvMax);
+  PELORIN_FIELD(t, _uvMin);
+  PELORIN_FIELD(t, _uvMax);
 }
 
 void RawImage::Populate(UiDrawContext& context, const Rect& rect) {
   if (_texture) context.AddQuad(rect, GetDrawnColor(), _texture, _uvMin, _uvMax);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::RawImage);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::RawImage);

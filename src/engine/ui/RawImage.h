@@ -3,7 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A texture shown as it is: pixels or a render target a camera draws into (a minimap, a portrait).
 class RawImage : public Graphic {
@@ -27,4 +27,6 @@ class RawImage : public Graphic {
   Vector2 _uvMax{1.0f};
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::RawImage, "Pelorin.RawImage");

@@ -3,7 +3,7 @@
 
 #include "engine/core/Math.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// An axis-aligned rectangle, y up: `min` is the bottom-left corner, `max` the top-right.
 struct Rect {
@@ -26,4 +26,4 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -2,12 +2,14 @@
 
 #include "engine/core/Transform.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
-  t.Field("_anchorMin", &RectTransform::_anchorMin).Field("_anchorMax", &RectTransform::_anchorMax);
-  t.Field("_pivot", &RectTransform::_pivot).Field("_anchoredPosition", &RectTransform::_anchoredPosition);
-  t.Field("_sizeDelta", &RectTransform::_sizeDelta);
+  PELORIN_FIELD(t, _anchorMin);
+  PELORIN_FIELD(t, _anchorMax);
+  PELORIN_FIELD(t, _pivot);
+  PELORIN_FIELD(t, _anchoredPosition);
+  PELORIN_FIELD(t, _sizeDelta);
 }
 
 Vector2 RectTransform::GetAnchoredPosition() const {
@@ -71,6 +73,6 @@ bool RectTransform::ScreenPointToLocal(Vector2 screen, Vector2& local) const {
   return true;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::RectTransform);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::RectTransform);

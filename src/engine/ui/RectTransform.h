@@ -4,7 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Canvas;
 
@@ -89,4 +89,6 @@ class RectTransform final : public Component {
   Vector2 _rootSize{0.0f};
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::RectTransform, "Pelorin.RectTransform");

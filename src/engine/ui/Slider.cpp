@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 float Slider::Clamp(float value) const {
   value = std::clamp(value, std::min(_min, _max), std::max(_min, _max));
@@ -55,9 +55,14 @@ void Slider::SetHandleRect(Ref<RectTransform> handle) {
 bool Slider::IsInteractable() const { return _interactable && CanvasGroup::IsInteractableAt(GetEntity()); }
 
 void Slider::Reflect(TypeBuilder<Slider>& t) {
-  t.Field("_value", &Slider::_value).Field("_min", &Slider::_min).Field("_max", &Slider::_max);
-  t.Field("_wholeNumbers", &Slider::_wholeNumbers).Field("_interactable", &Slider::_interactable);
-  t.Field("_direction", &Slider::_direction).Field("_fill", &Slider::_fill).Field("_handle", &Slider::_handle);
+  PELORIN_FIELD(t, _value);
+  PELORIN_FIELD(t, _min);
+  PELORIN_FIELD(t, _max);
+  PELORIN_FIELD(t, _wholeNumbers);
+  PELORIN_FIELD(t, _interactable);
+  PELORIN_FIELD(t, _direction);
+  PELORIN_FIELD(t, _fill);
+  PELORIN_FIELD(t, _handle);
 }
 
 void Slider::OnValidate() { _value = Clamp(_value); }
@@ -104,6 +109,6 @@ void Slider::SetFromPointer(const PointerEventData& data) {
 void Slider::OnPointerDown(const PointerEventData& data) { SetFromPointer(data); }
 void Slider::OnDrag(const PointerEventData& data) { SetFromPointer(data); }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::Slider);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::Slider);

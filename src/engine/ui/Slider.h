@@ -6,7 +6,7 @@
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class RectTransform;
 
@@ -71,6 +71,8 @@ class Slider : public Behaviour, public IPointerDownHandler, public IDragHandler
   Ref<RectTransform> _handle;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_ENUM_NAMES(Pelorin::SliderDirection, {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
+PELORIN_ENUM_NAMES(pelorin::engine::SliderDirection, "Pelorin.SliderDirection", {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
+
+PELORIN_CONTENT_NAME(pelorin::engine::Slider, "Pelorin.Slider");

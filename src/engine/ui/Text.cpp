@@ -9,12 +9,15 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Utf8.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 void Text::Reflect(TypeBuilder<Text>& t) {
   t.Base<Graphic>();
-  t.Field("_text", &Text::_text).Field("_fontSize", &Text::_fontSize).Field("_alignment", &Text::_alignment);
-  t.Field("_wrap", &Text::_wrap).Field("_lineSpacing", &Text::_lineSpacing);
+  PELORIN_FIELD(t, _text);
+  PELORIN_FIELD(t, _fontSize);
+  PELORIN_FIELD(t, _alignment);
+  PELORIN_FIELD(t, _wrap);
+  PELORIN_FIELD(t, _lineSpacing);
 }
 
 void Text::SetText(std::string text) {
@@ -97,6 +100,6 @@ void Text::Populate(UiDrawContext& context, const Rect& rect) {
   for (const GlyphQuad& q : _quads) context.AddQuad(q.local, color, q.slot.page, q.slot.uvMin, q.slot.uvMax, Vector4(0.0f), true);
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_REGISTER_COMPONENT(Pelorin::Text);
+PELORIN_REGISTER_COMPONENT(pelorin::engine::Text);

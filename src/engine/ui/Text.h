@@ -8,7 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// A text label: UTF-8 text in the graphic's colour, laid out inside its rect. The layout is kept
 /// until the text, its settings or the rect's size change.
@@ -67,4 +67,6 @@ class Text : public Graphic {
   int _quadPixelSize = 0;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::Text, "Pelorin.Text");

@@ -5,7 +5,7 @@
 
 #include "engine/ui/Font.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -104,4 +104,4 @@ TextLayout TextLayout::Build(const Font& font, std::u32string_view text, const R
   return layout;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Font;
 
@@ -53,8 +53,8 @@ class TextLayout {
   Rect _bounds;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine
 
-PELORIN_ENUM_NAMES(Pelorin::TextAnchor, {{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3},
+PELORIN_ENUM_NAMES(pelorin::engine::TextAnchor, "Pelorin.TextAnchor", {{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3},
                                         {"MiddleCenter", 4}, {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7},
                                         {"LowerRight", 8}});

@@ -1,6 +1,6 @@
 #include "engine/ui/UiDrawContext.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 Quad2D* UiDrawContext::AddQuad(const Rect& local, Color color, const TexturePtr& texture, Vector2 uvMin,
                                Vector2 uvMax, Vector4 radii, bool alphaMask) {
@@ -29,4 +29,4 @@ Quad2D* UiDrawContext::AddQuad(const Rect& local, Color color, const TexturePtr&
   return &q;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

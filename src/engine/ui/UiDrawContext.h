@@ -3,7 +3,7 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/ui/Rect.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 /// What a graphic needs to add its quads: where its local space lands and how much alpha its groups
 /// leave it. Graphics give quads in their own local space; the context places them.
@@ -32,4 +32,4 @@ class UiDrawContext {
   float _scale;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

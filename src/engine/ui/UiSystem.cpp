@@ -12,7 +12,7 @@
 #include "engine/ui/UiDrawContext.h"
 #include "engine/ui/Utf8.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 namespace {
 
@@ -241,4 +241,4 @@ Ref<Graphic> UiSystem::Raycast(Vector2 screen) const {
   return {};
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

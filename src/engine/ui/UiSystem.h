@@ -14,7 +14,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/TextLayout.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 class Canvas;
 class Entity;
@@ -127,4 +127,4 @@ class UiSystem : public EngineModule {
   std::shared_ptr<Font> _defaultFont;
 };
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

@@ -1,6 +1,6 @@
 #include "engine/ui/Utf8.h"
 
-namespace Pelorin {
+namespace pelorin::engine {
 
 std::u32string DecodeUtf8(std::string_view text) {
   constexpr char32_t kReplacement = 0xFFFD;
@@ -44,4 +44,4 @@ std::u32string DecodeUtf8(std::string_view text) {
   return out;
 }
 
-}  // namespace Pelorin
+}  // namespace pelorin::engine

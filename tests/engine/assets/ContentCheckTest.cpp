@@ -5,12 +5,13 @@
 #include <sstream>
 
 #include "ContentTestTypes.h"
+#include "support/Testing.h"
 
-using namespace Pelorin;
+using namespace pelorin::testing;
 
 namespace {
 
-void WriteGoodContent(const Tests::ScratchResources& files) {
+void WriteGoodContent(const ScratchResources& files) {
   files.Write("build.json", R"({"scenes": ["Start", "Level_1"]})");
   files.Write("scenes/Start.json", R"({"entities": [{"name": "Menu"}]})");
   files.Write("scenes/Level_1.json", R"({"entities": [{"template": "Crate"},
@@ -21,16 +22,16 @@ void WriteGoodContent(const Tests::ScratchResources& files) {
 }
 
 TEST(ContentCheckTest, CleanContentPasses) {
-  Tests::ScratchResources files;
+  ScratchResources files;
   WriteGoodContent(files);
   std::ostringstream out;
   EXPECT_EQ(RunContentCheck(out), 0) << out.str();
   EXPECT_NE(out.str().find("no problems"), std::string::npos);
-  EXPECT_TRUE(Tests::Journal().empty() || Tests::Journal().front().rfind("OnCreate", 0) != 0) << "nothing is started";
+  EXPECT_TRUE(Journal().empty() || Journal().front().rfind("OnCreate", 0) != 0) << "nothing is started";
 }
 
 TEST(ContentCheckTest, ReportsEveryProblemOfEveryKindOfFile) {
-  Tests::ScratchResources files;
+  ScratchResources files;
   WriteGoodContent(files);
   files.Write("build.json", R"({"scenes": ["Start", "Level_1", "Level_2"]})");
   files.Write("scenes/Start.json", R"({"entities": [{"name": "Menu", "components": [{"type": "Tests.Nope"}]}]})");

@@ -9,20 +9,21 @@
 
 #include "engine/assets/DataAssetRegistry.h"
 #include "engine/core/Failure.h"
+#include "support/Testing.h"
 
-PELORIN_REGISTER_COMPONENT(Tests::Probe);
-PELORIN_REGISTER_COMPONENT(Tests::LoudProbe);
-PELORIN_REGISTER_COMPONENT(Tests::Everything);
-PELORIN_REGISTER_COMPONENT(Tests::FailsOnEnable);
-PELORIN_REGISTER_DATA_ASSET(Tests::TestSettings);
+PELORIN_REGISTER_COMPONENT(pelorin::testing::Probe);
+PELORIN_REGISTER_COMPONENT(pelorin::testing::LoudProbe);
+PELORIN_REGISTER_COMPONENT(pelorin::testing::Everything);
+PELORIN_REGISTER_COMPONENT(pelorin::testing::FailsOnEnable);
+PELORIN_REGISTER_DATA_ASSET(pelorin::testing::TestSettings);
 
-namespace Tests {
+namespace pelorin::testing {
 
 int Probe::alive = 0;
 
 void FailsOnEnable::OnEnable() {
   Journal().push_back("OnEnable " + GetEntity().GetName());
-  throw Pelorin::Failure("nothing to work on");
+  throw pelorin::engine::Failure("nothing to work on");
 }
 
 std::vector<std::string>& Journal() {
@@ -38,4 +39,4 @@ int LineOf(const std::string& text, const std::string& marker) {
   return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
 }
 
-}  // namespace Tests
+}  // namespace pelorin::testing

@@ -9,8 +9,9 @@
 
 #include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
+#include "support/Testing.h"
 
-namespace Tests {
+namespace pelorin::testing {
 
 enum class Mood { Calm = 0, Angry = 1, Sleepy = 5 };
 
@@ -21,32 +22,36 @@ struct Stats {
   std::int32_t hp = 0;
   float speed = 0.0f;
   std::vector<Stats> parts;
-  static void Reflect(Pelorin::TypeBuilder<Stats>& t) { t.Field("hp", &Stats::hp).Field("speed", &Stats::speed).Field("parts", &Stats::parts); }
+  static void Reflect(pelorin::engine::TypeBuilder<Stats>& t) { PELORIN_FIELD(t, hp); PELORIN_FIELD(t, speed); PELORIN_FIELD(t, parts); }
 };
 
 struct TestSettings {
   std::string title = "untitled";
   std::int32_t count = 1;
   Mood mood = Mood::Calm;
-  Pelorin::FloatRange range{0.0f, 1.0f};
+  pelorin::engine::FloatRange range{0.0f, 1.0f};
   std::vector<std::int32_t> list;
   Stats stats;
-  static void Reflect(Pelorin::TypeBuilder<TestSettings>& t) {
-    t.Field("title", &TestSettings::title).Field("count", &TestSettings::count).Field("mood", &TestSettings::mood);
-    t.Field("range", &TestSettings::range).Field("list", &TestSettings::list).Field("stats", &TestSettings::stats);
+  static void Reflect(pelorin::engine::TypeBuilder<TestSettings>& t) {
+    PELORIN_FIELD(t, title);
+    PELORIN_FIELD(t, count);
+    PELORIN_FIELD(t, mood);
+    PELORIN_FIELD(t, range);
+    PELORIN_FIELD(t, list);
+    PELORIN_FIELD(t, stats);
   }
 };
 
 /// Records its lifecycle and the calls it receives in the journal, under its entity's name.
-class Probe : public Pelorin::Behaviour {
+class Probe : public pelorin::engine::Behaviour {
  public:
   static int alive;
   Probe() { ++alive; }
   ~Probe() override { --alive; }
 
   std::int32_t value = 0;
-  Pelorin::Ref<Pelorin::Entity> other;
-  Pelorin::Ref<Probe> peer;
+  pelorin::engine::Ref<pelorin::engine::Entity> other;
+  pelorin::engine::Ref<Probe> peer;
   /// Value seen when OnCreate ran, to show fields were applied before.
   std::int32_t valueAtCreate = -1;
 
@@ -59,31 +64,33 @@ class Probe : public Pelorin::Behaviour {
   void Add(int amount) { Journal().push_back("Add " + std::to_string(amount) + " " + GetEntity().GetName()); }
   void Label(const std::string& text) { Journal().push_back("Label " + text); }
 
-  static void Reflect(Pelorin::TypeBuilder<Probe>& t) {
-    t.Field("value", &Probe::value).Field("other", &Probe::other).Field("peer", &Probe::peer);
+  static void Reflect(pelorin::engine::TypeBuilder<Probe>& t) {
+    PELORIN_FIELD(t, value);
+    PELORIN_FIELD(t, other);
+    PELORIN_FIELD(t, peer);
     t.Method("Bump", &Probe::Bump).Method("Add", &Probe::Add).Method("Label", &Probe::Label);
   }
 };
 
 /// Fails each time it is enabled, as a component with nothing to work on does.
-class FailsOnEnable : public Pelorin::Behaviour {
+class FailsOnEnable : public pelorin::engine::Behaviour {
  public:
   void OnEnable() override;
-  static void Reflect(Pelorin::TypeBuilder<FailsOnEnable>&) {}
+  static void Reflect(pelorin::engine::TypeBuilder<FailsOnEnable>&) {}
 };
 
 /// A subclass: its reflection takes the base's fields and adds one.
 class LoudProbe : public Probe {
  public:
   float volume = 0.0f;
-  static void Reflect(Pelorin::TypeBuilder<LoudProbe>& t) {
+  static void Reflect(pelorin::engine::TypeBuilder<LoudProbe>& t) {
     t.Base<Probe>();
-    t.Field("volume", &LoudProbe::volume);
+    PELORIN_FIELD(t, volume);
   }
 };
 
 /// One field of every kind the files support.
-class Everything : public Pelorin::Component {
+class Everything : public pelorin::engine::Component {
  public:
   bool flag = false;
   std::int32_t count = 0;
@@ -92,43 +99,59 @@ class Everything : public Pelorin::Component {
   std::string label;
   Mood mood = Mood::Calm;
   Mood numberedMood = Mood::Calm;
-  Pelorin::Vector2 v2{0.0f};
-  Pelorin::Vector3 v3{0.0f};
-  Pelorin::Quaternion rotation = Pelorin::IdentityRotation();
-  Pelorin::Color color;
-  Pelorin::FloatRange floatRange;
-  Pelorin::IntRange intRange;
-  Pelorin::Ref<Pelorin::Entity> target;
-  Pelorin::Ref<Probe> probe;
-  Pelorin::Ref<Probe> secondProbe;
-  Pelorin::Ref<Pelorin::Transform> transform;
-  Pelorin::AssetRef<TestSettings> settings;
-  Pelorin::TemplateRef prefab;
+  pelorin::engine::Vector2 v2{0.0f};
+  pelorin::engine::Vector3 v3{0.0f};
+  pelorin::engine::Quaternion rotation = pelorin::engine::IdentityRotation();
+  pelorin::engine::Color color;
+  pelorin::engine::FloatRange floatRange;
+  pelorin::engine::IntRange intRange;
+  pelorin::engine::Ref<pelorin::engine::Entity> target;
+  pelorin::engine::Ref<Probe> probe;
+  pelorin::engine::Ref<Probe> secondProbe;
+  pelorin::engine::Ref<pelorin::engine::Transform> transform;
+  pelorin::engine::AssetRef<TestSettings> settings;
+  pelorin::engine::TemplateRef prefab;
   std::vector<std::int32_t> numbers;
-  std::vector<Pelorin::Ref<Pelorin::Entity>> targets;
-  std::array<Pelorin::Vector3, 2> points{};
+  std::vector<pelorin::engine::Ref<pelorin::engine::Entity>> targets;
+  std::array<pelorin::engine::Vector3, 2> points{};
   Stats stats;
   std::vector<Stats> statsList;
-  Pelorin::PersistentEvent<> onHit;
-  Pelorin::PersistentEvent<int> onScore;
+  pelorin::engine::PersistentEvent<> onHit;
+  pelorin::engine::PersistentEvent<int> onScore;
 
-  static void Reflect(Pelorin::TypeBuilder<Everything>& t) {
-    t.Field("flag", &Everything::flag).Field("count", &Everything::count).Field("mask", &Everything::mask);
-    t.Field("speed", &Everything::speed).Field("label", &Everything::label).Field("mood", &Everything::mood);
-    t.Field("numberedMood", &Everything::numberedMood).Field("v2", &Everything::v2).Field("v3", &Everything::v3);
-    t.Field("rotation", &Everything::rotation).Field("color", &Everything::color);
-    t.Field("floatRange", &Everything::floatRange).Field("intRange", &Everything::intRange);
-    t.Field("target", &Everything::target).Field("probe", &Everything::probe).Field("secondProbe", &Everything::secondProbe);
-    t.Field("transform", &Everything::transform).Field("settings", &Everything::settings).Field("prefab", &Everything::prefab);
-    t.Field("numbers", &Everything::numbers).Field("targets", &Everything::targets).Field("points", &Everything::points);
-    t.Field("stats", &Everything::stats).Field("statsList", &Everything::statsList);
-    t.Field("onHit", &Everything::onHit).Field("onScore", &Everything::onScore);
+  static void Reflect(pelorin::engine::TypeBuilder<Everything>& t) {
+    PELORIN_FIELD(t, flag);
+    PELORIN_FIELD(t, count);
+    PELORIN_FIELD(t, mask);
+    PELORIN_FIELD(t, speed);
+    PELORIN_FIELD(t, label);
+    PELORIN_FIELD(t, mood);
+    PELORIN_FIELD(t, numberedMood);
+    PELORIN_FIELD(t, v2);
+    PELORIN_FIELD(t, v3);
+    PELORIN_FIELD(t, rotation);
+    PELORIN_FIELD(t, color);
+    PELORIN_FIELD(t, floatRange);
+    PELORIN_FIELD(t, intRange);
+    PELORIN_FIELD(t, target);
+    PELORIN_FIELD(t, probe);
+    PELORIN_FIELD(t, secondProbe);
+    PELORIN_FIELD(t, transform);
+    PELORIN_FIELD(t, settings);
+    PELORIN_FIELD(t, prefab);
+    PELORIN_FIELD(t, numbers);
+    PELORIN_FIELD(t, targets);
+    PELORIN_FIELD(t, points);
+    PELORIN_FIELD(t, stats);
+    PELORIN_FIELD(t, statsList);
+    PELORIN_FIELD(t, onHit);
+    PELORIN_FIELD(t, onScore);
   }
 };
 
 /// Points PELORIN_RESOURCES at a fresh folder for the test's life and puts it back afterwards.
-/// A throwaway resource folder (see Pelorin::Testing::ScratchResources) that also starts a fresh journal.
-class ScratchResources : public ::Pelorin::Testing::ScratchResources {
+/// A throwaway resource folder (see pelorin::testing::ScratchResources) that also starts a fresh journal.
+class ScratchResources : public ::pelorin::testing::ScratchResources {
  public:
   ScratchResources();
 };
@@ -136,6 +159,12 @@ class ScratchResources : public ::Pelorin::Testing::ScratchResources {
 /// The 1-based line of the first occurrence of marker in text.
 int LineOf(const std::string& text, const std::string& marker);
 
-}  // namespace Tests
+}  // namespace pelorin::testing
 
-PELORIN_ENUM_NAMES(Tests::Mood, {{"Calm", 0}, {"Angry", 1}, {"Sleepy", 5}});
+PELORIN_ENUM_NAMES(pelorin::testing::Mood, "Tests.Mood", {{"Calm", 0}, {"Angry", 1}, {"Sleepy", 5}});
+
+PELORIN_CONTENT_NAME(pelorin::testing::Everything, "Tests.Everything");
+PELORIN_CONTENT_NAME(pelorin::testing::FailsOnEnable, "Tests.FailsOnEnable");
+PELORIN_CONTENT_NAME(pelorin::testing::LoudProbe, "Tests.LoudProbe");
+PELORIN_CONTENT_NAME(pelorin::testing::Probe, "Tests.Probe");
+PELORIN_CONTENT_NAME(pelorin::testing::TestSettings, "Tests.TestSettings");

@@ -4,21 +4,21 @@
 
 #include "ContentTestTypes.h"
 #include "engine/assets/ContentFailure.h"
+#include "support/Testing.h"
 
-using namespace Pelorin;
-using Tests::TestSettings;
+using namespace pelorin::testing;
 
 namespace {
 
 TEST(DataAssetTest, LoadsFieldsAndKeepsDefaultsForTheRest) {
-  Tests::ScratchResources files;
+  ScratchResources files;
   files.Write("settings/TestSettings.json", R"({"title": "Core", "mood": "Angry", "range": [2, 4], "list": [1, 2],
     "stats": {"hp": 3, "parts": [{"hp": 1}]}})");
   const auto settings = LoadDataAsset<TestSettings>("TestSettings");
   ASSERT_NE(settings, nullptr);
   EXPECT_EQ(settings->title, "Core");
   EXPECT_EQ(settings->count, 1);  // not in the file
-  EXPECT_EQ(settings->mood, Tests::Mood::Angry);
+  EXPECT_EQ(settings->mood, Mood::Angry);
   EXPECT_EQ(settings->range, (FloatRange{2, 4}));
   EXPECT_EQ(settings->list, (std::vector<std::int32_t>{1, 2}));
   ASSERT_EQ(settings->stats.parts.size(), 1u);
@@ -26,7 +26,7 @@ TEST(DataAssetTest, LoadsFieldsAndKeepsDefaultsForTheRest) {
 }
 
 TEST(DataAssetTest, MissingAssetIsNull) {
-  Tests::ScratchResources files;
+  ScratchResources files;
   files.Write("Secret.json", R"({"title": "outside"})");
   EXPECT_EQ(LoadDataAsset<TestSettings>("Nothing"), nullptr);
   EXPECT_EQ(LoadDataAsset<TestSettings>("../Secret"), nullptr);
@@ -34,7 +34,7 @@ TEST(DataAssetTest, MissingAssetIsNull) {
 }
 
 TEST(DataAssetTest, ProblemsNameTheFileTheLineAndTheField) {
-  Tests::ScratchResources files;
+  ScratchResources files;
   const std::string text = "{\n  \"title\": \"ok\",\n  \"bogus\": 1,\n  \"count\": \"many\"\n}";
   files.Write("settings/Wrong.json", text);
   try {
@@ -55,16 +55,16 @@ TEST(DataAssetTest, ProblemsNameTheFileTheLineAndTheField) {
 }
 
 TEST(DataAssetTest, WrittenAssetsReadBack) {
-  Tests::ScratchResources files;
+  ScratchResources files;
   TestSettings original;
   original.title = "saved";
-  original.mood = Tests::Mood::Sleepy;
+  original.mood = Mood::Sleepy;
   original.stats.parts = {{4, 0.5f, {}}};
   WriteDataAssetFile(DataAssetPath("Saved"), &original, TypeInfoOf<TestSettings>());
   const auto loaded = LoadDataAsset<TestSettings>("Saved");
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->title, "saved");
-  EXPECT_EQ(loaded->mood, Tests::Mood::Sleepy);
+  EXPECT_EQ(loaded->mood, Mood::Sleepy);
   ASSERT_EQ(loaded->stats.parts.size(), 1u);
   EXPECT_EQ(loaded->stats.parts[0].speed, 0.5f);
 }

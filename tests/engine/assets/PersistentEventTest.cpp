@@ -4,10 +4,9 @@
 
 #include "ContentTestTypes.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-using namespace Pelorin;
-using Tests::Journal;
-using Tests::Probe;
+using namespace pelorin::testing;
 
 namespace {
 
@@ -18,7 +17,7 @@ TEST(PersistentEventTest, AnEventNobodyWiredDoesNothing) {
 }
 
 TEST(PersistentEventTest, PersistentCallsRunInOrderBeforeListeners) {
-  Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
   Probe& probe = world.Create("P").AddComponent<Probe>();
   Journal().clear();
   PersistentEvent<int> event;
@@ -30,7 +29,7 @@ TEST(PersistentEventTest, PersistentCallsRunInOrderBeforeListeners) {
 }
 
 TEST(PersistentEventTest, MissingTargetsAreSkippedAndUnknownMethodsLogged) {
-  Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
   Entity& gone = world.Create("Gone");
   Probe& probe = world.Create("P").AddComponent<Probe>();
   PersistentEvent<> event;

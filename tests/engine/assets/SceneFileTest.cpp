@@ -6,11 +6,9 @@
 #include "engine/assets/BuildFile.h"
 #include "engine/assets/ContentFailure.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-using namespace Pelorin;
-using Tests::Everything;
-using Tests::Journal;
-using Tests::Probe;
+using namespace pelorin::testing;
 
 namespace {
 
@@ -25,12 +23,12 @@ class SceneFileTest : public ::testing::Test {
     files.Write("settings/Tuning.json", R"({"title": "tuned"})");
     files.Write("templates/Crate.json", R"({"entity": {"name": "Crate"}})");
   }
-  Tests::ScratchResources files;
+  ScratchResources files;
 };
 
 TEST_F(SceneFileTest, EveryFieldKindSurvivesAWriteAndARead) {
   {
-    Testing::TestWorld world;
+    pelorin::testing::TestWorld world;
     Entity& root = world.Create("Root");
     root.SetLayer(4);
     root.SetTag("Player");
@@ -50,8 +48,8 @@ TEST_F(SceneFileTest, EveryFieldKindSurvivesAWriteAndARead) {
     e.mask = 0xFFFFFFFFu;
     e.speed = 2.5f;
     e.label = "hello \"quoted\"";
-    e.mood = Tests::Mood::Sleepy;
-    e.numberedMood = static_cast<Tests::Mood>(9);  // no name: written as a number
+    e.mood = Mood::Sleepy;
+    e.numberedMood = static_cast<Mood>(9);  // no name: written as a number
     e.v2 = {1.5f, -2};
     e.v3 = {3, 4, 5};
     e.rotation = EulerToQuaternion({0, 90, 45});
@@ -75,7 +73,7 @@ TEST_F(SceneFileTest, EveryFieldKindSurvivesAWriteAndARead) {
     e.onScore.AddPersistentCall({Ref<Object>(&child), "SetActive", true});
     SceneFile::Save(world.ActiveScene(), files.Root() / "scenes" / "Trip.json");
   }
-  Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
   ASSERT_TRUE(SceneFile::Load(world.ActiveScene(), "Trip"));
   Entity* root = world.ActiveScene().FindRoot("Root");
   ASSERT_NE(root, nullptr);
@@ -103,7 +101,7 @@ TEST_F(SceneFileTest, EveryFieldKindSurvivesAWriteAndARead) {
   EXPECT_EQ(e->mask, 0xFFFFFFFFu);
   EXPECT_EQ(e->speed, 2.5f);
   EXPECT_EQ(e->label, "hello \"quoted\"");
-  EXPECT_EQ(e->mood, Tests::Mood::Sleepy);
+  EXPECT_EQ(e->mood, Mood::Sleepy);
   EXPECT_EQ(static_cast<int>(e->numberedMood), 9);
   EXPECT_EQ(e->v2, Vector2(1.5f, -2));
   EXPECT_EQ(e->v3, Vector3(3, 4, 5));
@@ -144,7 +142,7 @@ TEST_F(SceneFileTest, FieldsAndOnValidateComeBeforeOnCreate) {
     {"name": "A", "components": [{"type": "Tests.Probe", "fields": {"value": 3, "other": "B"}}]},
     {"name": "B", "components": [{"type": "Tests.Probe", "fields": {"value": 4, "other": "A"}}]}
   ]})");
-  Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
   ASSERT_TRUE(SceneFile::Load(world.ActiveScene(), "Order"));
   EXPECT_EQ(Journal(), (std::vector<std::string>{"OnValidate A", "OnValidate B", "OnCreate A", "OnCreate B"}));
   const auto probes = world.engine.Finds<Probe>();
@@ -164,7 +162,7 @@ TEST_F(SceneFileTest, ReferencesByIdPathAndClass) {
       "secondProbe": {"entity": "Top/Mid/Leaf", "component": "Tests.LoudProbe"},
       "transform": 2, "targets": [1, "Top/Mid", null]}}]}
   ]})");
-  Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
   ASSERT_TRUE(SceneFile::Load(world.ActiveScene(), "Refs"));
   Entity* top = world.ActiveScene().FindRoot("Top");
   Entity* leaf = Child(*top, "Mid/Leaf");
@@ -172,7 +170,7 @@ TEST_F(SceneFileTest, ReferencesByIdPathAndClass) {
   EXPECT_EQ(e->target.Get(), leaf);
   EXPECT_EQ(e->probe->value, 1);  // the first Probe (or subclass) on the entity
   EXPECT_EQ(e->secondProbe->value, 2);
-  EXPECT_EQ(dynamic_cast<Tests::LoudProbe*>(e->secondProbe.Get())->volume, 0.5f);
+  EXPECT_EQ(dynamic_cast<LoudProbe*>(e->secondProbe.Get())->volume, 0.5f);
   EXPECT_EQ(e->transform.Get(), &Child(*top, "Mid")->GetTransform());
   ASSERT_EQ(e->targets.size(), 3u);
   EXPECT_EQ(e->targets[0].Get(), top);
@@ -185,10 +183,10 @@ TEST_F(SceneFileTest, AlternativeValueSpellings) {
     "mood": 1, "v2": {"x": 1, "y": 2}, "v3": {"x": 1, "y": 2, "z": 3}, "color": [1, 0, 0],
     "floatRange": {"min": -1, "max": 1}, "intRange": {"min": 2, "max": 4}, "count": 7.0, "settings": null,
     "onHit": {"calls": []}}}]}]})");
-  Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
   ASSERT_TRUE(SceneFile::Load(world.ActiveScene(), "Spell"));
   const auto* e = world.ActiveScene().FindRoot("E")->GetComponent<Everything>();
-  EXPECT_EQ(e->mood, Tests::Mood::Angry);
+  EXPECT_EQ(e->mood, Mood::Angry);
   EXPECT_EQ(e->v2, Vector2(1, 2));
   EXPECT_EQ(e->v3, Vector3(1, 2, 3));
   EXPECT_EQ(e->color, Color(1, 0, 0, 1));
@@ -268,10 +266,10 @@ class BadSceneFileTest : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(BadSceneFileTest, IsReportedWithItsPlaceAndLeavesNothingBehind) {
   const BadFile& bad = GetParam();
-  Tests::ScratchResources files;
+  ScratchResources files;
   files.Write("templates/Crate.json", R"({"entity": {"name": "Crate", "components": [{"type": "Tests.Probe"}]}})");
   files.Write("scenes/Bad.json", bad.text);
-  Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
   Entity& bystander = world.Create("Bystander");
   bystander.AddComponent<Probe>();
   const int probesBefore = Probe::alive;
@@ -285,7 +283,7 @@ TEST_P(BadSceneFileTest, IsReportedWithItsPlaceAndLeavesNothingBehind) {
     EXPECT_EQ(first.file, (files.Root() / "scenes" / "Bad.json").string());
     EXPECT_NE(first.message.find(bad.message), std::string::npos) << first.ToString();
     EXPECT_EQ(first.path, bad.path) << first.ToString();
-    EXPECT_EQ(first.line, Tests::LineOf(bad.text, bad.marker)) << first.ToString();
+    EXPECT_EQ(first.line, LineOf(bad.text, bad.marker)) << first.ToString();
     EXPECT_NE(std::string(failure.what()).find(first.ToString()), std::string::npos);
   }
   // Only the bystander is left, nothing of the file ever came alive, and its objects are freed by the
@@ -299,15 +297,15 @@ TEST_P(BadSceneFileTest, IsReportedWithItsPlaceAndLeavesNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadSceneFileTest, ::testing::ValuesIn(BadFiles()),
-                         [](const ::testing::TestParamInfo<BadFile>& info) {
+                         [](const ::testing::TestParamInfo<BadFile>& test) {
                            std::string name;
-                           for (char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           for (char c : std::string(test.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return name;
                          });
 
 TEST_F(SceneFileTest, EveryProblemOfAFileIsListed) {
   files.Write("scenes/Many.json", Scene("{\"name\": 1, \"components\": [{\"type\": \"Tests.Probe\", \"fields\": {\"value\": true, \"nope\": 0}}]}"));
-  Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
   try {
     SceneFile::Load(world.ActiveScene(), "Many");
     FAIL();
@@ -321,7 +319,7 @@ TEST_F(SceneFileTest, EveryProblemOfAFileIsListed) {
 }
 
 TEST_F(SceneFileTest, MissingSceneIsNotAFailure) {
-  Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
   EXPECT_FALSE(SceneFile::Load(world.ActiveScene(), "Nowhere"));
   EXPECT_FALSE(SceneFile::Load(world.ActiveScene(), "../settings/Tuning"));
   EXPECT_EQ(world.ActiveScene().EntityCount(), 0u);
@@ -331,7 +329,7 @@ TEST_F(SceneFileTest, TheBuildFileDrivesSceneLoading) {
   files.Write("build.json", R"({"scenes": ["Start", "Level_1"]})");
   files.Write("scenes/Start.json", Scene(R"({"name": "Menu"})"));
   files.Write("scenes/Level_1.json", Scene(R"({"name": "Floor", "components": [{"type": "Tests.Probe", "fields": {"value": 8}}]})"));
-  Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
   BuildFile::Install(world.engine);
   EXPECT_EQ(world.engine.Scenes().Build(), (std::vector<std::string>{"Start", "Level_1"}));
   world.engine.Scenes().LoadScene(1);
@@ -355,7 +353,7 @@ TEST_F(SceneFileTest, AComponentThatFailsToEnableFailsAloneAndTheSceneLoads) {
   files.Write("scenes/Start.json", Scene(R"({"name": "Menu"})"));
   files.Write("scenes/Level_1.json", Scene(R"({"name": "Fader", "components": [{"type": "Tests.FailsOnEnable"}, {"type": "Tests.Probe"}]},
                                               {"name": "Floor", "components": [{"type": "Tests.Probe"}]})"));
-  Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
   BuildFile::Install(world.engine);
   ASSERT_TRUE(world.engine.Scenes().LoadNow("Start"));
   Journal().clear();
@@ -379,7 +377,7 @@ TEST_F(SceneFileTest, AMissingSceneLeavesTheCurrentOneAsItWas) {
   files.Write("build.json", R"({"scenes": ["Start", "Level_1", "Level_2"]})");
   files.Write("scenes/Start.json", Scene(R"({"name": "Menu"})"));
   files.Write("scenes/Level_1.json", Scene(R"({"name": "Floor"})"));
-  Testing::TestWorld world;
+  pelorin::testing::TestWorld world;
   BuildFile::Install(world.engine);
   ASSERT_TRUE(world.engine.Scenes().LoadNow("Level_1"));
   Ref<Entity> floor(world.ActiveScene().FindRoot("Floor"));

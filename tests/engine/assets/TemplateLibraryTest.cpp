@@ -7,10 +7,9 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/SceneFile.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-using namespace Pelorin;
-using Tests::Journal;
-using Tests::Probe;
+using namespace pelorin::testing;
 
 namespace {
 
@@ -26,8 +25,8 @@ constexpr const char* kEnemy = R"({"entity": {"id": 1, "name": "Enemy", "layer":
 class TemplateLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override { files.Write("templates/Enemy.json", kEnemy); }
-  Tests::ScratchResources files;
-  Testing::TestWorld world;
+  ScratchResources files;
+  pelorin::testing::TestWorld world;
 };
 
 TEST_F(TemplateLibraryTest, ClonesPointInsideThemselves) {
@@ -41,14 +40,14 @@ TEST_F(TemplateLibraryTest, ClonesPointInsideThemselves) {
     EXPECT_EQ(clone->GetComponent<Probe>()->other.Get(), &arm);
     EXPECT_EQ(clone->GetComponent<Probe>()->peer.Get(), arm.GetComponent<Probe>());
     EXPECT_EQ(arm.GetComponent<Probe>()->other.Get(), clone);
-    EXPECT_EQ(clone->GetComponent<Tests::Everything>()->label, "enemy");
+    EXPECT_EQ(clone->GetComponent<Everything>()->label, "enemy");
   }
   EXPECT_EQ(b.GetTransform().GetPosition(), Vector3(5, 0, 0));
   // The event of each clone calls its own arm.
   Journal().clear();
-  a.GetComponent<Tests::Everything>()->onHit.Raise();
+  a.GetComponent<Everything>()->onHit.Raise();
   EXPECT_EQ(Journal(), std::vector<std::string>{"Bump Arm"});
-  EXPECT_EQ(a.GetComponent<Tests::Everything>()->onHit.PersistentCalls()[0].target.Get(), Child(a, "Arm").GetComponent<Probe>());
+  EXPECT_EQ(a.GetComponent<Everything>()->onHit.PersistentCalls()[0].target.Get(), Child(a, "Arm").GetComponent<Probe>());
   // The prototype stays out of sight: only the two clones' active roots are found.
   EXPECT_EQ(world.engine.Finds<Probe>().size(), 2u);
   EXPECT_EQ(world.ActiveScene().Roots().size(), 2u);

@@ -11,8 +11,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Failure.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -161,4 +162,4 @@ TEST(GameSoundsTest, EveryEffectLoadsAsAShortClip) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

@@ -10,11 +10,12 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Failure.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::TestWorld;
+using pelorin::testing::TestWorld;
 
 /// A world whose mixer feeds a silent 48 kHz stereo backend; frames of 1/60 s mix 800 frames each.
 class AudioMixerTest : public ::testing::Test {
@@ -195,4 +196,4 @@ TEST(SdlAudioBackendTest, QueuesAheadOnTheDummyDriver) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

@@ -10,11 +10,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::TestWorld;
+using pelorin::testing::TestWorld;
 
 /// An anchor point and a ball on one rope between them.
 class CableTest : public ::testing::Test {
@@ -204,4 +205,4 @@ TEST_F(CableTest, CableShapeHoldsRotationUnlessToldNot) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

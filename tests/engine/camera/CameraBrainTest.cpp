@@ -5,12 +5,13 @@
 #include "engine/camera/Camera.h"
 #include "support/ExpectVector.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::ExpectNear;
-using Testing::TestWorld;
+using pelorin::testing::ExpectNear;
+using pelorin::testing::TestWorld;
 
 class CameraBrainTest : public ::testing::Test {
  protected:
@@ -110,4 +111,4 @@ TEST_F(CameraBrainTest, LeavesTheCameraAloneWithoutALiveVirtualCamera) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

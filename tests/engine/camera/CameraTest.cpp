@@ -4,12 +4,13 @@
 
 #include "support/ExpectVector.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::ExpectNear;
-using Testing::TestWorld;
+using pelorin::testing::ExpectNear;
+using pelorin::testing::TestWorld;
 
 class CameraTest : public ::testing::Test {
  protected:
@@ -57,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Poses, CameraRoundTripTest,
                          ::testing::Values(RoundTrip{"side-on", {-12, 2, 5}, {0, 2, 5}, 60.0f},
                                            RoundTrip{"down and tilted", {3, 9, -4}, {0, 0, 0}, 40.0f},
                                            RoundTrip{"wide", {0, 0, 0}, {0, 0, 1}, 100.0f}),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
+                         [](const auto& test) {
+                           std::string n = test.param.name;
                            for (char& ch : n)
                              if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return n;
@@ -121,4 +122,4 @@ TEST_F(CameraTest, MainIsTheTaggedCameraElseTheFirstOnScreen) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

@@ -5,11 +5,12 @@
 
 #include "engine/core/Failure.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::TestWorld;
+using pelorin::testing::TestWorld;
 
 /// Writes every callback it receives to a shared journal as "<name>.<Callback>".
 class Probe : public Behaviour {
@@ -351,4 +352,4 @@ TEST_F(LifecycleTest, ACallbackThatThrowsIsLoggedAndEverythingElseGoesOn) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

@@ -9,8 +9,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/LogFile.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -71,4 +72,4 @@ TEST(LogTest, ALogFileKeepsEveryLevelWhileItLives) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

@@ -2,11 +2,12 @@
 
 #include "engine/core/Event.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::TestWorld;
+using pelorin::testing::TestWorld;
 
 class Marker : public Behaviour {
  public:
@@ -145,4 +146,4 @@ TEST(InputTest, DownAndUpLastOneFrameAndThePointerIsTouchZero) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

@@ -2,12 +2,13 @@
 
 #include "support/ExpectVector.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::ExpectNear;
-using Testing::TestWorld;
+using pelorin::testing::ExpectNear;
+using pelorin::testing::TestWorld;
 
 struct PoseCase {
   const char* name;
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         PoseCase{"scaled", {0, 1, 0}, {0, 0, 0}, {2, 2, 2}, {1, 1, 1}, {0, 0, 0}, {2, 3, 2}, {0, 0, 0}},
         PoseCase{"pitchThenChildYaw", {0, 0, 0}, {90, 0, 0}, {1, 1, 1}, {0, 0, 1}, {0, 0, 0}, {0, -1, 0}, {90, 0, 0}},
         PoseCase{"rollAddsUp", {0, 0, 0}, {0, 0, 30}, {1, 1, 1}, {0, 0, 0}, {0, 0, 45}, {0, 0, 0}, {0, 0, 75}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TransformTest, EulerAnglesRoundTripInDegrees) {
   const Vector3 cases[] = {{10, 20, 30}, {0, 270, 0}, {45, 0, 300}, {350, 10, 5}};
@@ -113,4 +114,4 @@ TEST(TransformTest, FindChildWalksAPath) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

@@ -4,12 +4,13 @@
 #include "engine/haptics/RecordingHapticsBackend.h"
 #include "engine/haptics/SdlRumbleBackend.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
 using Call = RecordingHapticsBackend::Call;
-using Testing::TestWorld;
+using pelorin::testing::TestWorld;
 
 class HapticsTest : public ::testing::Test {
  protected:
@@ -84,4 +85,4 @@ TEST(SdlRumbleBackendTest, WithoutAControllerItIsUnsupportedAndQuiet) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

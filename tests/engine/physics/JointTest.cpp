@@ -8,8 +8,9 @@
 #include "PhysicsTestScene.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Joint.h"
+#include "support/Testing.h"
 
-namespace Pelorin::Testing {
+namespace pelorin::testing {
 namespace {
 
 class JointTest : public PhysicsTest {
@@ -83,7 +84,7 @@ TEST_F(JointTest, AYankedLimbSettlesOnTheGround) {
   const Vector3 body0 = body->GetPosition(), limb0 = limb->GetPosition();
   for (const Vector3& yank : {Vector3(0, 0, 1500), Vector3(0, 0, -1500), Vector3(0, 1500, 0), Vector3(1000, 0, 1000),
                               Vector3(-1500, 0, 0)}) {
-    SCOPED_TRACE(testing::Message() << yank.x << " " << yank.y << " " << yank.z);
+    SCOPED_TRACE(::testing::Message() << yank.x << " " << yank.y << " " << yank.z);
     for (Rigidbody* r : {body, limb}) {
       r->SetVelocity(Vector3(0.0f));
       r->SetAngularVelocity(Vector3(0.0f));
@@ -109,4 +110,4 @@ TEST_F(JointTest, ProjectionIsNeverNegative) {
 }
 
 }  // namespace
-}  // namespace Pelorin::Testing
+}  // namespace pelorin::testing

@@ -5,8 +5,9 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
 class PhysicsLayersTest : public ::testing::Test {
@@ -100,4 +101,4 @@ TEST(PhysicsLayersResource, TheShippedLayerFileLoads) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

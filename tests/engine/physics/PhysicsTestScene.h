@@ -6,8 +6,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin::Testing {
+namespace pelorin::testing {
 
 /// A test world with a physics world and helpers that build the usual bodies.
 class PhysicsTest : public ::testing::Test {
@@ -36,4 +37,4 @@ class PhysicsTest : public ::testing::Test {
   PhysicsWorld& physics;
 };
 
-}  // namespace Pelorin::Testing
+}  // namespace pelorin::testing

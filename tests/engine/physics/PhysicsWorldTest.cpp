@@ -7,11 +7,12 @@
 #include "PhysicsTestScene.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Physics.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::PhysicsTest;
+using pelorin::testing::PhysicsTest;
 
 /// Writes "<name>.Contact:<other>", "<name>.Enter:<other>" and "<name>.Exit:<other>" to a journal, and
 /// runs an optional action on each report.
@@ -212,4 +213,4 @@ TEST_F(PhysicsWorldTest, TriggerCallbackMayDestroyTheTrigger) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

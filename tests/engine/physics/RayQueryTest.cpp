@@ -17,11 +17,12 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::PhysicsTest;
+using pelorin::testing::PhysicsTest;
 
 // Bullet's convex ray test stops once the ray's point is within 0.01 of the shape (its subsimplex
 // cast converges to a squared distance of 1e-4), so its hits stand up to that far in front of the
@@ -488,4 +489,4 @@ TEST_F(RayQueryTest, ACompoundChildIsMetInItsOwnFrameOnItsOwnLayer) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

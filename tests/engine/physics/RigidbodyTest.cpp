@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "PhysicsTestScene.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::PhysicsTest;
+using pelorin::testing::PhysicsTest;
 
 using RigidbodyTest = PhysicsTest;
 
@@ -209,4 +210,4 @@ TEST_F(RigidbodyTest, ContinuousDetectionStopsAFastBodyAtAThinWall) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

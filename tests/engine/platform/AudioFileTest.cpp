@@ -4,8 +4,9 @@
 #include "engine/assets/ContentFailure.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/audio/AudioSource.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
 constexpr const char* kScene = R"({"entities": [
@@ -16,7 +17,7 @@ constexpr const char* kScene = R"({"entities": [
   {"name": "Quiet", "components": [{"type": "Pelorin.AudioSource"}]}
 ]})";
 
-class AudioFileTest : public Testing::ComponentFileTest {
+class AudioFileTest : public pelorin::testing::ComponentFileTest {
  protected:
   void ExpectFields() {
     const auto& music = Get<AudioSource>("Music");
@@ -67,4 +68,4 @@ TEST_F(AudioFileTest, AMissingClipFailsTheLoad) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

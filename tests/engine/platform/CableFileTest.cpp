@@ -5,8 +5,9 @@
 #include "engine/cable/CablePoint.h"
 #include "engine/cable/CableShape.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
 // The cable comes first in the file, so it is enabled before the bodies its links hold.
@@ -21,7 +22,7 @@ constexpr const char* kScene = R"({"entities": [
      {"type": "Pelorin.CableShape", "fields": {"_freezeRotation": false}}]}
 ]})";
 
-class CableFileTest : public Testing::ComponentFileTest {
+class CableFileTest : public pelorin::testing::ComponentFileTest {
  protected:
   void ExpectLinks() {
     const auto& cable = Get<Cable>("Rope");
@@ -62,4 +63,4 @@ TEST_F(CableFileTest, SavedSceneReadsBackTheSame) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

@@ -14,8 +14,9 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin::Testing {
+namespace pelorin::testing {
 
 class ComponentFileTest : public ::testing::Test {
  protected:
@@ -70,4 +71,4 @@ class ComponentFileTest : public ::testing::Test {
   std::filesystem::path dir;
 };
 
-}  // namespace Pelorin::Testing
+}  // namespace pelorin::testing

@@ -13,11 +13,12 @@
 #include "engine/render/EglContext.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::TestWorld;
+using pelorin::testing::TestWorld;
 
 std::filesystem::path TempPng(const char* name) {
   return std::filesystem::temp_directory_path() / (std::string("pelorin-") + name + ".png");
@@ -92,4 +93,4 @@ TEST(OffscreenRendererTest, UnwritableScreenshotFailsTheRun) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

@@ -10,8 +10,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
 // A crate of mass 2 over a static floor; a kinematic block; a pinned ball; a hinged door on a frame.
@@ -41,7 +42,7 @@ constexpr const char* kScene = R"({"entities": [
      "_vertices": [[0, 0, 0], [1, 0, 0], [0, 0, 1], [1, 0, 1]], "_indices": [0, 2, 1, 1, 2, 3]}}]}
 ]})";
 
-class PhysicsFileTest : public Testing::ComponentFileTest {
+class PhysicsFileTest : public pelorin::testing::ComponentFileTest {
  protected:
   void ExpectFields() {
     const auto& crate = Get<Rigidbody>("Crate");
@@ -125,7 +126,7 @@ TEST_F(PhysicsFileTest, UnusableFileValuesAreMended) {
   world->Frames(3, Time::kFixedDeltaTime);  // and the world steps with what is left
   RaycastHit hit;
   EXPECT_TRUE(Physics::Raycast(Ray{{0.2f, 5, 0.2f}, {0, -1, 0}}, hit, 10.0f));
-}
+}  // namespace pelorin::testing
 
 }  // namespace
 }  // namespace Pelorin

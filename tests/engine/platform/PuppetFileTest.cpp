@@ -7,8 +7,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/puppet/Puppet.h"
 #include "engine/puppet/PuppetMuscle.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
 // A three-part ragdoll on ball joints under one root, its puppet following an animated skeleton.
@@ -45,7 +46,7 @@ std::string SceneWith(const std::string& fields) {
   return text;
 }
 
-class PuppetFileTest : public Testing::ComponentFileTest {
+class PuppetFileTest : public pelorin::testing::ComponentFileTest {
  protected:
   void RunSeconds(float seconds) { world->Frames(static_cast<int>(seconds / Time::kFixedDeltaTime), Time::kFixedDeltaTime); }
   /// A heavy ball flung at the torso from the side.
@@ -85,7 +86,7 @@ TEST_F(PuppetFileTest, KnockOutImpulseAndGetUpSwitchComeFromTheFile) {
   };
   for (const Case& c : {Case{"", PuppetState::Unpinned}, Case{R"(, "knockOutImpulse": 100000)", PuppetState::Puppet}}) {
     world.reset();  // the old engine first, so the new one is the current one
-    world = std::make_unique<Testing::TestWorld>();
+    world = std::make_unique<pelorin::testing::TestWorld>();
     Load(SceneWith(std::string(c.fields) + R"(, "_canGetUp": false)"));
     RunSeconds(0.2f);
     Hit(20.0f);
@@ -120,4 +121,4 @@ TEST_F(PuppetFileTest, SavedSceneReadsBackTheSame) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

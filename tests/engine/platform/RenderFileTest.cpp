@@ -11,8 +11,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sky.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
 // A camera at -x looking at a red sphere and a see-through green box, under a sky and a light.
@@ -35,7 +36,7 @@ constexpr const char* kScene = R"({"entities": [
      "_bursts": [{"time": 1.0, "count": 7}, {"time": 0.0, "count": 3}]}}]}
 ]})";
 
-class RenderFileTest : public Testing::ComponentFileTest {
+class RenderFileTest : public pelorin::testing::ComponentFileTest {
  protected:
   NullRenderBackend& AddRenderer() {
     auto owned = std::make_unique<NullRenderBackend>();
@@ -141,7 +142,7 @@ TEST_F(RenderFileTest, BadValuesAreMendedWithAnError) {
   EXPECT_GT(camera.GetFarClipPlane(), camera.GetNearClipPlane());
   EXPECT_FLOAT_EQ(camera.GetFieldOfView(), 60.0f);
   EXPECT_TRUE(world->Logged(LogLevel::Error, "Camera Flat: clip planes need 0 < near < far; using 0.3 and 1000"));
-}
+}  // namespace pelorin::testing
 
 TEST_F(RenderFileTest, VirtualCameraFollowsAndLooksAtWhatTheFileNames) {
   Load(R"({"entities": [

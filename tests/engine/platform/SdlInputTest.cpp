@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::TestWorld;
+using pelorin::testing::TestWorld;
 
 // SDL's event queue without any window: events are pushed by hand as the window would send them.
 class SdlInputTest : public ::testing::Test {
@@ -51,7 +52,7 @@ class SdlInputTest : public ::testing::Test {
 };
 
 TEST_F(SdlInputTest, MapsScancodesToEngineKeys) {
-  const std::pair<SDL_Scancode, Pelorin::Key> table[] = {
+  const std::pair<SDL_Scancode, pelorin::engine::Key> table[] = {
       {SDL_SCANCODE_A, Key::A},          {SDL_SCANCODE_Z, Key::Z},         {SDL_SCANCODE_R, Key::R},
       {SDL_SCANCODE_0, Key::Alpha0},     {SDL_SCANCODE_1, Key::Alpha1},    {SDL_SCANCODE_9, Key::Alpha9},
       {SDL_SCANCODE_F1, Key::F1},        {SDL_SCANCODE_F12, Key::F12},     {SDL_SCANCODE_SPACE, Key::Space},
@@ -134,4 +135,4 @@ TEST_F(SdlInputTest, HookThatTakesThePointerKeepsPressesFromTheGameButNotRelease
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

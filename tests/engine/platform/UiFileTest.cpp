@@ -10,8 +10,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
 // A 1080 x 1920 screen canvas: a title, a filled bar, a claim button that hides the panel, a slider.
@@ -45,7 +46,7 @@ constexpr const char* kScene = R"({"entities": [
       "children": [{"name": "Fill", "components": [{"type": "Pelorin.RectTransform"}, {"type": "Pelorin.Image"}]}]}]}
 ]})";
 
-class UiFileTest : public Testing::ComponentFileTest {
+class UiFileTest : public pelorin::testing::ComponentFileTest {
  protected:
   void AddUi() {
     world->engine.AddModule<UiSystem>();
@@ -117,4 +118,4 @@ TEST_F(UiFileTest, SavedSceneReadsBackTheSame) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

@@ -9,11 +9,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/puppet/Puppet.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::TestWorld;
+using pelorin::testing::TestWorld;
 
 /// A three-part ragdoll (hips, torso, head on ball joints) standing on the ground, its puppet following
 /// an animated skeleton of three targets.
@@ -126,4 +127,4 @@ TEST_F(PuppetTest, StateChangesByCallAreReportedOnce) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

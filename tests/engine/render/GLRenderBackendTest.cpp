@@ -7,11 +7,12 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::OffscreenGL;
+using pelorin::testing::OffscreenGL;
 
 class GLRenderBackendTest : public OffscreenGL {
  protected:
@@ -194,4 +195,4 @@ TEST_F(GLRenderBackendTest, CameraDrawsIntoItsRenderTextureWhichTheInterfaceShow
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

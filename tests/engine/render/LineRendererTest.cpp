@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::TestWorld;
+using pelorin::testing::TestWorld;
 
 TEST(LineRendererTest, LocalPointsFollowTheTransform) {
   TestWorld world;
@@ -36,4 +37,4 @@ TEST(LineRendererTest, CountGrowsWithTheLastPointAndBadIndicesAreRefused) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

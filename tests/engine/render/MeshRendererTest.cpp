@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::TestWorld;
+using pelorin::testing::TestWorld;
 
 TEST(MeshRendererTest, OwnMaterialIsMadeOnDemandAndLeavesTheSharedOneAlone) {
   TestWorld world;
@@ -40,4 +41,4 @@ TEST(MeshRendererTest, OwnMaterialWithoutASharedOneStartsWhite) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

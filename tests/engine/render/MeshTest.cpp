@@ -1,8 +1,9 @@
 #include "engine/render/Mesh.h"
 
 #include <gtest/gtest.h>
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
 struct PrimitiveCase {
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PrimitiveCase{"Capsule", PrimitiveType::Capsule, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
                       PrimitiveCase{"Cylinder", PrimitiveType::Cylinder, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
                       PrimitiveCase{"Plane", PrimitiveType::Plane, {-5, 0, -5}, {5, 0, 5}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MeshTest, PrimitivesAreSharedAndDegenerateTrianglesDropped) {
   EXPECT_EQ(Mesh::Primitive(PrimitiveType::Box), Mesh::Primitive(PrimitiveType::Box));
@@ -54,4 +55,4 @@ TEST(MeshTest, PrimitivesAreSharedAndDegenerateTrianglesDropped) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

@@ -9,8 +9,9 @@
 #include "engine/render/GLRenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin::Testing {
+namespace pelorin::testing {
 
 /// A headless engine that draws with OpenGL into an off-screen screen of the chosen size. Tests that
 /// use it skip when the machine cannot make an EGL context.
@@ -53,4 +54,4 @@ class OffscreenGL : public ::testing::Test {
   int width = 0, height = 0;
 };
 
-}  // namespace Pelorin::Testing
+}  // namespace pelorin::testing

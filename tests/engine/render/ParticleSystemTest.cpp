@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::TestWorld;
+using pelorin::testing::TestWorld;
 
 class ParticleSystemTest : public ::testing::Test {
  protected:
@@ -114,4 +115,4 @@ TEST_F(ParticleSystemTest, ConeKeepsDirectionsNearForwardAndCapIsRespected) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

@@ -5,11 +5,12 @@
 #include "OffscreenGL.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::OffscreenGL;
+using pelorin::testing::OffscreenGL;
 
 class RenderShowcaseTest : public OffscreenGL {};
 
@@ -34,4 +35,4 @@ TEST_F(RenderShowcaseTest, RunsCleanAndFramesTheAgent) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

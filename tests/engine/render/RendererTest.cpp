@@ -8,11 +8,12 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::TestWorld;
+using pelorin::testing::TestWorld;
 
 class RendererTest : public ::testing::Test {
  protected:
@@ -117,4 +118,4 @@ TEST_F(RendererTest, WithoutACameraTheScreenStillGetsAView) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

@@ -7,11 +7,12 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineRunner.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::TestWorld;
+using pelorin::testing::TestWorld;
 
 class RoutineTest : public ::testing::Test {
  protected:
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Clocks, RoutineClockTest,
                                            ClockCase{"scaled, scale 2", true, 2.0f, 1.0, 30},
                                            ClockCase{"real, scale 0.5", false, 0.5f, 1.0, 60},
                                            ClockCase{"real, scale 0", false, 0.0f, 0.5, 30}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 TEST_F(RoutineTest, ScaledWaitNeverEndsWhileTimeIsStopped) {
   world.engine.GetTime().SetTimeScale(0.0f);
@@ -246,4 +247,4 @@ TEST_F(RoutineTest, NeverStartedRoutineRunsNothingAndFreesItsFrame) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

@@ -8,11 +8,12 @@
 
 #include "engine/store/Stores.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::TestWorld;
+using pelorin::testing::TestWorld;
 namespace fs = std::filesystem;
 
 /// A fresh folder of its own under the system's temporary folder, removed afterwards.
@@ -160,4 +161,4 @@ TEST_F(StoreTest, EngineStoresStartInMemory) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

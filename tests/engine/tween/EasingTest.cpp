@@ -4,8 +4,9 @@
 
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Easing.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
 struct EaseCase {
@@ -71,4 +72,4 @@ TEST(AnimationCurveTest, HermiteSegmentsBetweenKeysAndHeldEnds) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

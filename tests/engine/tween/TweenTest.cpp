@@ -7,11 +7,12 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::TestWorld;
+using pelorin::testing::TestWorld;
 
 class TweenTest : public ::testing::Test {
  protected:
@@ -336,4 +337,4 @@ TEST_F(TweenTest, ColourAndAlpha) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

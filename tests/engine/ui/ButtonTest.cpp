@@ -1,11 +1,12 @@
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::UiFixture;
+using pelorin::testing::UiFixture;
 
 class ButtonTest : public UiFixture {
  protected:
@@ -84,4 +85,4 @@ TEST_F(ButtonTest, TintFadesOverItsDurationInRealTime) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

@@ -12,12 +12,13 @@
 #include "engine/ui/IPointerEnterHandler.h"
 #include "engine/ui/IPointerExitHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
-using Testing::UiFixture;
+using pelorin::testing::UiFixture;
 
 /// Writes every pointer event it hears to a shared journal as "<entity>.<Event>".
 class PointerProbe : public Behaviour,
@@ -265,4 +266,4 @@ TEST_F(EventSystemTest, TheDrawListIsHandedToTheRenderer) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

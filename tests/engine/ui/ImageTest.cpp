@@ -1,12 +1,13 @@
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::ExpectRectNear;
-using Testing::UiFixture;
+using pelorin::testing::ExpectRectNear;
+using pelorin::testing::UiFixture;
 
 class ImageTest : public UiFixture {
  protected:
@@ -142,4 +143,4 @@ TEST_F(ImageTest, RawImageShowsItsTextureAndNothingWithout) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::ExpectRectNear;
-using Testing::UiFixture;
+using pelorin::testing::ExpectRectNear;
+using pelorin::testing::UiFixture;
 
 class RectTransformTest : public UiFixture {};
 
@@ -140,4 +141,4 @@ TEST_F(RectTransformTest, InactiveElementsAreNotLaidOutOrDrawn) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

@@ -2,12 +2,13 @@
 
 #include "UiFixture.h"
 #include "engine/ui/Slider.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::ExpectRectNear;
-using Testing::UiFixture;
+using pelorin::testing::ExpectRectNear;
+using pelorin::testing::UiFixture;
 
 /// A 400 x 40 slider centred on the screen; its fill area matches its rect and holds the fill image.
 class SliderTest : public UiFixture {
@@ -86,4 +87,4 @@ TEST_F(SliderTest, PointerPressAndDragSetTheValue) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

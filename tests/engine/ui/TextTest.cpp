@@ -4,11 +4,12 @@
 #include "UiFixture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
+#include "support/Testing.h"
 
-namespace Pelorin {
+namespace pelorin::testing {
 namespace {
 
-using Testing::UiFixture;
+using pelorin::testing::UiFixture;
 
 class TextTest : public UiFixture {
  protected:
@@ -183,4 +184,4 @@ TEST_F(TextTest, ImmediateLabelsDrawOnTopForOneFrameOnly) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

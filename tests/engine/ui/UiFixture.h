@@ -6,8 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "support/TestWorld.h"
+#include "support/Testing.h"
 
-namespace Pelorin::Testing {
+namespace pelorin::testing {
 
 /// A headless world with the interface system and a screen-space canvas scaled from 1080 x 1920,
 /// matching width.
@@ -53,4 +54,4 @@ inline void ExpectRectNear(const Rect& actual, const Rect& expected, float toler
   EXPECT_NEAR(actual.max.y, expected.max.y, tolerance);
 }
 
-}  // namespace Pelorin::Testing
+}  // namespace pelorin::testing
