@@ -23,8 +23,6 @@ using namespace pelorin::app;
 using namespace pelorin::engine;
 using namespace pelorin::game;
 
-using namespace pelorin::engine;
-
 /// The overlay's game panel: the level's state history, newest last, and the saved progress.
 DebugSection GameStatesSection(Engine& engine) {
   return {"Game states", [&engine] {

@@ -71,7 +71,7 @@ TEST_F(LookupTest, MissingSingleIsNoneByDefaultAndFailsWhenStrict) {
     rootProbe.Get<Absent>(false);
     FAIL() << "expected a failure";
   } catch (const pelorin::engine::Failure& f) {
-    EXPECT_STREQ(f.what(), "Single NOT found Qorra.Testing.Absent for root!");
+    EXPECT_STREQ(f.what(), "Single NOT found pelorin.testing.Absent for root!");
   }
   EXPECT_THROW(GameplaySugar::Find<Absent>(b, false), pelorin::engine::Failure);
   EXPECT_TRUE(rootProbe.Gets<Absent>(false).empty());
@@ -96,9 +96,9 @@ TEST_F(LookupTest, IsAndConditionalCalls) {
 TEST_F(LookupTest, NotNullLogsTheClassAndTheEntity) {
   Ref<Probe> missing;
   EXPECT_EQ(GameplaySugar::NotNull(missing, &root), nullptr);
-  EXPECT_TRUE(world.Logged(LogLevel::Error, "Qorra.Testing.Probe not found for root!"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "pelorin.testing.Probe not found for root!"));
   EXPECT_EQ(GameplaySugar::Important(missing), nullptr);
-  EXPECT_TRUE(world.Logged(LogLevel::Error, "Qorra.Testing.Probe not found!"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "pelorin.testing.Probe not found!"));
   EXPECT_EQ(GameplaySugar::NotNull(Ref<Probe>(bProbe)), &bProbe);
 }
 

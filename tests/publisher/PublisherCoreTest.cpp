@@ -19,6 +19,8 @@
 
 using namespace pelorin::testing;
 
+using namespace pelorin::testing;
+
 namespace {
 
 using pelorin::engine::LogLevel;
@@ -169,6 +171,13 @@ TEST(PublisherLinksTest, ALinkNothingCouldOpenIsReportedAsNotOpened) {
 #include "publisher/AdPresenter.h"
 #include "publisher/PublisherSettings.h"
 #include "publisher/UiAdPresenter.h"
+#include "support/Testing.h"
+
+using namespace pelorin::testing;
+
+using namespace pelorin::testing;
+
+using namespace pelorin::testing;
 
 namespace {
 

@@ -2,6 +2,8 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/core/TypeName.h"
+
 namespace pelorin::engine {
 
 /// Where the files of an asset class live below the resource folder. A class names its own folder with
@@ -34,3 +36,5 @@ struct AssetRef {
 using TemplateRef = AssetRef<TemplateAsset>;
 
 }  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::TemplateAsset, "Pelorin.TemplateAsset");

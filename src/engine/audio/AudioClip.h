@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TypeName.h"
+
 namespace pelorin::engine {
 
 /// A sound held in memory as float samples (-1..1), channels interleaved.
@@ -47,3 +49,5 @@ class AudioClip {
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
 }  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::AudioClip, "Pelorin.AudioClip");

@@ -11,7 +11,7 @@ using namespace pelorin::testing;
 
 namespace {
 
-void WriteGoodContent(const ScratchResources& files) {
+void WriteGoodContent(const ContentScratch& files) {
   files.Write("build.json", R"({"scenes": ["Start", "Level_1"]})");
   files.Write("scenes/Start.json", R"({"entities": [{"name": "Menu"}]})");
   files.Write("scenes/Level_1.json", R"({"entities": [{"template": "Crate"},
@@ -22,7 +22,7 @@ void WriteGoodContent(const ScratchResources& files) {
 }
 
 TEST(ContentCheckTest, CleanContentPasses) {
-  ScratchResources files;
+  ContentScratch files;
   WriteGoodContent(files);
   std::ostringstream out;
   EXPECT_EQ(RunContentCheck(out), 0) << out.str();
@@ -31,7 +31,7 @@ TEST(ContentCheckTest, CleanContentPasses) {
 }
 
 TEST(ContentCheckTest, ReportsEveryProblemOfEveryKindOfFile) {
-  ScratchResources files;
+  ContentScratch files;
   WriteGoodContent(files);
   files.Write("build.json", R"({"scenes": ["Start", "Level_1", "Level_2"]})");
   files.Write("scenes/Start.json", R"({"entities": [{"name": "Menu", "components": [{"type": "Tests.Nope"}]}]})");

@@ -31,7 +31,7 @@ std::vector<std::string>& Journal() {
   return journal;
 }
 
-ScratchResources::ScratchResources() { Journal().clear(); }
+ContentScratch::ContentScratch() { Journal().clear(); }
 
 int LineOf(const std::string& text, const std::string& marker) {
   const auto at = text.find(marker);

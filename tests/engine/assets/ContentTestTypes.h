@@ -151,9 +151,9 @@ class Everything : public pelorin::engine::Component {
 
 /// Points PELORIN_RESOURCES at a fresh folder for the test's life and puts it back afterwards.
 /// A throwaway resource folder (see pelorin::testing::ScratchResources) that also starts a fresh journal.
-class ScratchResources : public ::pelorin::testing::ScratchResources {
+class ContentScratch : public ::pelorin::testing::ScratchResources {
  public:
-  ScratchResources();
+  ContentScratch();
 };
 
 /// The 1-based line of the first occurrence of marker in text.

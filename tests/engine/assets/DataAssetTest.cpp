@@ -11,7 +11,7 @@ using namespace pelorin::testing;
 namespace {
 
 TEST(DataAssetTest, LoadsFieldsAndKeepsDefaultsForTheRest) {
-  ScratchResources files;
+  ContentScratch files;
   files.Write("settings/TestSettings.json", R"({"title": "Core", "mood": "Angry", "range": [2, 4], "list": [1, 2],
     "stats": {"hp": 3, "parts": [{"hp": 1}]}})");
   const auto settings = LoadDataAsset<TestSettings>("TestSettings");
@@ -26,7 +26,7 @@ TEST(DataAssetTest, LoadsFieldsAndKeepsDefaultsForTheRest) {
 }
 
 TEST(DataAssetTest, MissingAssetIsNull) {
-  ScratchResources files;
+  ContentScratch files;
   files.Write("Secret.json", R"({"title": "outside"})");
   EXPECT_EQ(LoadDataAsset<TestSettings>("Nothing"), nullptr);
   EXPECT_EQ(LoadDataAsset<TestSettings>("../Secret"), nullptr);
@@ -34,7 +34,7 @@ TEST(DataAssetTest, MissingAssetIsNull) {
 }
 
 TEST(DataAssetTest, ProblemsNameTheFileTheLineAndTheField) {
-  ScratchResources files;
+  ContentScratch files;
   const std::string text = "{\n  \"title\": \"ok\",\n  \"bogus\": 1,\n  \"count\": \"many\"\n}";
   files.Write("settings/Wrong.json", text);
   try {
@@ -55,7 +55,7 @@ TEST(DataAssetTest, ProblemsNameTheFileTheLineAndTheField) {
 }
 
 TEST(DataAssetTest, WrittenAssetsReadBack) {
-  ScratchResources files;
+  ContentScratch files;
   TestSettings original;
   original.title = "saved";
   original.mood = Mood::Sleepy;

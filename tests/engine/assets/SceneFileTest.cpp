@@ -23,7 +23,7 @@ class SceneFileTest : public ::testing::Test {
     files.Write("settings/Tuning.json", R"({"title": "tuned"})");
     files.Write("templates/Crate.json", R"({"entity": {"name": "Crate"}})");
   }
-  ScratchResources files;
+  ContentScratch files;
 };
 
 TEST_F(SceneFileTest, EveryFieldKindSurvivesAWriteAndARead) {
@@ -266,7 +266,7 @@ class BadSceneFileTest : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(BadSceneFileTest, IsReportedWithItsPlaceAndLeavesNothingBehind) {
   const BadFile& bad = GetParam();
-  ScratchResources files;
+  ContentScratch files;
   files.Write("templates/Crate.json", R"({"entity": {"name": "Crate", "components": [{"type": "Tests.Probe"}]}})");
   files.Write("scenes/Bad.json", bad.text);
   pelorin::testing::TestWorld world;

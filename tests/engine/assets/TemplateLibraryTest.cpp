@@ -25,7 +25,7 @@ constexpr const char* kEnemy = R"({"entity": {"id": 1, "name": "Enemy", "layer":
 class TemplateLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override { files.Write("templates/Enemy.json", kEnemy); }
-  ScratchResources files;
+  ContentScratch files;
   pelorin::testing::TestWorld world;
 };
 

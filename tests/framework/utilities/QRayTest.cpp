@@ -4,7 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "framework/utilities/QRay.h"
-#include "RayFixture.h"
+#include "framework/RayFixture.h"
 #include "support/Testing.h"
 
 namespace pelorin::testing {
