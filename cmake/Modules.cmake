@@ -1,12 +1,27 @@
 # Each folder of sources is one static library named after it, so a folder can be built and tested on
 # its own, and the layer rules are written down as link lines.
 #
-#   pelorin_module(<target> DIRS <folders...> [DEPS <targets...>])
+#   pelorin_module(<target> DIRS <folders...> [DEPS <targets...>] [ALLOWED_BACK_EDGES <targets...>])
 #
 # The target gets every .cpp below its folders. A folder without sources yet becomes an interface target,
-# so that dependants can already name it.
+# so that dependants can already name it. ALLOWED_BACK_EDGES names the modules of a higher floor that this
+# one may still use; each is written down where the module is declared, with its reason.
+#
+# The build holds the layer line: a module's headers are reachable only through its own include folder,
+# build/include/<target>/, which holds links to its source folders and nothing else. A module (or a test, or
+# a program) therefore sees the headers of the modules it links and no others: `#include "player/MyHook.h"`
+# in an engine file does not compile.
 function(pelorin_module target)
-  cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DIRS;DEPS;ALLOWED_BACK_EDGES" ${ARGN})
+  set(stage "${CMAKE_BINARY_DIR}/include/${target}")
+  foreach(dir IN LISTS M_DIRS)
+    file(RELATIVE_PATH rel "${PELORIN_SOURCE_ROOT}" "${dir}")
+    get_filename_component(parent "${stage}/${rel}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    if(NOT EXISTS "${stage}/${rel}")
+      file(CREATE_LINK "${dir}" "${stage}/${rel}" SYMBOLIC)
+    endif()
+  endforeach()
   set(sources "")
   foreach(dir IN LISTS M_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
@@ -15,12 +30,12 @@ function(pelorin_module target)
   if(sources)
     add_library(${target} STATIC ${sources})
     set_property(GLOBAL APPEND PROPERTY PELORIN_STATIC_MODULES ${target})
-    target_include_directories(${target} PUBLIC "${PELORIN_SOURCE_ROOT}")
-    target_link_libraries(${target} PUBLIC ${M_DEPS})
+    target_include_directories(${target} PUBLIC "${stage}")
+    target_link_libraries(${target} PUBLIC ${M_DEPS} ${M_ALLOWED_BACK_EDGES})
   else()
     add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE "${PELORIN_SOURCE_ROOT}")
-    target_link_libraries(${target} INTERFACE ${M_DEPS})
+    target_include_directories(${target} INTERFACE "${stage}")
+    target_link_libraries(${target} INTERFACE ${M_DEPS} ${M_ALLOWED_BACK_EDGES})
   endif()
 endfunction()
 

@@ -6,10 +6,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
-#include "framework/CommonGameplayFacade.h"
 #include "framework/ComponentQueries.h"
 #include "framework/GameplaySugar.h"
-#include "player/Player.h"
+#include "framework/PlayerColliderMark.h"
 
 PELORIN_REGISTER_COMPONENT(pelorin::game::BrokenProp);
 
@@ -24,6 +23,18 @@ void BrokenProp::Reflect(engine::TypeBuilder<BrokenProp>& t) {
   t.Method("Broke", &BrokenProp::Broke);
 }
 
+namespace {
+
+// The player unit, reached through the collider marks it fills at its creation: a prop sits on a lower
+// floor than the player and knows it only as a component with a position.
+const engine::Component* ScenePlayer() {
+  for (const PlayerColliderMark* mark : ComponentQueries::Finds<PlayerColliderMark>())
+    if (const engine::Component* player = mark->GetPlayer<engine::Component>()) return player;
+  return nullptr;
+}
+
+}  // namespace
+
 void BrokenProp::Broke() {
   const auto* settings = SettingsFacade::gameData();
   const float radius = settings ? settings->playerExplosiveRadius : 0.0f;
@@ -37,7 +48,7 @@ void BrokenProp::Broke() {
   // (Taking the difference of the two positions itself as the centre would put the blast near the world's
   // origin, out of reach of most pieces.)
   engine::Vector3 centre = position;
-  if (const Player* player = CommonGameplayFacade::_player()) {
+  if (const engine::Component* player = ScenePlayer()) {
     const engine::Vector3 direction = position - player->GetTransform().GetPosition();
     const float length = glm::length(direction);
     if (length > 0.0f) centre = position - direction / length * (radius * 0.5f);

@@ -1,4 +1,5 @@
 #include "grabbables/BrokenProp.h"
+#include "framework/PlayerColliderMark.h"
 
 #include "GrabbableScene.h"
 #include "player/Player.h"
@@ -27,7 +28,10 @@ class BrokenPropTest : public GrabbableScene {
 };
 
 TEST_F(BrokenPropTest, ShattersAwayFromThePlayer) {
-  world.Create("Agent").AddComponent<Player>();
+  // The player is known to props by the collider marks it fills, as on the rig.
+  pelorin::engine::Entity& agent = world.Create("Agent");
+  world.Create("Body", agent).AddComponent<PlayerColliderMark>();
+  agent.AddComponent<Player>();
   BrokenProp& prop = Vase({0, 0, 6});
   pelorin::engine::Ref<pelorin::engine::Entity> vase(&prop.GetEntity());
   pelorin::engine::Transform& dust = *prop._dust;

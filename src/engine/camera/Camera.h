@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ray.h"
-#include "engine/render/Texture.h"
+#include "engine/core/Texture.h"
 
 namespace pelorin::engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Texture.h"
+#include "engine/core/Texture.h"
 
 namespace pelorin::engine {
 

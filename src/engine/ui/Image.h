@@ -2,7 +2,7 @@
 #include <array>
 
 #include "engine/assets/Reflection.h"
-#include "engine/render/Texture.h"
+#include "engine/core/Texture.h"
 #include "engine/ui/Graphic.h"
 
 namespace pelorin::engine {

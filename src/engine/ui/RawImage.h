@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/assets/Reflection.h"
-#include "engine/render/Texture.h"
+#include "engine/core/Texture.h"
 #include "engine/ui/Graphic.h"
 
 namespace pelorin::engine {
