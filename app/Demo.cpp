@@ -25,6 +25,7 @@ namespace {
 /// Prints scene changes and every accepted game state, with the frame and game time.
 class FlowReporter : public EngineModule {
  public:
+  ModuleOrder Order() const override { return ModuleOrder::Observer; }
   void OnStage(FrameStage stage, Engine& engine) override {
     // At the start of the frame: a new scene's machine is subscribed before it pushes its first state.
     if (stage != FrameStage::Input) return;

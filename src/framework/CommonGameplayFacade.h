@@ -27,21 +27,20 @@ class CommonGameplayFacade {
   /// The camera on the entity marked as the main camera; none when there is no such mark.
   template <class T = engine::Camera>
   static T* _mainCamera() {
-    static engine::Ref<T> cached;
-    if (!cached) {
+    return ComponentQueries::Kept<T, MainCameraKey>([]() -> T* {
       MainCameraMark* mark = ComponentQueries::Find<MainCameraMark>();
-      cached = engine::Ref<T>(mark ? mark->GetEntity().template GetComponent<T>() : nullptr);
-    }
-    return cached.Get();
+      return mark ? mark->GetEntity().template GetComponent<T>() : nullptr;
+    });
   }
 
  private:
+  struct MainCameraKey {};
   template <class T>
   static T* Found() {
-    static engine::Ref<T> cached;
-    if (!cached) cached = engine::Ref<T>(ComponentQueries::Find<T>());
-    return cached.Get();
+    return ComponentQueries::Kept<T, Found_<T>>([] { return ComponentQueries::Find<T>(); });
   }
+  template <class T>
+  struct Found_ {};
 };
 
 }  // namespace pelorin::game

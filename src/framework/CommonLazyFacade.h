@@ -32,17 +32,17 @@ class CommonLazyFacade {
   static T* _routineResolver() { return Lazy<T>(); }
   template <class T = Samples>
   static T* _samples() {
-    static engine::Ref<T> cached;
-    if (!cached) cached = engine::Ref<T>(ComponentQueries::Find<T>());
-    return cached.Get();
+    return ComponentQueries::Kept<T, Found_<T>>([] { return ComponentQueries::Find<T>(); });
   }
 
  private:
   template <class T>
+  struct Found_ {};
+  template <class T>
+  struct Lazy_ {};
+  template <class T>
   static T* Lazy() {
-    static engine::Ref<T> cached;
-    if (!cached) cached = engine::Ref<T>(LazySugar::FindLazy<T>());
-    return cached.Get();
+    return ComponentQueries::Kept<T, Lazy_<T>>([] { return LazySugar::FindLazy<T>(); });
   }
 };
 

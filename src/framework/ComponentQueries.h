@@ -55,6 +55,17 @@ class ComponentQueries {
     return found;
   }
 
+  /// What a facade keeps for `Key` in the running engine: the kept object while it lives, else the result
+  /// of `find`, kept in its place. The engine owns the slot, so a second engine never sees the first's.
+  template <class T, class Key = T, class F>
+  static T* Kept(F&& find) {
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine) return nullptr;
+    engine::Ref<engine::Object>& slot = engine->LookupCache(typeid(Key));
+    if (!slot) slot = engine::Ref<engine::Object>(static_cast<engine::Object*>(find()));
+    return static_cast<T*>(slot.Get());
+  }
+
   template <class T>
   static T* Find() {
     engine::Engine* engine = engine::Engine::Current();

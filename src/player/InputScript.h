@@ -40,6 +40,7 @@ namespace pelorin::game {
 /// due is skipped with an error line in the log.
 class InputScript : public engine::EngineModule {
  public:
+  engine::ModuleOrder Order() const override { return engine::ModuleOrder::InputSource; }
   struct Target {
     /// Screen pixels, when no entity is named.
     engine::Vector2 screen{0.0f};

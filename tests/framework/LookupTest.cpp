@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/GameStateMachine.h"
 #include "engine/assets/ContentValues.h"
 #include "engine/assets/SceneFile.h"
@@ -7,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/AddPlayerColliderMarkToChildrent.h"
+#include "framework/CommonGameplayFacade.h"
 #include "framework/CommonLazyFacade.h"
 #include "framework/PlayerColliderMark.h"
 #include "framework/SceneContext.h"
@@ -128,6 +131,23 @@ TEST(LazySugarTest, FacadeFollowsSceneLoads) {
   auto* second = CommonLazyFacade::_stateMachine();
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(&second->GetScene(), &world.ActiveScene());
+}
+
+TEST(LazySugarTest, EachEngineKeepsItsOwnSingletons) {
+  // Two engines alive at once (as in a test that opens a second world): the newer one is current, and the
+  // facades must find its objects, not the ones they kept from the first.
+  auto first = std::make_unique<TestWorld>();
+  Probe& firstProbe = first->Create("First").AddComponent<Probe>();
+  auto* firstMachine = CommonLazyFacade::_stateMachine();
+  ASSERT_EQ(CommonGameplayFacade::_player<Probe>(), &firstProbe);
+
+  TestWorld second;
+  Probe& secondProbe = second.Create("Second").AddComponent<Probe>();
+  EXPECT_EQ(CommonGameplayFacade::_player<Probe>(), &secondProbe);
+  auto* secondMachine = CommonLazyFacade::_stateMachine();
+  ASSERT_NE(secondMachine, nullptr);
+  EXPECT_NE(secondMachine, firstMachine);
+  EXPECT_EQ(&secondMachine->GetEngine(), &second.engine);
 }
 
 TEST(GameplaySugarTest, ToLayerTakesTheHighestBit) {

@@ -16,6 +16,7 @@ namespace pelorin::engine {
 /// no query sees and no callback reaches. Clones are copied from the prototype.
 class TemplateLibrary : public EngineModule {
  public:
+  ModuleOrder Order() const override { return ModuleOrder::Templates; }
   explicit TemplateLibrary(Engine& engine);
   ~TemplateLibrary() override;
 

@@ -17,6 +17,7 @@ class AudioSource;
 /// much sound as the backend asks for. Also keeps the clips loaded by name.
 class AudioMixer : public EngineModule {
  public:
+  ModuleOrder Order() const override { return ModuleOrder::Audio; }
   explicit AudioMixer(std::unique_ptr<AudioBackend> backend);
 
   /// The engine's mixer, or nullptr when it runs without sound.

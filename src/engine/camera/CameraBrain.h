@@ -11,6 +11,7 @@ class Camera;
 /// old pose when the live camera changes. Without a live virtual camera the main camera is left alone.
 class CameraBrain : public EngineModule {
  public:
+  ModuleOrder Order() const override { return ModuleOrder::Cameras; }
   /// Seconds (unscaled) a change of live camera takes; 0 cuts.
   void SetBlendTime(float seconds) { _blendTime = seconds < 0.0f ? 0.0f : seconds; }
   float GetBlendTime() const { return _blendTime; }

@@ -12,15 +12,15 @@ Engine* g_current = nullptr;
 
 class StageTimer {
  public:
-  StageTimer(FrameProfile& profile, int stage) : _profile(profile), _stage(stage), _start(Clock::now()) {}
+  StageTimer(FrameProfile& profile, ProfileStage stage) : _profile(profile), _stage(stage), _start(Clock::now()) {}
   ~StageTimer() {
-    _profile.micros[_stage] = std::chrono::duration<double, std::micro>(Clock::now() - _start).count();
+    _profile[_stage] = std::chrono::duration<double, std::micro>(Clock::now() - _start).count();
   }
 
  private:
   using Clock = std::chrono::steady_clock;
   FrameProfile& _profile;
-  int _stage;
+  ProfileStage _stage;
   Clock::time_point _start;
 };
 
@@ -313,7 +313,7 @@ void Engine::RunFrame(float realDelta) {
   g_current = this;
 
   {
-    StageTimer timer(_profile, 0);
+    StageTimer timer(_profile, ProfileStage::Input);
     _time.BeginFrame(realDelta);
     RunModules(FrameStage::PollInput);
     _input.BeginFrame();
@@ -322,7 +322,7 @@ void Engine::RunFrame(float realDelta) {
   {
     // Physics catches up with scaled time in whole steps; a long stall is cut short rather than
     // replayed step by step.
-    StageTimer timer(_profile, 1);
+    StageTimer timer(_profile, ProfileStage::Physics);
     _physicsAccumulator += _time.DeltaTime();
     int steps = 0;
     while (_physicsAccumulator >= Time::kFixedDeltaTime - 1e-6 && steps < kMaxPhysicsStepsPerFrame) {
@@ -338,34 +338,34 @@ void Engine::RunFrame(float realDelta) {
     if (steps == kMaxPhysicsStepsPerFrame) _physicsAccumulator = std::min(_physicsAccumulator, 0.0);
   }
   {
-    StageTimer timer(_profile, 2);
+    StageTimer timer(_profile, ProfileStage::Start);
     RunStarts();
   }
   {
-    StageTimer timer(_profile, 3);
+    StageTimer timer(_profile, ProfileStage::FrameTick);
     ForEachTicking("OnFrameTick", [](Behaviour& b) { b.OnFrameTick(); });
   }
   {
-    StageTimer timer(_profile, 4);
+    StageTimer timer(_profile, ProfileStage::Routines);
     _delayed.Update();
     RunModules(FrameStage::Routines);
   }
   {
-    StageTimer timer(_profile, 5);
+    StageTimer timer(_profile, ProfileStage::Tweens);
     RunModules(FrameStage::Tweens);
   }
   {
-    StageTimer timer(_profile, 6);
+    StageTimer timer(_profile, ProfileStage::LateTick);
     ForEachTicking("OnLateFrameTick", [](Behaviour& b) { b.OnLateFrameTick(); });
     RunModules(FrameStage::LateTick);
   }
   {
-    StageTimer timer(_profile, 7);
+    StageTimer timer(_profile, ProfileStage::Render);
     RunModules(FrameStage::Render);
   }
   {
     // Destructions first, so a scene load never meets an entity that was asked to die this frame.
-    StageTimer timer(_profile, 8);
+    StageTimer timer(_profile, ProfileStage::EndOfFrame);
     FlushDestructions();
     RunModules(FrameStage::EndOfFrame);
     if (_scenes.PendingLoad()) {

@@ -1,9 +1,11 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <exception>
 #include <memory>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,12 +20,43 @@
 
 namespace pelorin::engine {
 
+/// The timed parts of a frame, in the order RunFrame runs them.
+enum class ProfileStage : int {
+  Input,       ///< the clock and the frame's input
+  Physics,     ///< the physics steps: OnPhysicsTick, the world's step, contacts and triggers
+  Start,       ///< OnStart of new behaviours
+  FrameTick,   ///< OnFrameTick
+  Routines,    ///< delayed calls and routines that are due
+  Tweens,      ///< tweens of the frame-tick kind
+  LateTick,    ///< OnLateFrameTick, late tweens, camera brains
+  Render,      ///< drawing the frame
+  EndOfFrame,  ///< destructions, then a requested scene load
+  Count,
+};
+
+/// The name the debug overlay and the benchmarks show for a stage ("frame tick").
+constexpr const char* ProfileStageName(ProfileStage stage) {
+  switch (stage) {
+    case ProfileStage::Input: return "input";
+    case ProfileStage::Physics: return "physics";
+    case ProfileStage::Start: return "start";
+    case ProfileStage::FrameTick: return "frame tick";
+    case ProfileStage::Routines: return "routines";
+    case ProfileStage::Tweens: return "tweens";
+    case ProfileStage::LateTick: return "late tick";
+    case ProfileStage::Render: return "render";
+    case ProfileStage::EndOfFrame: return "end of frame";
+    case ProfileStage::Count: break;
+  }
+  return "?";
+}
+
 /// How long each stage of the last frame took, microseconds.
 struct FrameProfile {
-  static constexpr int kStages = 9;
-  static constexpr std::array<const char*, kStages> kNames = {
-      "input", "physics", "start", "frame tick", "routines", "tweens", "late tick", "render", "end of frame"};
+  static constexpr int kStages = static_cast<int>(ProfileStage::Count);
   std::array<double, kStages> micros{};
+  double& operator[](ProfileStage stage) { return micros[static_cast<std::size_t>(stage)]; }
+  double operator[](ProfileStage stage) const { return micros[static_cast<std::size_t>(stage)]; }
   double Total() const {
     double t = 0;
     for (double m : micros) t += m;
@@ -92,11 +125,16 @@ class Engine {
   void Quit();
   bool IsQuitting() const { return _quitting; }
 
+  /// Adds a module. Within each stage modules run in the order of their ModuleOrder, whatever the order
+  /// they were added in; modules of the same order keep the order they were added in.
   template <class T, class... Args>
   T& AddModule(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& module = *owned;
-    _modules.push_back({typeid(T), std::move(owned)});
+    const ModuleOrder order = module.Order();
+    const auto at = std::find_if(_modules.begin(), _modules.end(),
+                                 [order](const ModuleEntry& m) { return m.module->Order() > order; });
+    _modules.insert(at, {typeid(T), std::move(owned)});
     return module;
   }
   template <class T>
@@ -120,6 +158,10 @@ class Engine {
       return false;
     }
   }
+
+  /// A slot per key for lookups that keep what they found (the facades' scene singletons). The slots
+  /// belong to this engine, so nothing cached outlives the engine it was found in.
+  Ref<Object>& LookupCache(std::type_index key) { return _lookupCache[key]; }
 
   // Lifecycle plumbing, called by Entity, Component, Transform and Scene.
   void RefreshActivity(Entity& root);
@@ -159,6 +201,7 @@ class Engine {
     std::unique_ptr<EngineModule> module;
   };
   std::vector<ModuleEntry> _modules;
+  std::unordered_map<std::type_index, Ref<Object>> _lookupCache;
   SceneManager _scenes;
 
   std::vector<Behaviour*> _ticking;

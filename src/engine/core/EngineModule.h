@@ -18,10 +18,29 @@ enum class FrameStage {
   EndOfFrame,   ///< after destructions, before a requested scene load
 };
 
-/// A system that takes part in the frame. Modules are called in the order they were added.
+/// The order in which modules run within each stage, set here and nowhere else: a module of an earlier
+/// kind runs first; modules of one kind run in the order they were added.
+enum class ModuleOrder {
+  InputSource,  ///< device and scripted input queue the frame's events (PollInput)
+  Stores,       ///< the save file and the preferences
+  Templates,    ///< the template library
+  Physics,      ///< the physics world steps and reports contacts
+  Routines,     ///< routines resume after the frame tick
+  Tweens,       ///< tweens move their targets, the late ones before the cameras follow them
+  Cameras,      ///< the camera brain follows the live virtual camera
+  Interface,    ///< pointer events after input; the interface's draw list before the renderer draws
+  Audio,        ///< sound
+  Haptics,      ///< rumble
+  Renderer,     ///< draws the frame
+  Observer,     ///< tools that watch the frame (reports, probes) run after everything they watch
+};
+
+/// A system that takes part in the frame, called at each stage in its ModuleOrder.
 class EngineModule {
  public:
   virtual ~EngineModule() = default;
+  /// Where the module runs within each stage.
+  virtual ModuleOrder Order() const = 0;
   virtual void OnStage(FrameStage stage, Engine& engine) = 0;
   /// A scene is about to be unloaded (its entities are still there).
   virtual void OnSceneUnloading(Scene&) {}

@@ -11,6 +11,7 @@ namespace pelorin::engine {
 /// range here (amplitude 1..255), and empty ones (no time, None) never reach the backend.
 class Haptics : public EngineModule {
  public:
+  ModuleOrder Order() const override { return ModuleOrder::Haptics; }
   explicit Haptics(std::unique_ptr<HapticsBackend> backend = nullptr) : _backend(std::move(backend)) {}
 
   /// The engine's haptics, or nullptr when it runs without.

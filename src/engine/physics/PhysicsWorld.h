@@ -30,6 +30,7 @@ class Entity;
 /// Add it once at start-up with engine.AddModule<PhysicsWorld>(); components that find no world add one.
 class PhysicsWorld final : public EngineModule {
  public:
+  ModuleOrder Order() const override { return ModuleOrder::Physics; }
   /// Layers from resources "settings/PhysicsLayers.json", defaults when the file is missing or bad.
   PhysicsWorld();
   explicit PhysicsWorld(PhysicsLayers layers);

@@ -63,7 +63,7 @@ void DebugOverlay::DrawProfile() {
   ImGui::Text("frame %.2f ms of work, %.1f fps", _smoothedFrameMs, real > 0.0f ? 1.0f / real : 0.0f);
   if (ImGui::CollapsingHeader("Stages")) {
     for (int i = 0; i < FrameProfile::kStages; ++i)
-      ImGui::Text("%-13s %8.3f ms", FrameProfile::kNames[static_cast<std::size_t>(i)],
+      ImGui::Text("%-13s %8.3f ms", ProfileStageName(static_cast<ProfileStage>(i)),
                   profile.micros[static_cast<std::size_t>(i)] / 1000.0);
   }
 }

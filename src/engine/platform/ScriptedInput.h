@@ -14,6 +14,7 @@ namespace pelorin::engine {
 ///   <frame> pointer down|up|move <x> <y>
 class ScriptedInput : public EngineModule {
  public:
+  ModuleOrder Order() const override { return ModuleOrder::InputSource; }
   struct Step {
     std::int64_t frame;
     enum Kind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove } kind;

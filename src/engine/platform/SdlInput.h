@@ -12,6 +12,7 @@ namespace pelorin::engine {
 /// bottom-left corner. Keeps Input::SetScreenSize at the window's drawable size (high-DPI pixels).
 class SdlInput : public EngineModule {
  public:
+  ModuleOrder Order() const override { return ModuleOrder::InputSource; }
   /// Sees every SDL event first (the debug overlay); returns true when it took the pointer's events.
   using EventHook = std::function<bool(const void* sdlEvent)>;
 

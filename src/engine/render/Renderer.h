@@ -15,6 +15,7 @@ class Camera;
 /// Input::ScreenSize, which the window (or the off-screen loop) keeps up to date.
 class Renderer : public EngineModule {
  public:
+  ModuleOrder Order() const override { return ModuleOrder::Renderer; }
   explicit Renderer(std::unique_ptr<RenderBackend> backend);
 
   RenderBackend& GetBackend() { return *_backend; }

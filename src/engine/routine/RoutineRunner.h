@@ -18,6 +18,7 @@ struct RoutineState;
 /// those whose owner went away, and hands failures nobody awaits to the unobserved-failure handler.
 class RoutineRunner final : public EngineModule {
  public:
+  ModuleOrder Order() const override { return ModuleOrder::Routines; }
   using FailureHandler = std::function<void(std::exception_ptr)>;
 
   explicit RoutineRunner(Engine& engine);

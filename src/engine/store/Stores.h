@@ -19,6 +19,7 @@ class Engine;
 /// ~/.local/share/pelorin.
 class Stores final : public EngineModule {
  public:
+  ModuleOrder Order() const override { return ModuleOrder::Stores; }
   static constexpr const char* kFileName = "progress.db";
 
   Stores() : _saveFile(_database), _preferences(_database) {}

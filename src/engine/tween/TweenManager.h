@@ -17,6 +17,7 @@ class Object;
 /// Independent tweens count real time. Tweens created during an update first move in the next one.
 class TweenManager final : public EngineModule {
  public:
+  ModuleOrder Order() const override { return ModuleOrder::Tweens; }
   explicit TweenManager(Engine& engine) : _engine(engine) {}
 
   /// The engine's manager, added on first use.

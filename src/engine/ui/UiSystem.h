@@ -31,6 +31,7 @@ class RectTransform;
 /// screen-space canvases by sorting order, each in hierarchy order, then this frame's immediate labels.
 class UiSystem : public EngineModule {
  public:
+  ModuleOrder Order() const override { return ModuleOrder::Interface; }
   /// Turns a world point into a screen point (pixels from the bottom-left), or nothing when it is
   /// behind the camera. The main camera's projection unless set; without either, world canvases take
   /// no pointer.

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "support/TestWorld.h"
+#include "support/Testing.h"
+
+namespace pelorin::testing {
+namespace {
+
+// Writes its name into a shared list whenever it runs at the late tick.
+class Recorder : public EngineModule {
+ public:
+  Recorder(ModuleOrder order, std::string name, std::vector<std::string>& heard)
+      : _order(order), _name(std::move(name)), _heard(heard) {}
+  ModuleOrder Order() const override { return _order; }
+  void OnStage(FrameStage stage, Engine&) override {
+    if (stage == FrameStage::LateTick) _heard.push_back(_name);
+  }
+
+ private:
+  ModuleOrder _order;
+  std::string _name;
+  std::vector<std::string>& _heard;
+};
+
+TEST(ModuleOrderTest, ModulesRunInTheirOrderWhateverOrderTheyWereAddedIn) {
+  TestWorld world;
+  std::vector<std::string> heard;
+  world.engine.AddModule<Recorder>(ModuleOrder::Observer, "observer", heard);
+  world.engine.AddModule<Recorder>(ModuleOrder::Cameras, "cameras", heard);
+  world.engine.AddModule<Recorder>(ModuleOrder::Tweens, "tweens 1", heard);
+  world.engine.AddModule<Recorder>(ModuleOrder::Tweens, "tweens 2", heard);
+  world.Frame();
+  EXPECT_EQ(heard, (std::vector<std::string>{"tweens 1", "tweens 2", "cameras", "observer"}));
+}
+
+}  // namespace
+}  // namespace pelorin::testing
