@@ -20,8 +20,8 @@ class Vector3ClassSugar {
 
   class Vector3Class {
    public:
-    Vector3Class(std::function<engine::Vector3()> getter, std::function<void(const engine::Vector3&)> setter)
-        : getter(std::move(getter)), setter(std::move(setter)) {}
+    Vector3Class(std::function<engine::Vector3()> get, std::function<void(const engine::Vector3&)> set)
+        : getter(std::move(get)), setter(std::move(set)) {}
     float x() const { return getter().x; }
     float y() const { return getter().y; }
     float z() const { return getter().z; }

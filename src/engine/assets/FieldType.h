@@ -30,6 +30,10 @@ template <class T>
 const TypeInfo& TypeInfoOf();
 
 /// What a serialised field holds; the loader reads, writes and clones each kind in one place.
+// The kinds are named after the types they hold; GCC 12 reports scoped enumerators such as Vector2 as
+// shadowing those types although they live in the enum's own scope.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 enum class FieldKind {
   Bool,          ///< bool
   Integer,       ///< any integer type; range-checked on reading
@@ -49,6 +53,7 @@ enum class FieldKind {
   List,          ///< std::vector or std::array of any of these
   Event,         ///< a PersistentEvent: persistent calls
 };
+#pragma GCC diagnostic pop
 
 /// A type-erased description of one field type. The header side only takes addresses apart; all the
 /// reading and writing lives in the loader, so component headers need no JSON.

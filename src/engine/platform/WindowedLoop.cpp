@@ -81,11 +81,11 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
   for (const DebugSection& section : options.debugSections) overlay->AddSection(section);
   input.SetEventHook([&](const void* event) { return overlay->ProcessEvent(event); });
 
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
+  using SteadyClock = std::chrono::steady_clock;
+  auto last = SteadyClock::now();
   std::int64_t frames = 0;
   while (!input.QuitRequested() && (options.frames <= 0 || frames < options.frames)) {
-    const auto now = Clock::now();
+    const auto now = SteadyClock::now();
     const float delta = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
     last = now;
     engine.RunFrame(frames == 0 ? 1.0f / 60.0f : delta);
@@ -101,7 +101,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
     SDL_GL_SwapWindow(w.window);
     // A frame-rate cap asked for by the game holds on top of vsync (which may be off or faster).
     if (const int target = engine.GetTime().TargetFrameRate(); target > 0) {
-      const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
+      const auto frameEnd = now + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / target));
       std::this_thread::sleep_until(frameEnd);
     }
   }

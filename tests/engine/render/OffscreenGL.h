@@ -25,8 +25,8 @@ class OffscreenGL : public ::testing::Test {
     SetScreen(96, 64);
   }
 
-  void SetScreen(int width, int height) {
-    world.engine.GetInput().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+  void SetScreen(int screenWidth, int screenHeight) {
+    world.engine.GetInput().SetScreenSize({static_cast<float>(screenWidth), static_cast<float>(screenHeight)});
   }
 
   /// Runs a frame and reads the screen back.
