@@ -22,7 +22,8 @@ void BM_Frame2000LoopingAnimations(benchmark::State& state) {
   for (int i = 0; i < count; ++i) {
     Entity& e = engine.CreateEntity("Animated");
     e.SetActive(false);
-    e.GetTransform().SetPosition(Vector3(static_cast<float>(i % 50), static_cast<float>(i / 50), 0.0f));
+    const int row = i / 50;
+    e.GetTransform().SetPosition(Vector3(static_cast<float>(i % 50), static_cast<float>(row), 0.0f));
     // Half move ping-pongs with pauses, half scale ping-pongs, with ranged durations so that the legs
     // end on different frames, as a level's decorations do.
     QAnimation* a = nullptr;

@@ -43,7 +43,8 @@ Vector3 RagdollPosition(int ragdoll, int part) {
 Vector3 RopeAnchor(int rope) { return Vector3(static_cast<float>(rope) * 3.0f - 4.5f, 8.0f, -10.0f); }
 Vector3 RopeBall(int rope) { return RopeAnchor(rope) + Vector3(2.0f, -1.0f, 0.0f); }
 Ray RayAt(int i) {
-  return Ray{Vector3(static_cast<float>(i % 10) * 1.3f - 6.5f, 20.0f, static_cast<float>(i / 10) * 1.3f - 6.5f),
+  const int row = i / 10;
+  return Ray{Vector3(static_cast<float>(i % 10) * 1.3f - 6.5f, 20.0f, static_cast<float>(row) * 1.3f - 6.5f),
              Vector3(0, -1, 0)};
 }
 

@@ -84,7 +84,8 @@ void BM_Interface200QuadsCpu(benchmark::State& state) {
   DrawList2D list;
   for (int i = 0; i < 200; ++i) {
     Quad2D q;
-    q.min = {static_cast<float>(i % 20) * 60.0f, static_cast<float>(i / 20) * 70.0f};
+    const int row = i / 20;
+    q.min = {static_cast<float>(i % 20) * 60.0f, static_cast<float>(row) * 70.0f};
     q.max = q.min + Vector2(50.0f, 40.0f);
     q.color = {1.0f, 0.6f, 0.2f, 0.9f};
     q.radii = Vector4(8.0f);

@@ -51,6 +51,7 @@ TEST_F(BrokenPropTest, ShattersAwayFromThePlayer) {
     EXPECT_GT(piece->GetVelocity().z, 0.1f);
   }
   std::vector<pelorin::engine::Ref<pelorin::engine::Entity>> alive;
+  alive.reserve(pieces.size());
   for (pelorin::engine::Rigidbody* piece : pieces) alive.emplace_back(&piece->GetEntity());
   world.RunFor(settings->partDestroyTime);
   for (const auto& piece : alive) EXPECT_FALSE(piece);

@@ -2,6 +2,8 @@
 // where their joints hold them, however hard the light arm is yanked.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -77,7 +79,7 @@ class RagdollPullTest : public GrabbableScene {
   /// reeling once its part is within reach of the hand, as the hook's drag does.
   float WidestGap(double seconds, std::string* where = nullptr) {
     float widest = 0.0f;
-    const int steps = static_cast<int>(seconds / pelorin::engine::Time::kFixedDeltaTime + 0.5);
+    const int steps = static_cast<int>(std::lround(seconds / pelorin::engine::Time::kFixedDeltaTime));
     for (int i = 0; i < steps; ++i) {
       world.Frame(pelorin::engine::Time::kFixedDeltaTime);
       if (cable && cable->SegmentCount() > 0 && cable->GetLink(0).cableSpawnSpeed != 0.0f &&

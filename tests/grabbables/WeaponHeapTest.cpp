@@ -1,5 +1,7 @@
 #include "grabbables/WeaponHeap.h"
 
+#include <fmt/format.h>
+
 #include "GrabbableScene.h"
 #include "support/Testing.h"
 
@@ -12,7 +14,7 @@ class WeaponHeapTest : public GrabbableScene {
     pelorin::engine::Entity& pile = world.Create("Pile");
     pile.SetActive(false);
     for (int i = 0; i < count; ++i)
-      weapons.push_back(&MakeWeapon("W" + std::to_string(i), {0, 0.6f * static_cast<float>(i), 0}, &pile));
+      weapons.push_back(&MakeWeapon(fmt::format("W{}", i), {0, 0.6f * static_cast<float>(i), 0}, &pile));
     WeaponHeap& heap = pile.AddComponent<WeaponHeap>();
     pile.SetActive(true);
     return heap;

@@ -4,7 +4,10 @@ namespace pelorin::engine {
 
 std::string ContentProblem::ToString() const {
   std::string text = file;
-  if (line > 0) text += ":" + std::to_string(line);
+  if (line > 0) {
+    text += ':';
+    text += std::to_string(line);
+  }
   text += ": ";
   if (!path.empty()) text += path + ": ";
   return text + message;

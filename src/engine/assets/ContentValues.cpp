@@ -677,7 +677,7 @@ std::filesystem::path FindAssetFile(const char* folder, const std::string& name)
   if (!IsSafeAssetName(name)) return {};
   const std::filesystem::path dir = ResourcePath(folder);
   std::error_code error;
-  if (const auto json = dir / (name + ".json"); std::filesystem::is_regular_file(json, error)) return json;
+  if (auto json = dir / (name + ".json"); std::filesystem::is_regular_file(json, error)) return json;
   const std::filesystem::path wanted = dir / name;
   for (std::filesystem::directory_iterator it(wanted.parent_path(), error), end; !error && it != end; it.increment(error))
     if (it->is_regular_file(error) && it->path().stem() == wanted.filename()) return it->path();

@@ -1,5 +1,7 @@
 #include "engine/assets/SceneBuilder.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/ContentFailure.h"
 #include "engine/assets/EntityCloner.h"
 #include "engine/assets/JsonLocator.h"
@@ -254,7 +256,7 @@ void SceneBuilder::ApplyOverride(const Json& entry, const std::string& pointer, 
         break;
       }
     if (!component) {
-      _doc.Report(PointerChild(at, "type"), "'" + target->GetName() + "' of template '" + templateName + "' has no " + name);
+      _doc.Report(PointerChild(at, "type"), fmt::format("'{}' of template '{}' has no {}", target->GetName(), templateName, name));
       continue;
     }
     if (const auto enabled = c.find("enabled"); enabled != c.end()) {

@@ -41,7 +41,7 @@ int SdlAudioBackend::FramesWanted(float) {
 
 void SdlAudioBackend::Submit(const float* samples, int frames) {
   if (frames <= 0) return;
-  if (SDL_QueueAudio(_device, samples, static_cast<Uint32>(frames * _channels * sizeof(float))) != 0)
+  if (SDL_QueueAudio(_device, samples, static_cast<Uint32>(static_cast<std::size_t>(frames) * static_cast<std::size_t>(_channels) * sizeof(float))) != 0)
     LogError(std::string("Sound queue failed: ") + SDL_GetError());
 }
 

@@ -20,7 +20,7 @@ std::vector<ScriptedInput::Step> ScriptedInput::Parse(const std::string& text) {
     std::string what, action;
     if (!(in >> step.frame >> what >> action)) throw Failure("input script line " + std::to_string(number) + ": expected '<frame> key|pointer ...'");
     if (what == "key") {
-      std::string name = action;
+      const std::string& name = action;
       std::string dir;
       in >> dir;
       const auto key = KeyFromName(name);

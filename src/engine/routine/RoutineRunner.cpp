@@ -13,7 +13,7 @@ namespace pelorin::engine {
 
 namespace {
 
-std::string Describe(std::exception_ptr error) {
+std::string Describe(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
@@ -26,7 +26,7 @@ std::string Describe(std::exception_ptr error) {
 }  // namespace
 
 RoutineRunner::RoutineRunner(Engine& engine) : _engine(engine) {
-  _onUnobservedFailure = [this](std::exception_ptr error) {
+  _onUnobservedFailure = [this](const std::exception_ptr& error) {
     _engine.GetLog().Error("A routine failed and nothing awaited it: " + Describe(error));
   };
 }

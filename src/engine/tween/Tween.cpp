@@ -89,7 +89,7 @@ float Tween::EasedAt(float progress) const {
 
 void Tween::RunCallbacks(const std::vector<Callback>& callbacks) {
   // A callback may add callbacks or kill the tween; walk a copy so neither disturbs the walk.
-  const std::vector<Callback> snapshot = callbacks;
+  const std::vector<Callback> snapshot = callbacks;  // NOLINT(performance-unnecessary-copy-initialization)
   for (const auto& c : snapshot) {
     try {
       c();

@@ -159,7 +159,7 @@ TweenerRef<Color> Tweens::ColorTo(std::function<Color()> getter, std::function<v
   return To<Color>(std::move(getter), std::move(setter), end, duration);
 }
 
-TweenerRef<float> Tweens::Fade(std::function<Color()> getter, std::function<void(const Color&)> setter, float alpha,
+TweenerRef<float> Tweens::Fade(const std::function<Color()>& getter, const std::function<void(const Color&)>& setter, float alpha,
                                float duration) {
   auto get = [getter] { return getter().a; };
   auto set = [getter, setter](const float& a) {

@@ -39,7 +39,7 @@ class Tweens {
   /// A colour, or only its alpha, through a getter and a setter of the whole colour.
   static TweenerRef<Color> ColorTo(std::function<Color()> getter, std::function<void(const Color&)> setter,
                                    const Color& end, float duration);
-  static TweenerRef<float> Fade(std::function<Color()> getter, std::function<void(const Color&)> setter, float alpha,
+  static TweenerRef<float> Fade(const std::function<Color()>& getter, const std::function<void(const Color&)>& setter, float alpha,
                                 float duration);
   /// Hops to `end` in `jumps` arcs of height `power` (world units, along +y).
   static TweenerRef<Vector3> Jump(Transform& target, const Vector3& end, float power, int jumps, float duration,

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
@@ -189,7 +190,7 @@ void UiSystem::BuildLabels() {
     settings.size = label.size;
     settings.anchor = label.anchor;
     const TextLayout layout = TextLayout::Build(font, DecodeUtf8(label.text), label.rect, settings);
-    const int pixelSize = std::clamp(static_cast<int>(label.size + 0.5f), 1, 256);
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(label.size)), 1, 256);
     const float unitsPerPixel = label.size / static_cast<float>(pixelSize);
     for (const PlacedGlyph& p : layout.Glyphs()) {
       const Glyph& g = font.GetGlyph(p.codepoint, pixelSize);

@@ -60,7 +60,7 @@ class WavBytes {
 class AudioClipTest : public ::testing::Test {
  protected:
   fs::path Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    const fs::path path = fs::temp_directory_path() / ("pelorin_audio_" + std::to_string(::getpid()) + "_" + name);
+    fs::path path = fs::temp_directory_path() / ("pelorin_audio_" + std::to_string(::getpid()) + "_" + name);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     written.push_back(path);
     return path;

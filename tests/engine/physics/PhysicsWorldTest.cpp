@@ -164,6 +164,7 @@ TEST_F(PhysicsWorldTest, RaycastAllReturnsEveryHitNearestFirst) {
   Box("aside", Vector3(5, 0, 5));
   const auto hits = physics.RaycastAll(Ray{Vector3(0), Vector3(0, 0, 2)}, 10.0f);
   std::vector<std::string> names;
+  names.reserve(hits.size());
   for (const auto& h : hits) names.push_back(h.collider->GetEntity().GetName());
   EXPECT_EQ(names, (Lines{"box3", "box6", "box9"}));
   for (std::size_t i = 0; i < hits.size(); ++i)

@@ -171,6 +171,7 @@ class RayQueryTest : public PhysicsTest {
       }
       default: {
         std::vector<Vector3> points;
+        points.reserve(10);
         for (int i = 0; i < 10; ++i)
           points.emplace_back(Uniform(random, -0.6f, 0.6f), Uniform(random, -0.6f, 0.6f), Uniform(random, -0.6f, 0.6f));
         auto& hull = e.AddComponent<MeshCollider>();

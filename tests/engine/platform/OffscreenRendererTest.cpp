@@ -72,7 +72,7 @@ TEST(OffscreenRendererTest, RunWritesTheLastFrameAtTheAskedSize) {
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(w, 64);
   EXPECT_EQ(h, 48);
-  const unsigned char* centre = image + ((h / 2) * w + w / 2) * 4;
+  const unsigned char* centre = image + (static_cast<std::ptrdiff_t>(h / 2) * w + w / 2) * 4;
   EXPECT_GT(centre[0], centre[2] + 60) << "the red box in the middle";
   stbi_image_free(image);
   std::filesystem::remove(path);

@@ -125,7 +125,7 @@ TEST_F(GLRenderBackendTest, AlphaMaskQuadTakesItsColourAndDrawsOnlyInsideItsRect
   auto mask = std::make_shared<Texture>(8, 8);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) {
-      std::uint8_t* p = &mask->Pixels()[(y * 8 + x) * 4];
+      std::uint8_t* p = &mask->Pixels()[static_cast<std::size_t>(y * 8 + x) * 4];
       p[0] = p[1] = p[2] = 0;  // ignored by a mask
       p[3] = x < 4 ? 255 : 0;
     }

@@ -105,7 +105,7 @@ TEST_F(RoutineTest, AwaitingAnotherRoutineRunsItToTheEndFirst) {
 
 TEST_F(RoutineTest, AwaitedFailureReachesTheAwaitingRoutineNotTheHandler) {
   int reported = 0;
-  Runner().SetUnobservedFailureHandler([&](std::exception_ptr) { ++reported; });
+  Runner().SetUnobservedFailureHandler([&](const std::exception_ptr&) { ++reported; });
   auto child = []() -> Routine {
     co_await Routine::NextFrame();
     throw std::runtime_error("broken");

@@ -48,6 +48,7 @@ const std::vector<ScreenCase> kScreens = {{{1080, 1920}, 1.0f, {1080, 1920}}, {{
 
 TEST_F(RectTransformTest, LayoutTableAtTwoScreenSizes) {
   std::vector<RectTransform*> elements;
+  elements.reserve(std::size(kLayouts));
   for (const LayoutCase& c : kLayouts)
     elements.push_back(Element(c.name, c.anchorMin, c.anchorMax, c.pivot, c.position, c.sizeDelta).GetComponent<RectTransform>());
 
