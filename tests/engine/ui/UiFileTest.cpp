@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ComponentFileTest.h"
+#include "support/ComponentFileTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ComponentFileTest.h"
+#include "support/ComponentFileTest.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ComponentFileTest.h"
+#include "support/ComponentFileTest.h"
 #include "engine/assets/ContentFailure.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/audio/AudioSource.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ComponentFileTest.h"
+#include "support/ComponentFileTest.h"
 #include "engine/cable/Cable.h"
 #include "engine/cable/CablePoint.h"
 #include "engine/cable/CableShape.h"
