@@ -4,7 +4,7 @@ RELEASE := build/release
 TEST := build/test
 CMAKE_FLAGS := -G Ninja -Wno-dev
 
-.PHONY: play test bench build bootstrap clean
+.PHONY: play test bench build bootstrap clean lint check ci
 
 bootstrap:
 	@tools/bootstrap.sh
@@ -32,6 +32,18 @@ test: bootstrap $(TEST)/build.ninja
 bench: bootstrap $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS) --target pelorin_bench
 	$(RELEASE)/bench/pelorin_bench --benchmark_counters_tabular=true $(BENCH_ARGS)
+
+## The repository's habits: formatting of every file, clang-tidy on what changed (tools/lint.sh).
+lint: bootstrap $(TEST)/build.ninja
+	tools/lint.sh $(TEST)
+
+## An optimised build of everything, and the content check of the shipped resources with it.
+check: build
+	cmake --build $(RELEASE) -j $(JOBS)
+	$(RELEASE)/app/pelorin check
+
+## What CI runs: the tests, then the lint and the optimised build with its content check.
+ci: test lint check
 
 clean:
 	rm -rf build

@@ -7,7 +7,7 @@ packages=(
   build-essential make cmake ninja-build clang pkg-config
   libbullet-dev libsdl2-dev libepoxy-dev libegl-dev libegl1-mesa-dev libgl1-mesa-dri libgles-dev
   libglm-dev nlohmann-json3-dev libsqlite3-dev libimgui-dev libstb-dev fonts-dejavu-core
-  libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy git
 )
 
 missing=()

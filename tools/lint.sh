@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The repository's habits, checked: every C++ file formatted as .clang-format says, and clang-tidy clean
+# (.clang-tidy) on the files that changed.
+#   tools/lint.sh BUILD_DIR     BUILD_DIR holds compile_commands.json
+# Which files clang-tidy reads: PELORIN_TIDY=all for the whole tree, or PELORIN_TIDY=<git revision> for
+# the files changed since that revision (default: the last 20 commits, so CI reads what a submission
+# brought in).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:?usage: tools/lint.sh BUILD_DIR}"
+
+mapfile -t sources < <(git ls-files '*.h' '*.cpp')
+echo "lint: format check of ${#sources[@]} files"
+if ! clang-format --dry-run --Werror "${sources[@]}"; then
+  echo "lint: files above are not formatted; run: clang-format -i \$(git ls-files '*.h' '*.cpp')" >&2
+  exit 1
+fi
+
+since="${PELORIN_TIDY:-HEAD~20}"
+if [ "$since" = all ] || ! git rev-parse -q --verify "$since^{commit}" >/dev/null; then
+  mapfile -t tidy < <(git ls-files 'src/*.cpp' 'app/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
+  echo "lint: clang-tidy on the whole tree (${#tidy[@]} files)"
+else
+  # A changed header is read through the sources that include it; tests/build holds a probe that must
+  # not compile.
+  mapfile -t changed < <(git diff --name-only --diff-filter=d "$since" -- '*.h' '*.cpp')
+  tidy=()
+  for f in "${changed[@]}"; do
+    case "$f" in
+      tests/build/*) ;;
+      *.cpp) tidy+=("$f") ;;
+      *.h) [ -f "${f%.h}.cpp" ] && tidy+=("${f%.h}.cpp") ;;
+    esac
+  done
+  mapfile -t tidy < <(printf '%s\n' "${tidy[@]}" | sort -u | grep . || true)
+  echo "lint: clang-tidy on the ${#tidy[@]} sources changed since $since"
+fi
+[ ${#tidy[@]} -eq 0 ] && exit 0
+printf '%s\n' "${tidy[@]}" | grep -v '^tests/build/' | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet
+echo "lint: clean"
