@@ -21,13 +21,13 @@ if [ "$since" = all ] || ! git rev-parse -q --verify "$since^{commit}" >/dev/nul
   mapfile -t tidy < <(git ls-files 'src/*.cpp' 'app/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
   echo "lint: clang-tidy on the whole tree (${#tidy[@]} files)"
 else
-  # A changed header is read through the sources that include it; tests/build holds a probe that must
+  # A changed header is read through the sources that include it; tests/layers holds a probe that must
   # not compile.
   mapfile -t changed < <(git diff --name-only --diff-filter=d "$since" -- '*.h' '*.cpp')
   tidy=()
   for f in "${changed[@]}"; do
     case "$f" in
-      tests/build/*) ;;
+      tests/layers/*) ;;
       *.cpp) tidy+=("$f") ;;
       *.h) [ -f "${f%.h}.cpp" ] && tidy+=("${f%.h}.cpp") ;;
     esac
@@ -36,5 +36,5 @@ else
   echo "lint: clang-tidy on the ${#tidy[@]} sources changed since $since"
 fi
 [ ${#tidy[@]} -eq 0 ] && exit 0
-printf '%s\n' "${tidy[@]}" | grep -v '^tests/build/' | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet
+printf '%s\n' "${tidy[@]}" | grep -v "^tests/layers/" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet
 echo "lint: clean"
