@@ -18,6 +18,7 @@ bool ComponentRegistry::Add(ComponentType type) {
     return false;
   }
   auto owned = std::make_unique<ComponentType>(std::move(type));
+  SetContentName(owned->type, owned->name);
   _byType.emplace(owned->type, owned.get());
   _byName.emplace(owned->name, std::move(owned));
   return true;

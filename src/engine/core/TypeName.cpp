@@ -5,12 +5,27 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/core/Failure.h"
 
 namespace pelorin::engine {
 
+namespace {
+
+// Filled before main by the registries' static registration, read-only after that.
+std::unordered_map<std::type_index, std::string>& ContentNames() {
+  static std::unordered_map<std::type_index, std::string> names;
+  return names;
+}
+
+}  // namespace
+
+void SetContentName(std::type_index type, std::string name) { ContentNames()[type] = std::move(name); }
+
 std::string FullTypeName(const std::type_info& type) {
+  if (const auto it = ContentNames().find(type); it != ContentNames().end()) return it->second;
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                     std::free);

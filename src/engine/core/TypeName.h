@@ -15,7 +15,12 @@ struct ContentNameOf {
 template <class T>
 inline constexpr bool kHasContentName = ContentNameOf<T>::kNamed;
 
-/// The C++ class name with "." between namespaces, as the compiler spells it; for messages only.
+/// Records the content name of a registered class, so that names found at run time (the class of a
+/// component met through a base pointer) read as the files write them. The registries call it.
+void SetContentName(std::type_index type, std::string name);
+
+/// The content name of a registered class, else the C++ class name with "." between namespaces, as the
+/// compiler spells it (for messages about unnamed helper types).
 std::string FullTypeName(const std::type_info& type);
 /// The last "."-separated part of a dotted name, outside template arguments ("GameStateMachine").
 std::string LastNamePart(const std::string& dotted);
