@@ -195,19 +195,19 @@ TEST_F(MyHookTest, AThrowLeavesAtItsOwnSpeedAcrossTheScreenWhateverThePropSwungA
     wall.GetTransform().SetPosition({3, 6, 12});
     if (c.wallBehind) wall.AddComponent<pelorin::engine::BoxCollider>().SetSize({1, 20, 20});
     PointAt(aim);
-    pelorin::engine::Rigidbody* body = prop.Body();
-    body->SetVelocity(c.carried);
-    body->SetAngularVelocity({4, 0, 0});
+    pelorin::engine::Rigidbody* held = prop.Body();
+    held->SetVelocity(c.carried);
+    held->SetAngularVelocity({4, 0, 0});
     const Vector3 from = prop.GetTransform().GetPosition();
     left.hook->Input(InputType::SetPoint);
     ASSERT_EQ(left.hook->GetProp(), nullptr) << "thrown";
     world.Frames(2);
-    const Vector3 v = body->GetVelocity();
+    const Vector3 v = held->GetVelocity();
     EXPECT_NEAR(v.x, 0.0f, 1e-3f) << "in the play plane";
     EXPECT_NEAR(glm::length(v), speed, 0.05f);
     const Vector3 onScreen = glm::normalize(Vector3(0, aim.y - from.y, aim.z - from.z));
     EXPECT_GT(glm::dot(glm::normalize(v), onScreen), 0.99f);
-    EXPECT_LT(glm::length(body->GetAngularVelocity()), 1e-3f);
+    EXPECT_LT(glm::length(held->GetAngularVelocity()), 1e-3f);
     for (pelorin::engine::Entity* e : {&prop.GetEntity(), &target, &wall}) world.GetEngine().DestroyNow(*e);
   }
 }

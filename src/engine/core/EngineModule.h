@@ -22,6 +22,7 @@ enum class FrameStage {
 /// kind runs first; modules of one kind run in the order they were added.
 enum class ModuleOrder {
   InputSource,  ///< device and scripted input queue the frame's events (PollInput)
+  Services,     ///< services that others call (the link opener)
   Stores,       ///< the save file and the preferences
   Templates,    ///< the template library
   Physics,      ///< the physics world steps and reports contacts

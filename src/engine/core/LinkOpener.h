@@ -14,6 +14,7 @@ class Engine;
 /// (file:, javascript:, a program's own) would let a file make the desktop open something else.
 class LinkOpener final : public EngineModule {
  public:
+  ModuleOrder Order() const override { return ModuleOrder::Services; }
   /// Hands a web address to the desktop; true when it took it, else false with the reason in `whyNot`.
   using Backend = std::function<bool(const std::string& url, std::string& whyNot)>;
 

@@ -335,7 +335,7 @@ TEST_F(LifecycleTest, ACallbackThatThrowsIsLoggedAndEverythingElseGoesOn) {
       EXPECT_NO_THROW(w.engine.DestroyNow(e)) << c.callback;
       EXPECT_NO_THROW(w.Frame()) << c.callback;
 
-      const std::string line = "Pelorin.(anonymous namespace).Faulty on 'Bad' failed in " + std::string(c.logged) +
+      const std::string line = "pelorin.testing.(anonymous namespace).Faulty on 'Bad' failed in " + std::string(c.logged) +
                                ": no " + c.callback + " today";
       const auto thrown = std::count(lines.begin(), lines.end(), std::string("bad.") + c.callback);
       EXPECT_GE(thrown, 1) << c.callback;
