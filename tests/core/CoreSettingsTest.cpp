@@ -48,7 +48,7 @@ TEST(CoreSettingsTest, DefaultLevelIsThePassedLevels) {
   TestWorld world;
   const auto reward = Reward(50, {{10, 1}});
   EXPECT_FLOAT_EQ(reward.GetRewardForCurrentLevel(), 50.0f);  // a fresh installation
-  pelorin::engine::Stores::Of(world.engine).GetSaveFile().SaveInt("PassedLevels", 2);
+  Stores::Of(world.engine).GetSaveFile().SaveInt("PassedLevels", 2);
   EXPECT_FLOAT_EQ(reward.GetRewardForCurrentLevel(), 70.0f);
 }
 
@@ -59,7 +59,7 @@ TEST(CoreSettingsTest, ShippedAssetsLoadOnceWithTheirValues) {
   ASSERT_NE(core, nullptr);
   EXPECT_EQ(core->levelScenePrefix, "Level_");
   EXPECT_FLOAT_EQ(core->loadNextSceneDelayForClaimButton, 0.5f);
-  EXPECT_EQ(core->loopRangeLevel, pelorin::engine::Vector2(1, 2));
+  EXPECT_EQ(core->loopRangeLevel, Vector2(1, 2));
   EXPECT_EQ(CoreSettings::Instance(), core);  // loaded once
   GameplaySettings* game = SettingsFacade::gameData();
   ASSERT_NE(game, nullptr);
@@ -72,7 +72,7 @@ TEST(CoreSettingsTest, ShippedAssetsLoadOnceWithTheirValues) {
 
 class Unshipped : public SingletonData<Unshipped> {
  public:
-  static void Reflect(pelorin::engine::TypeBuilder<Unshipped>&) {}
+  static void Reflect(TypeBuilder<Unshipped>&) {}
 };
 
 TEST(CoreSettingsTest, AMissingAssetIsNone) {
@@ -109,8 +109,8 @@ TEST(CoreSettingsTest, AMissingOrBrokenAssetIsReportedOnceThenTheDefaultsHold) {
         EXPECT_TRUE(CoreSettingsAccess::Get().scenesLooped);
       }
       ASSERT_EQ(world.log.Lines().size(), 1u);
-      const pelorin::engine::LogLine& line = world.log.Lines().front();
-      EXPECT_EQ(line.level, pelorin::engine::LogLevel::Error);
+      const LogLine& line = world.log.Lines().front();
+      EXPECT_EQ(line.level, LogLevel::Error);
       for (const std::string& part : c.named) EXPECT_NE(line.text.find(part), std::string::npos) << line.text;
     }
     CoreSettings::Forget();

@@ -18,8 +18,8 @@ using pelorin::testing::TestWorld;
 class ProgressTest : public ::testing::Test {
  protected:
   TestWorld world;
-  pelorin::engine::SaveFile& Save() { return pelorin::engine::Stores::Of(world.engine).GetSaveFile(); }
-  pelorin::engine::Preferences& Prefs() { return pelorin::engine::Stores::Of(world.engine).GetPreferences(); }
+  SaveFile& Save() { return Stores::Of(world.engine).GetSaveFile(); }
+  Preferences& Prefs() { return Stores::Of(world.engine).GetPreferences(); }
   GameProgressionDatabase& MakeDatabase() {
     return world.Create("db").AddComponent<GameProgressionDatabase>();
   }

@@ -151,7 +151,7 @@ TEST_F(GameStateMachineTest, SubscriptionAddedDuringTheWalkIsReachedInTheSameWal
   EXPECT_EQ(late, 1);
 }
 
-class Listener : public pelorin::engine::Behaviour {
+class Listener : public Behaviour {
  public:
   int heard = 0;
 };
@@ -159,7 +159,7 @@ class Listener : public pelorin::engine::Behaviour {
 TEST_F(GameStateMachineTest, CallbacksOfDestroyedComponentsAreDroppedNotCalled) {
   Listener& listener = world.Create("listener").AddComponent<Listener>();
   int* heard = &listener.heard;
-  machine.On<WinState>([heard] { ++*heard; }, {}, pelorin::engine::Ref<pelorin::engine::Object>(&listener));
+  machine.On<WinState>([heard] { ++*heard; }, {}, Ref<Object>(&listener));
   int alive = 0;
   machine.On<WinState>([&] { ++alive; });
   world.engine.DestroyNow(listener.GetEntity());
@@ -178,10 +178,10 @@ TEST_F(GameStateMachineTest, StartStateRunningPushesBeforeTheFirstFrameTick) {
 }
 
 TEST_F(GameStateMachineTest, SpaceWinsAndIsRefusedAfterSceneLoading) {
-  world.PressKey(pelorin::engine::Key::Space);
+  world.PressKey(Key::Space);
   EXPECT_TRUE(machine.WasWin());
   machine.Push<SceneLoading>();
-  world.PressKey(pelorin::engine::Key::Space);
+  world.PressKey(Key::Space);
   EXPECT_EQ(machine.Count<WinState>(), 1);
   EXPECT_TRUE(world.Logged(LogLevel::Info, "WinState can't go after SceneLoading"));
 }

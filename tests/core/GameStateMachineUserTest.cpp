@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StateUsersTest, AUserOfADestroyedMachineBindsToTheCurrentOneOnTheNextRead) {
   JournalUser& user = AddUser("user");
   world.engine.DontDestroyOnLoad(user.GetEntity());
-  world.engine.Scenes().Register("Next", [](pelorin::engine::Scene&) {});
+  world.engine.Scenes().Register("Next", [](Scene&) {});
   world.engine.Scenes().LoadScene("Next");
   world.Frame();
   GameStateMachine* fresh = user.StateMachine();
@@ -188,35 +188,35 @@ TEST_F(StateUsersTest, DestroyOnPostgameCountsGameTime) {
 
 TEST_F(StateUsersTest, CameraPrioritySettersPickTheLiveCamera) {
   Entity& a = world.Create("a");
-  auto& camA = a.AddComponent<pelorin::engine::VirtualCamera>();
+  auto& camA = a.AddComponent<VirtualCamera>();
   camA._priority = 10;
   a.AddComponent<SetCameraPriorityOnGameWin>()._priority = 30;
   Entity& b = world.Create("b");
-  auto& camB = b.AddComponent<pelorin::engine::VirtualCamera>();
+  auto& camB = b.AddComponent<VirtualCamera>();
   camB._priority = 5;
   b.AddComponent<SetCameraPriorityOnGameRun>()._priority = 20;
   auto& after = b.AddComponent<SetCameraPriorityAfter>();
   after._priority = 40;
   after._after = 0.5f;
 
-  EXPECT_EQ(pelorin::engine::VirtualCamera::FindLive(world.engine).Get(), &camA);
+  EXPECT_EQ(VirtualCamera::FindLive(world.engine).Get(), &camA);
   Machine().Push<RunningState>();
-  EXPECT_EQ(pelorin::engine::VirtualCamera::FindLive(world.engine).Get(), &camB);
+  EXPECT_EQ(VirtualCamera::FindLive(world.engine).Get(), &camB);
   Machine().Push<WinState>();
-  EXPECT_EQ(pelorin::engine::VirtualCamera::FindLive(world.engine).Get(), &camA);
+  EXPECT_EQ(VirtualCamera::FindLive(world.engine).Get(), &camA);
   world.RunFor(0.6);
   EXPECT_EQ(camB.GetPriority(), 40);
-  EXPECT_EQ(pelorin::engine::VirtualCamera::FindLive(world.engine).Get(), &camB);
+  EXPECT_EQ(VirtualCamera::FindLive(world.engine).Get(), &camB);
 }
 
 TEST_F(StateUsersTest, DelayedCameraPriorityCountsGameTimeAndDiesWithItsEntity) {
   Entity& waiting = world.Create("waiting");
-  auto& camera = waiting.AddComponent<pelorin::engine::VirtualCamera>();
+  auto& camera = waiting.AddComponent<VirtualCamera>();
   auto& after = waiting.AddComponent<SetCameraPriorityAfter>();
   after._priority = 3;
   after._after = 0.5f;
   Entity& stopped = world.Create("stopped");
-  auto& stoppedCamera = stopped.AddComponent<pelorin::engine::VirtualCamera>();
+  auto& stoppedCamera = stopped.AddComponent<VirtualCamera>();
   auto& stoppedAfter = stopped.AddComponent<SetCameraPriorityAfter>();
   stoppedAfter._priority = 3;
   stoppedAfter._after = 0.2f;
@@ -239,7 +239,7 @@ TEST(PausablesTest, MembersOfAnUnloadedSceneStayUntilTheFirstPushOfTheNext) {
   world.Create("m1").AddComponent<PausablesMember>();
   world.Create("m2").AddComponent<PausablesMember>();
   ASSERT_EQ(list.size(), 2u);
-  world.engine.Scenes().Register("Next", [](pelorin::engine::Scene& s) {
+  world.engine.Scenes().Register("Next", [](Scene& s) {
     s.CreateEntity("hub").AddComponent<PausablesHub>();
     s.CreateEntity("m3").AddComponent<PausablesMember>();
   });

@@ -42,9 +42,9 @@ class SceneLoaderTest : public ::testing::Test {
     std::vector<std::string> build{"Start"};
     for (int n = 1; n <= 10; ++n) build.push_back("Level_" + std::to_string(n));
     world.engine.Scenes().SetBuild(build);
-    world.engine.Scenes().Register("Start", [this](pelorin::engine::Scene&) { loaded.push_back("Start"); });
+    world.engine.Scenes().Register("Start", [this](Scene&) { loaded.push_back("Start"); });
     for (int n = 1; n <= 10; ++n)
-      world.engine.Scenes().Register("Level_" + std::to_string(n), [this, n](pelorin::engine::Scene& s) {
+      world.engine.Scenes().Register("Level_" + std::to_string(n), [this, n](Scene& s) {
         loaded.push_back(s.GetName());
         s.CreateEntity("Level").AddComponent<Level>()._sceneNumber = n;
       });
@@ -97,7 +97,7 @@ TEST_F(SceneLoaderTest, LeavingALevelPushesSceneLoadingAndWaitsBothDelaysInGameT
 TEST_F(SceneLoaderTest, WithoutDelaysTheLoadIsAskedForInTheSameFrameAndTweensAreKilled) {
   Load("Level_2");
   float value = 0.0f;
-  pelorin::engine::Tweens::To<float>([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 10.0f);
+  Tweens::To<float>([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 10.0f);
   Loader().LoadScene("Level_5");
   EXPECT_EQ(world.engine.Scenes().PendingLoad(), std::optional<std::string>("Level_5"));
   world.Frame();
@@ -109,8 +109,8 @@ TEST_F(SceneLoaderTest, TheFirstRequestWinsAndRTwiceReloadsOnce) {
   Settings().levelTransitionDuration = 0.2f;
   Load("Level_7");
   Loader();  // the scene's loader, which listens for R
-  world.PressKey(pelorin::engine::Key::R);
-  world.PressKey(pelorin::engine::Key::R);
+  world.PressKey(Key::R);
+  world.PressKey(Key::R);
   Loader().LoadLevel(3);
   world.RunFor(0.3);
   EXPECT_EQ(loaded, std::vector<std::string>{"Level_7"});
@@ -143,7 +143,7 @@ TEST_F(SceneLoaderTest, ARequestForAMissingSceneEndsAndTheNextOneIsHeard) {
     Settings().levelTransitionDuration = c.delay;
     Load(c.from);
     world.log.Clear();
-    pelorin::engine::Ref<pelorin::engine::Entity> kept(Loader().GetEntity());
+    Ref<Entity> kept(Loader().GetEntity());
     Loader().LoadScene("Level_99");
     world.RunFor(c.delay + 0.1);
     EXPECT_TRUE(loaded.empty()) << c.from << c.delay;
@@ -152,7 +152,7 @@ TEST_F(SceneLoaderTest, ARequestForAMissingSceneEndsAndTheNextOneIsHeard) {
     EXPECT_EQ(world.LogCount(LogLevel::Error, "Scene 'Level_99' couldn't be loaded: no such scene"), 1) << c.from << c.delay;
     EXPECT_FALSE(Loader().IsSceneLoading()) << c.from << c.delay;
 
-    world.PressKey(pelorin::engine::Key::R);
+    world.PressKey(Key::R);
     world.RunFor(c.delay + 0.1);
     EXPECT_EQ(loaded, std::vector<std::string>{c.from}) << c.from << c.delay;
   }
@@ -173,7 +173,7 @@ TEST_F(SceneLoaderTest, NextLevelAfterTheLastLoopsOrRepeats) {
   Settings().scenesLooped = false;
   EXPECT_EQ(level.GetNextSceneNumber(), 10);
   Settings().scenesLooped = true;
-  Settings().loopRangeLevel = pelorin::engine::Vector2(1, 3);  // a new asset's range
+  Settings().loopRangeLevel = Vector2(1, 3);  // a new asset's range
   std::map<int, int> seen;
   for (int i = 0; i < 4000; ++i) ++seen[level.GetNextSceneNumber()];
   EXPECT_EQ(seen.size(), 3u);
@@ -212,13 +212,13 @@ TEST_F(SceneLoaderTest, ActiveSceneNumberReadsTheNamesLastPiece) {
 }
 
 TEST_F(SceneLoaderTest, StartSceneSendsTwoEventsThenLoadsTheLastLevelPlayed) {
-  world.engine.Scenes().Register("Boot", [](pelorin::engine::Scene& s) {
+  world.engine.Scenes().Register("Boot", [](Scene& s) {
     s.CreateEntity("Loader").AddComponent<LastLevelSceneLoader>();
   });
-  pelorin::engine::Stores::Current().GetSaveFile().SaveInt("LastSceneNumber", 6);
+  Stores::Current().GetSaveFile().SaveInt("LastSceneNumber", 6);
   Load("Boot");
   world.Frame();
-  const auto events = pelorin::engine::EventLog(pelorin::engine::Stores::Current().Database()).All();
+  const auto events = EventLog(Stores::Current().Database()).All();
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].sort + events[0].type + events[0].position, "BasicPre_StartPre_Start");
   EXPECT_EQ(events[1].sort + events[1].type + events[1].position, "BasicClickStart");
@@ -233,9 +233,9 @@ TEST_F(SceneLoaderTest, StartSceneSendsTwoEventsThenLoadsTheLastLevelPlayed) {
 TEST_F(SceneLoaderTest, FadeOutComesOnAfterTheFirstDelayInRealTime) {
   Settings().veryFirstNextLevelLoadDelay = 0.3f;
   Load("Level_1");
-  pelorin::engine::Entity& overlay = world.Create("Fade");
+  Entity& overlay = world.Create("Fade");
   overlay.SetActive(false);
-  world.Create("Transitions").AddComponent<SceneTransitionAnimations>()._fadeOut = pelorin::engine::Ref<pelorin::engine::Entity>(overlay);
+  world.Create("Transitions").AddComponent<SceneTransitionAnimations>()._fadeOut = Ref<Entity>(overlay);
   world.Frame();
   world.engine.GetTime().SetTimeScale(0.1f);
   Loader().LoadLevel(2);

@@ -30,7 +30,7 @@ class Probe : public SmartScript {};
 class SpecialProbe : public Probe {};
 class Absent : public SmartScript {};
 class Cached : public SmartScriptAlloc {};
-class Loader : public pelorin::engine::Behaviour {};
+class Loader : public Behaviour {};
 
 namespace {
 
@@ -73,10 +73,10 @@ TEST_F(LookupTest, MissingSingleIsNoneByDefaultAndFailsWhenStrict) {
   try {
     rootProbe.Get<Absent>(false);
     FAIL() << "expected a failure";
-  } catch (const pelorin::engine::Failure& f) {
+  } catch (const Failure& f) {
     EXPECT_STREQ(f.what(), "Single NOT found pelorin.testing.Absent for root!");
   }
-  EXPECT_THROW(GameplaySugar::Find<Absent>(b, false), pelorin::engine::Failure);
+  EXPECT_THROW(GameplaySugar::Find<Absent>(b, false), Failure);
   EXPECT_TRUE(rootProbe.Gets<Absent>(false).empty());
   EXPECT_TRUE(GameplaySugar::Finds<Absent>(a, false).empty());
 }
@@ -120,7 +120,7 @@ TEST(LazySugarTest, CreatesAMissingSingletonOnceAndLogsDuplicates) {
 
 TEST(LazySugarTest, FacadeFollowsSceneLoads) {
   TestWorld world;
-  world.engine.Scenes().Register("Next", [](pelorin::engine::Scene&) {});
+  world.engine.Scenes().Register("Next", [](Scene&) {});
   auto* first = CommonLazyFacade::_stateMachine();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(CommonLazyFacade::_stateMachine(), first);
@@ -195,11 +195,11 @@ TEST(GameplaySugarTest, ActivityHelpers) {
   child.SetActive(false);
   GameplaySugar::DeattachOn(child);
   EXPECT_EQ(child.GetTransform().GetParent(), nullptr);
-  EXPECT_EQ(child.GetTransform().GetPosition(), pelorin::engine::Vector3(1, 5, 0));
+  EXPECT_EQ(child.GetTransform().GetPosition(), Vector3(1, 5, 0));
   EXPECT_TRUE(child.IsActiveSelf());
 
   EXPECT_FALSE(GameplaySugar::IsObjectValid(nullptr));
-  EXPECT_THROW(GameplaySugar::On(static_cast<Entity*>(nullptr), false), pelorin::engine::ArgumentMissing);
+  EXPECT_THROW(GameplaySugar::On(static_cast<Entity*>(nullptr), false), ArgumentMissing);
   GameplaySugar::Off(static_cast<Entity*>(nullptr));  // tolerated
 
   Entity& grandchild = world.Create("grandchild", parent);
@@ -212,7 +212,7 @@ TEST(SmartScriptAllocTest, CachesPerKindUntilNoAllocAndIsStrictByDefault) {
   TestWorld world;
   Entity& e = world.Create("e");
   Cached& cached = e.AddComponent<Cached>();
-  EXPECT_THROW(cached.Get<Probe>(), pelorin::engine::Failure);
+  EXPECT_THROW(cached.Get<Probe>(), Failure);
   EXPECT_EQ(cached.Get<Probe>(true), nullptr);  // the none is stored...
   Probe& probe = e.AddComponent<Probe>();
   EXPECT_EQ(cached.Get<Probe>(true), nullptr);  // ...and returned without a query
@@ -225,7 +225,7 @@ TEST(SmartScriptAllocTest, CachesPerKindUntilNoAllocAndIsStrictByDefault) {
   try {
     cached.Find<Absent>();
     FAIL();
-  } catch (const pelorin::engine::Failure& f) {
+  } catch (const Failure& f) {
     EXPECT_STREQ(f.what(), "Component was not found!");
   }
 }
@@ -246,12 +246,12 @@ TEST(ComponentExtensionsTest, CachedLookupForgetsDestroyedComponents) {
 TEST(GameplaySugarTest, ContactLookupsUseTheRigidbodysEntity) {
   TestWorld world;
   Entity& body = world.Create("body");
-  body.AddComponent<pelorin::engine::Rigidbody>();
+  body.AddComponent<Rigidbody>();
   Probe& probe = body.AddComponent<Probe>();
   Entity& part = world.Create("part", body);
-  auto& collider = part.AddComponent<pelorin::engine::BoxCollider>();
-  pelorin::engine::Contact contact;
-  contact.collider = Ref<pelorin::engine::Collider>(collider);
+  auto& collider = part.AddComponent<BoxCollider>();
+  Contact contact;
+  contact.collider = Ref<Collider>(collider);
   contact.entity = Ref<Entity>(body);
   EXPECT_EQ(GameplaySugar::Get<Probe>(contact), &probe);
   EXPECT_TRUE(GameplaySugar::Is<Probe>(contact));
@@ -263,12 +263,12 @@ TEST(GameplaySugarTest, ContactLookupsUseTheRigidbodysEntity) {
 TEST(AddPlayerColliderMarkTest, MarksEveryActiveColliderOnce) {
   TestWorld world;
   Entity& root = world.Create("root");
-  root.AddComponent<pelorin::engine::BoxCollider>();
+  root.AddComponent<BoxCollider>();
   Entity& marked = world.Create("marked", root);
-  marked.AddComponent<pelorin::engine::BoxCollider>();
+  marked.AddComponent<BoxCollider>();
   marked.AddComponent<PlayerColliderMark>();
   Entity& off = world.Create("off", root);
-  off.AddComponent<pelorin::engine::BoxCollider>();
+  off.AddComponent<BoxCollider>();
   off.SetActive(false);
   root.AddComponent<AddPlayerColliderMarkToChildrent>().Install();
   EXPECT_EQ(root.GetComponents<PlayerColliderMark>().size(), 1u);
@@ -291,11 +291,11 @@ TEST(FrameworkContentTest, SceneFilesNameEveryFrameworkComponent) {
     {"id": 1, "name": "Finish", "components": [{"type": "Qorra.Tag1"}]},
     {"name": "Context", "components": [{"type": "Qorra.SceneContext", "fields": {"finish": {"entity": 1, "component": "Qorra.Tag1"}}}]}]})");
   TestWorld world;
-  const auto roots = pelorin::engine::SceneFile::LoadFile(world.ActiveScene(), pelorin::engine::SceneFile::PathOf("Framework"));
+  const auto roots = SceneFile::LoadFile(world.ActiveScene(), SceneFile::PathOf("Framework"));
   ASSERT_EQ(roots.size(), std::size(names) + 2);
   for (std::size_t i = 0; i < std::size(names); ++i) {
     ASSERT_EQ(roots[i]->Components().size(), 2u) << names[i];
-    EXPECT_EQ(pelorin::engine::ComponentClassName(*roots[i]->Components()[1]), names[i]);
+    EXPECT_EQ(ComponentClassName(*roots[i]->Components()[1]), names[i]);
   }
   auto* context = roots.back()->GetComponent<SceneContext>();
   ASSERT_NE(context, nullptr);

@@ -44,7 +44,7 @@ TEST_F(QInputTest, EachDirectionAnswersToItsArrowAndItsLetterForOneFrameEach) {
       {Key::S, QInput::IsDownPressed, QInput::IsDownPressing, QInput::IsDownReleased},
   };
   for (const Binding& b : bindings) {
-    SCOPED_TRACE(std::string(pelorin::engine::KeyName(b.key)));
+    SCOPED_TRACE(std::string(KeyName(b.key)));
     world.KeyDown(b.key);
     world.Frame();
     EXPECT_TRUE(b.pressed());
@@ -101,15 +101,15 @@ TEST_F(QInputTest, NothingIsUnderThePointerWithoutAnInterface) {
 }
 
 TEST_F(QInputTest, OverEntityFollowsTheInterfacesRayCastAtThePointer) {
-  world.GetEngine().AddModule<pelorin::engine::UiSystem>();
+  world.GetEngine().AddModule<UiSystem>();
   world.GetEngine().GetInput().SetScreenSize({1080, 1920});
-  pelorin::engine::Entity& canvas = world.Create("Canvas");
-  canvas.AddComponent<pelorin::engine::Canvas>();
-  pelorin::engine::Entity& button = world.Create("button", canvas);
-  auto& rect = button.AddComponent<pelorin::engine::RectTransform>();
+  Entity& canvas = world.Create("Canvas");
+  canvas.AddComponent<Canvas>();
+  Entity& button = world.Create("button", canvas);
+  auto& rect = button.AddComponent<RectTransform>();
   rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect.SetSizeDelta({100, 100});
-  button.AddComponent<pelorin::engine::Image>();
+  button.AddComponent<Image>();
   world.Frame();
   world.PointerMove({540, 960});
   world.Frame();

@@ -32,7 +32,7 @@ TEST(QMathTest, RoundsTiesToEven) {
 }
 
 TEST(QMathTest, IntegerDrawsGiveTheEndsHalfTheChance) {
-  pelorin::engine::Random::Global().Seed(1234);
+  Random::Global().Seed(1234);
   EXPECT_EQ(QMath::Random(4, 4), 4);
   std::map<int, int> counts;
   const int draws = 40000;
@@ -48,7 +48,7 @@ TEST(QMathTest, IntegerDrawsGiveTheEndsHalfTheChance) {
 }
 
 TEST(QMathTest, RandomRangesAndBoxes) {
-  pelorin::engine::Random::Global().Seed(99);
+  Random::Global().Seed(99);
   for (int i = 0; i < 500; ++i) {
     const float f = QMath::Random(-1.0f, 3.0f);
     EXPECT_TRUE(f >= -1.0f && f <= 3.0f);
@@ -69,33 +69,33 @@ TEST(QMathTest, TheTopDrawGivesTheUpperBoundItself) {
   // This seed yields the 24-bit top draw within its first few draws; finding it keeps the test honest
   // should the generator change.
   constexpr std::uint32_t kSeed = 1472677;
-  pelorin::engine::Random::Global().Seed(kSeed);
+  Random::Global().Seed(kSeed);
   int before = 0;
-  while (before < 16 && pelorin::engine::Random::Global().Value() != 1.0f) ++before;
+  while (before < 16 && Random::Global().Value() != 1.0f) ++before;
   ASSERT_LT(before, 16) << "the seed no longer reaches the top draw early";
 
   const std::pair<float, float> ranges[] = {{-0.3f, 0.9f}, {-7.7f, 3.1f}, {0.1f, 0.7f}, {0.9f, -0.3f}, {2.0f, 2.0f}};
   for (auto [min, max] : ranges) {
     SCOPED_TRACE(::testing::Message() << "Random(" << min << ", " << max << ")");
-    pelorin::engine::Random::Global().Seed(kSeed);
+    Random::Global().Seed(kSeed);
     for (int i = 0; i < before; ++i) (void)QMath::Random(0.0f, 1.0f);
     EXPECT_EQ(QMath::Random(min, max), max);
   }
   // The integer rule rounds that draw to the upper bound too.
-  pelorin::engine::Random::Global().Seed(kSeed);
+  Random::Global().Seed(kSeed);
   for (int i = 0; i < before; ++i) (void)QMath::Random(0.0f, 1.0f);
   EXPECT_EQ(QMath::Random(-3, 5), 5);
 }
 
 TEST(QMathTest, InitSeedsFromTheStoredCounterAndCountsIt) {
   TestWorld world;
-  auto& save = pelorin::engine::Stores::Of(world.engine).GetSaveFile();
+  auto& save = Stores::Of(world.engine).GetSaveFile();
   world.Frame();
   QMath::Init();
   EXPECT_EQ(save.LoadInt("_seed"), 1);
   // The first call seeded with 0; the same seed gives the same draws.
   const float first = QMath::Random(0.0f, 1.0f);
-  pelorin::engine::Random::Global().Seed(0);
+  Random::Global().Seed(0);
   EXPECT_EQ(QMath::Random(0.0f, 1.0f), first);
   QMath::Init();
   EXPECT_EQ(save.LoadInt("_seed"), 2);
@@ -155,31 +155,31 @@ TEST(MathSugarTest, ClosestPrefersTheEarlierOnATie) {
   a.SetPosition({1, 0, 0});
   b.SetPosition({-1, 0, 0});
   far.SetPosition({9, 0, 0});
-  EXPECT_EQ(MathSugar::Closest(from, std::vector<pelorin::engine::Transform*>{&far, &a, &b}), &a);
-  EXPECT_EQ(MathSugar::Closest(from, std::vector<pelorin::engine::Transform*>{}), nullptr);
+  EXPECT_EQ(MathSugar::Closest(from, std::vector<Transform*>{&far, &a, &b}), &a);
+  EXPECT_EQ(MathSugar::Closest(from, std::vector<Transform*>{}), nullptr);
   EXPECT_EQ(MathSugar::AveragePosition({&a, &b, &far}), Vector3(3, 0, 0));
 }
 
 TEST(EnumerableSugarTest, EmptinessAndItsFailures) {
   TestWorld world;
-  pelorin::engine::Entity* e = &world.Create("e");
-  const std::array<pelorin::engine::Entity*, 2> firstMissing{nullptr, e};
+  Entity* e = &world.Create("e");
+  const std::array<Entity*, 2> firstMissing{nullptr, e};
   EXPECT_TRUE(EnumerableSugar::IsNullOrEmpty(firstMissing));
   EXPECT_TRUE(EnumerableSugar::IsNullOrEmpty(static_cast<const std::vector<int>*>(nullptr)));
   EXPECT_FALSE(EnumerableSugar::IsNullOrEmpty(std::vector<int>{0}));
   try {
     EnumerableSugar::GetRandomElement(std::vector<int>{});
     FAIL();
-  } catch (const pelorin::engine::Failure& f) {
+  } catch (const Failure& f) {
     EXPECT_STREQ(f.what(), "You trying to get random element from null or empty list!");
   }
   try {
     EnumerableSugar::GetRandomElement(firstMissing);
     FAIL();
-  } catch (const pelorin::engine::Failure& f) {
+  } catch (const Failure& f) {
     EXPECT_STREQ(f.what(), "You trying to get random element from null or empty array!");
   }
-  const std::vector<pelorin::engine::Entity*> list{nullptr, e, e};
+  const std::vector<Entity*> list{nullptr, e, e};
   EXPECT_EQ(EnumerableSugar::IndexOf(list, e), 1);
   EXPECT_EQ(EnumerableSugar::IndexOf(std::vector<int>{3, 4}, 5), -1);
   const std::vector<int> ordered{1, 2, 3, 4, 5, 6};
@@ -209,7 +209,7 @@ TEST(TransformSugarTest, ChildrenAndClearing) {
   auto& b = world.Create("b", parent);
   EXPECT_EQ(TransformSugar::GetLastChild(parent.GetTransform()), &b.GetTransform());
   EXPECT_EQ(TransformSugar::GetChildTransforms(parent.GetTransform()).size(), 2u);
-  pelorin::engine::Ref<pelorin::engine::Entity> kept(&b);
+  Ref<Entity> kept(&b);
   TransformSugar::ClearChildren(parent.GetTransform());
   EXPECT_FALSE(kept);  // at once, not at the end of the frame
   EXPECT_EQ(TransformSugar::GetLastChild(parent.GetTransform()), nullptr);
@@ -219,7 +219,7 @@ TEST(RangeCurveTest, FactorScalesInputInsideAndOutputOutside) {
   RangeCurve rc;
   rc.factor = 2.0f;
   rc.range = Vector2(10.0f, 0.0f);
-  rc.curve = pelorin::engine::AnimationCurve::Linear(0, 0, 4, 4);  // the identity up to 4
+  rc.curve = AnimationCurve::Linear(0, 0, 4, 4);  // the identity up to 4
   EXPECT_NEAR(rc.Compute(10.0f), 2.0f, 1e-5f);   // the curve at 2
   EXPECT_NEAR(rc.Compute(10.5f), 2.0f, 1e-5f);   // twice the curve at 1
   EXPECT_NEAR(rc.Compute(5.0f), 1.0f, 1e-5f);
@@ -233,8 +233,8 @@ TEST(RangeCurveTest, ComesFromAFileCurveIncluded) {
   files.Write("settings/Ramp.json", R"({"factor": 2, "range": [0, 10],
     "curve": {"keys": [{"time": 4, "value": 4, "inTangent": 1}, {"time": 0, "value": 0, "outTangent": 1}]}})");
   RangeCurve read;
-  std::vector<pelorin::engine::ContentProblem> problems;
-  ASSERT_TRUE(pelorin::engine::ReadDataAssetFile(pelorin::engine::DataAssetPath("Ramp"), &read, pelorin::engine::TypeInfoOf<RangeCurve>(), problems));
+  std::vector<ContentProblem> problems;
+  ASSERT_TRUE(ReadDataAssetFile(DataAssetPath("Ramp"), &read, TypeInfoOf<RangeCurve>(), problems));
   ASSERT_TRUE(problems.empty()) << problems.front().ToString();
   ASSERT_EQ(read.curve.Keys().size(), 2u);
   EXPECT_FLOAT_EQ(read.curve.Keys().front().time, 0.0f);
@@ -242,9 +242,9 @@ TEST(RangeCurveTest, ComesFromAFileCurveIncluded) {
   EXPECT_NEAR(read.Compute(11.0f), 2.0f, 1e-5f);  // twice the curve at 1
   EXPECT_NEAR(read.Compute(10.0f), 2.0f, 1e-5f);  // the curve at 2
 
-  pelorin::engine::WriteDataAssetFile(pelorin::engine::DataAssetPath("Copy"), &read, pelorin::engine::TypeInfoOf<RangeCurve>());
+  WriteDataAssetFile(DataAssetPath("Copy"), &read, TypeInfoOf<RangeCurve>());
   RangeCurve copy;
-  ASSERT_TRUE(pelorin::engine::ReadDataAssetFile(pelorin::engine::DataAssetPath("Copy"), &copy, pelorin::engine::TypeInfoOf<RangeCurve>(), problems));
+  ASSERT_TRUE(ReadDataAssetFile(DataAssetPath("Copy"), &copy, TypeInfoOf<RangeCurve>(), problems));
   ASSERT_TRUE(problems.empty()) << problems.front().ToString();
   for (float v : {-1.0f, 2.5f, 7.0f, 12.0f}) EXPECT_FLOAT_EQ(copy.Compute(v), read.Compute(v)) << v;
 }

@@ -25,24 +25,24 @@ class QorraQRayTest : public RayFixture {
     for (int i = 0; i < frames; ++i) {
       ray._is = false;
       ray._hit.reset();
-      world.Frame(pelorin::engine::Time::kFixedDeltaTime);
+      world.Frame(Time::kFixedDeltaTime);
       if (ray.IsHit()) casting.push_back(world.GetEngine().GetTime().FrameCount());
     }
     return casting;
   }
 
-  pelorin::engine::Entity& wall = Box("wall", {0, 0, 5}, kWall);
+  Entity& wall = Box("wall", {0, 0, 5}, kWall);
   QRay& ray = eye.AddComponent<QRay>();
 };
 
 TEST_F(QorraQRayTest, KeepsTheLastForwardHit) {
-  world.Frame(pelorin::engine::Time::kFixedDeltaTime);
+  world.Frame(Time::kFixedDeltaTime);
   ASSERT_TRUE(ray.IsHit());
   ASSERT_TRUE(ray.Hit());
   EXPECT_EQ(&ray.Hit()->collider->GetEntity(), &wall);
   EXPECT_NEAR(ray.Hit()->distance, 4.5f, 1e-3f);
   wall.SetActive(false);
-  world.Frame(pelorin::engine::Time::kFixedDeltaTime);
+  world.Frame(Time::kFixedDeltaTime);
   EXPECT_FALSE(ray.IsHit());
   EXPECT_FALSE(ray.Hit());
 }
@@ -69,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(Delays, QorraQRayDelayTest,
                                            DelayCase{0.0f, {}}));
 
 TEST(QorraQRayRegistration, SceneFilesNameItWithItsFields) {
-  const auto* type = pelorin::engine::ComponentRegistry::Instance().Find("Qorra.QRay");
+  const auto* type = ComponentRegistry::Instance().Find("Qorra.QRay");
   ASSERT_NE(type, nullptr);
-  EXPECT_NE(pelorin::engine::ComponentRegistry::Instance().Find("Qorra.Utilities.QSwipes"), nullptr);
-  EXPECT_NE(pelorin::engine::ComponentRegistry::Instance().Find("Qorra.Utilities.FPSBooster"), nullptr);
-  EXPECT_NE(pelorin::engine::ComponentRegistry::Instance().Find("Qorra.RoutineResolver"), nullptr);
+  EXPECT_NE(ComponentRegistry::Instance().Find("Qorra.Utilities.QSwipes"), nullptr);
+  EXPECT_NE(ComponentRegistry::Instance().Find("Qorra.Utilities.FPSBooster"), nullptr);
+  EXPECT_NE(ComponentRegistry::Instance().Find("Qorra.RoutineResolver"), nullptr);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class QSwipesTest : public ::testing::Test {
   TestWorld world;
   QSwipes& detector = world.Create("swipes").AddComponent<QSwipes>();
   std::vector<SwipeData> swipes;
-  pelorin::engine::EventToken token = 0;
+  EventToken token = 0;
 };
 
 TEST_F(QSwipesTest, ADragMustBeStrictlyLongerThanTheMinimum) {

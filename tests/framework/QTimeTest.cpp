@@ -25,7 +25,7 @@ class QTimeTest : public ::testing::Test {
     world.GetEngine().GetTime().SetTimeScale(engineScale);
     std::vector<Sample> samples;
     auto& time = world.GetEngine().GetTime();
-    pelorin::engine::Routine r = pelorin::engine::RoutineRunner::Of(world.GetEngine())
+    Routine r = RoutineRunner::Of(world.GetEngine())
                              .Start(QTime::SlowMoSequence([&](float s) { samples.push_back({time.UnscaledTime(), s}); }));
     world.RunFor(seconds);
     EXPECT_TRUE(r.IsDone());
@@ -60,7 +60,7 @@ TEST_F(QTimeTest, TheSetterIsAcceptedAndChangesNothing) {
 
 TEST_F(QTimeTest, SlowMoLeavesTheClockAsItIs) {
   world.GetEngine().GetTime().SetTimeScale(0.8f);
-  pelorin::engine::Routine r = QTime::SlowMo();
+  Routine r = QTime::SlowMo();
   for (int i = 0; i < 150; ++i) {
     world.Frame();
     ASSERT_EQ(world.GetEngine().GetTime().TimeScale(), 0.8f) << "frame " << i;
@@ -94,7 +94,7 @@ TEST_F(QTimeTest, RampsCountScaledTimeAndTheHoldCountsRealTime) {
 
 TEST(QTimeWithoutEngine, SlowMoIsHarmless) {
   EXPECT_EQ(QTime::TimeScale(), 1.0f);
-  pelorin::engine::Routine r;
+  Routine r;
   EXPECT_NO_THROW(r = QTime::SlowMo());
   EXPECT_FALSE(r);
 }

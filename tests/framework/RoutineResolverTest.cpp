@@ -20,7 +20,7 @@ class RoutineResolverTest : public ::testing::Test {
  protected:
   /// A tween of `value` to 1 over a second that counts its completions.
   TweenRef MakeTween(float& value, int& completions) {
-    TweenRef t = pelorin::engine::Tweens::To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, 1.0f, 1.0f);
+    TweenRef t = Tweens::To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, 1.0f, 1.0f);
     t->OnComplete([&completions] { ++completions; });
     return t;
   }
@@ -86,10 +86,10 @@ TEST_F(RoutineResolverTest, UnknownIdsGiveNothingAndStoppingThemIsHarmless) {
 
 TEST_F(RoutineResolverTest, ARoutineUnderATakenIdStopsTheOldOne) {
   bool firstReached = false, secondReached = false;
-  Routine first = pelorin::engine::RoutineRunner::Run(Mark(&firstReached));
+  Routine first = RoutineRunner::Run(Mark(&firstReached));
   resolver.Run(first, "wait");
   world.RunFor(0.5);
-  Routine second = pelorin::engine::RoutineRunner::Run(Mark(&secondReached));
+  Routine second = RoutineRunner::Run(Mark(&secondReached));
   resolver.Run(second, "wait");
   EXPECT_EQ(first.GetStatus(), Routine::Status::Stopped);
   EXPECT_TRUE(resolver.GetRoutine("wait").IsRunning());
@@ -100,7 +100,7 @@ TEST_F(RoutineResolverTest, ARoutineUnderATakenIdStopsTheOldOne) {
 
 TEST_F(RoutineResolverTest, StopRoutineStopsItAndKeepsTheEntry) {
   bool reached = false;
-  resolver.Run(pelorin::engine::RoutineRunner::Run(Mark(&reached)), "wait");
+  resolver.Run(RoutineRunner::Run(Mark(&reached)), "wait");
   resolver.StopRoutine("wait");
   world.RunFor(1.2);
   EXPECT_FALSE(reached);

@@ -11,8 +11,8 @@ using pelorin::testing::TestWorld;
 
 TEST(TransformFoldersTest, FindsAnActiveEntityByNameAnywhereInTheHierarchy) {
   TestWorld world;
-  pelorin::engine::Entity& level = world.Create("Level");
-  pelorin::engine::Entity& folder = world.Create("Projectiles", level);
+  Entity& level = world.Create("Level");
+  Entity& folder = world.Create("Projectiles", level);
   EXPECT_EQ(&TransformFolders::Projectiles(), &folder.GetTransform());
   EXPECT_EQ(&TransformFolders::Get("Level"), &level.GetTransform());
 }
@@ -21,11 +21,11 @@ TEST(TransformFoldersTest, AMissingOrInactiveFolderIsCreatedAgainOnEveryCall) {
   TestWorld world;
   world.Create("Projectiles").SetActive(false);
   const std::size_t before = world.ActiveScene().EntityCount();
-  pelorin::engine::Transform& a = TransformFolders::Projectiles();
-  pelorin::engine::Transform& b = TransformFolders::Projectiles();
+  Transform& a = TransformFolders::Projectiles();
+  Transform& b = TransformFolders::Projectiles();
   EXPECT_NE(&a, &b) << "the created folder carries a suffix, so it never answers to the plain name";
   EXPECT_EQ(world.ActiveScene().EntityCount(), before + 2);
-  pelorin::engine::Entity* created = world.ActiveScene().FindRoot("Projectiles [created at runtime]");
+  Entity* created = world.ActiveScene().FindRoot("Projectiles [created at runtime]");
   ASSERT_NE(created, nullptr);
   EXPECT_EQ(&created->GetTransform(), &a);
 }

@@ -14,7 +14,7 @@ class BoxTest : public GrabbableScene {
   Box& Crate(bool breakIntoPieces = true) {
     Box& box = MakeWeapon<Box>("Crate", {0, 0, 0});
     box._breakIntoPieces = breakIntoPieces;
-    box._dust = pelorin::engine::Ref<pelorin::engine::Entity>(&MakeDust(box.GetEntity(), 2));
+    box._dust = Ref<Entity>(&MakeDust(box.GetEntity(), 2));
     return box;
   }
   void Fly(Box& box, float speed) { box.Body()->SetVelocity({0, 0, speed}); }
@@ -38,10 +38,10 @@ TEST_F(BoxTest, ShattersOnlyOnItsFirstContactAfterTheDropPhase) {
   };
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(c.what);
-    pelorin::engine::Entity& wall = MakeWall("Wall", {0, 0, 2});
+    Entity& wall = MakeWall("Wall", {0, 0, 2});
     if (c.ignoreMarker) wall.AddComponent<WallIgnoreMarker>();
     Box& box = Crate(c.breakIntoPieces);
-    pelorin::engine::Ref<pelorin::engine::Entity> crate(&box.GetEntity());
+    Ref<Entity> crate(&box.GetEntity());
     if (c.taken) box.Take();
     if (c.thrown) box.Drop();
     Fly(box, c.speed);
@@ -54,10 +54,10 @@ TEST_F(BoxTest, ShattersOnlyOnItsFirstContactAfterTheDropPhase) {
 }
 
 TEST_F(BoxTest, AMarkedWallLeavesTheBoxWholeForTheNextHit) {
-  pelorin::engine::Entity& marked = MakeWall("Marked", {0, 0, 2});
+  Entity& marked = MakeWall("Marked", {0, 0, 2});
   marked.AddComponent<WallIgnoreMarker>();
   Box& box = Crate();
-  pelorin::engine::Ref<pelorin::engine::Entity> crate(&box.GetEntity());
+  Ref<Entity> crate(&box.GetEntity());
   box.Take();
   box.Drop();
   world.RunFor(kOffCollisionTime + 0.1);

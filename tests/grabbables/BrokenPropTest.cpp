@@ -11,16 +11,16 @@ namespace {
 class BrokenPropTest : public GrabbableScene {
  protected:
   BrokenProp& Vase(const Vector3& at) {
-    pelorin::engine::Entity& e = world.Create("Vase");
+    Entity& e = world.Create("Vase");
     e.GetTransform().SetPosition(at);
-    e.AddComponent<pelorin::engine::BoxCollider>();
+    e.AddComponent<BoxCollider>();
     e.AddComponent<HookTarget>()._type = HookTargetType::BrokenProp;
     BrokenProp& prop = e.AddComponent<BrokenProp>();
-    pelorin::engine::Entity& dust = MakeDust(e, 3);
-    for (pelorin::engine::Transform* piece : dust.GetTransform().Children())
-      piece->GetEntity().GetComponent<pelorin::engine::Rigidbody>()->SetKinematic(true);
-    prop._dust = pelorin::engine::Ref<pelorin::engine::Transform>(&dust.GetTransform());
-    prop._destroyEffect = pelorin::engine::Ref<pelorin::engine::ParticleSystem>(&MakeEffect(e));
+    Entity& dust = MakeDust(e, 3);
+    for (Transform* piece : dust.GetTransform().Children())
+      piece->GetEntity().GetComponent<Rigidbody>()->SetKinematic(true);
+    prop._dust = Ref<Transform>(&dust.GetTransform());
+    prop._destroyEffect = Ref<ParticleSystem>(&MakeEffect(e));
     prop._weaponVelocityToExplosiveForce = {{0, 1}, {0, 300}};
     prop._power = 1;
     return prop;
@@ -29,15 +29,15 @@ class BrokenPropTest : public GrabbableScene {
 
 TEST_F(BrokenPropTest, ShattersAwayFromThePlayer) {
   // The player is known to props by the collider marks it fills, as on the rig.
-  pelorin::engine::Entity& agent = world.Create("Agent");
+  Entity& agent = world.Create("Agent");
   world.Create("Body", agent).AddComponent<PlayerColliderMark>();
   agent.AddComponent<Player>();
   BrokenProp& prop = Vase({0, 0, 6});
-  pelorin::engine::Ref<pelorin::engine::Entity> vase(&prop.GetEntity());
-  pelorin::engine::Transform& dust = *prop._dust;
-  std::vector<pelorin::engine::Rigidbody*> pieces;
-  for (pelorin::engine::Transform* t : dust.Children()) pieces.push_back(t->GetEntity().GetComponent<pelorin::engine::Rigidbody>());
-  pelorin::engine::Ref<pelorin::engine::ParticleSystem> effect(prop._destroyEffect);
+  Ref<Entity> vase(&prop.GetEntity());
+  Transform& dust = *prop._dust;
+  std::vector<Rigidbody*> pieces;
+  for (Transform* t : dust.Children()) pieces.push_back(t->GetEntity().GetComponent<Rigidbody>());
+  Ref<ParticleSystem> effect(prop._destroyEffect);
 
   prop.Broke();
   world.Frames(3);
@@ -46,22 +46,22 @@ TEST_F(BrokenPropTest, ShattersAwayFromThePlayer) {
   ASSERT_TRUE(effect);
   EXPECT_TRUE(effect->IsPlaying());
   // The player stands at the origin, the prop at z = 6: every piece moves on, away from the agent.
-  for (pelorin::engine::Rigidbody* piece : pieces) {
+  for (Rigidbody* piece : pieces) {
     EXPECT_FALSE(piece->IsKinematic());
     EXPECT_GT(piece->GetVelocity().z, 0.1f);
   }
-  std::vector<pelorin::engine::Ref<pelorin::engine::Entity>> alive;
+  std::vector<Ref<Entity>> alive;
   alive.reserve(pieces.size());
-  for (pelorin::engine::Rigidbody* piece : pieces) alive.emplace_back(&piece->GetEntity());
+  for (Rigidbody* piece : pieces) alive.emplace_back(&piece->GetEntity());
   world.RunFor(settings->partDestroyTime);
   for (const auto& piece : alive) EXPECT_FALSE(piece);
 }
 
 TEST_F(BrokenPropTest, WithoutAPlayerThePiecesBurstFromThePropItself) {
   BrokenProp& prop = Vase({0, 0, 6});
-  pelorin::engine::Transform& dust = *prop._dust;
-  pelorin::engine::Rigidbody* front = dust.GetChild(2).GetEntity().GetComponent<pelorin::engine::Rigidbody>();
-  pelorin::engine::Rigidbody* back = dust.GetChild(0).GetEntity().GetComponent<pelorin::engine::Rigidbody>();
+  Transform& dust = *prop._dust;
+  Rigidbody* front = dust.GetChild(2).GetEntity().GetComponent<Rigidbody>();
+  Rigidbody* back = dust.GetChild(0).GetEntity().GetComponent<Rigidbody>();
   prop.Broke();
   world.Frames(3);
   EXPECT_GT(front->GetVelocity().z, 0.1f);

@@ -38,20 +38,20 @@ class GrabbableScene : public ::testing::Test {
     settings->WeaponParams = {WeaponParam{WeaponType::Shuriken, 5, 0, 100, 0.1f},
                               WeaponParam{WeaponType::Box, 1, 0, 400, kOffCollisionTime},
                               WeaponParam{WeaponType::Box, 9, 0, 900, 9.0f}};
-    pelorin::engine::Physics::SetGravity({0, 0, 0});
+    Physics::SetGravity({0, 0, 0});
   }
   ~GrabbableScene() override { GameplaySettings::Forget(); }
 
   /// A loose weapon as the templates make one: a body, a collider, a cable shape and a Prop hook target,
   /// with a child so layer changes can be seen on the subtree.
   template <class W = Weapon>
-  W& MakeWeapon(const std::string& name, const Vector3& position, pelorin::engine::Entity* parent = nullptr) {
-    pelorin::engine::Entity& e = parent ? world.Create(name, *parent) : world.Create(name);
+  W& MakeWeapon(const std::string& name, const Vector3& position, Entity* parent = nullptr) {
+    Entity& e = parent ? world.Create(name, *parent) : world.Create(name);
     e.SetActive(false);
     e.GetTransform().SetPosition(position);
-    e.AddComponent<pelorin::engine::Rigidbody>().SetUseGravity(false);
-    e.AddComponent<pelorin::engine::BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
-    e.AddComponent<pelorin::engine::CableShape>();
+    e.AddComponent<Rigidbody>().SetUseGravity(false);
+    e.AddComponent<BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+    e.AddComponent<CableShape>();
     e.AddComponent<HookTarget>()._type = HookTargetType::Prop;
     W& weapon = e.AddComponent<W>();
     weapon._type = WeaponType::Box;
@@ -61,29 +61,29 @@ class GrabbableScene : public ::testing::Test {
   }
 
   /// A switched-off parent of `count` piece bodies in a row along z, below `owner`.
-  pelorin::engine::Entity& MakeDust(pelorin::engine::Entity& owner, int count) {
-    pelorin::engine::Entity& dust = world.Create(owner.GetName() + "Dust", owner);
+  Entity& MakeDust(Entity& owner, int count) {
+    Entity& dust = world.Create(owner.GetName() + "Dust", owner);
     dust.SetActive(false);
     for (int i = 0; i < count; ++i) {
-      pelorin::engine::Entity& piece = world.Create("Piece" + std::to_string(i), dust);
+      Entity& piece = world.Create("Piece" + std::to_string(i), dust);
       piece.GetTransform().SetLocalPosition({0, 0, 0.2f * static_cast<float>(i) - 0.2f});
-      piece.AddComponent<pelorin::engine::Rigidbody>().SetUseGravity(false);
-      piece.AddComponent<pelorin::engine::BoxCollider>().SetSize({0.1f, 0.1f, 0.1f});
+      piece.AddComponent<Rigidbody>().SetUseGravity(false);
+      piece.AddComponent<BoxCollider>().SetSize({0.1f, 0.1f, 0.1f});
     }
     return dust;
   }
 
-  pelorin::engine::ParticleSystem& MakeEffect(pelorin::engine::Entity& owner) {
-    pelorin::engine::Entity& e = world.Create(owner.GetName() + "Effect", owner);
-    auto& effect = e.AddComponent<pelorin::engine::ParticleSystem>();
+  ParticleSystem& MakeEffect(Entity& owner) {
+    Entity& e = world.Create(owner.GetName() + "Effect", owner);
+    auto& effect = e.AddComponent<ParticleSystem>();
     effect._playOnAwake = false;
     return effect;
   }
 
-  pelorin::engine::Entity& MakeWall(const std::string& name, const Vector3& position) {
-    pelorin::engine::Entity& e = world.Create(name);
+  Entity& MakeWall(const std::string& name, const Vector3& position) {
+    Entity& e = world.Create(name);
     e.GetTransform().SetPosition(position);
-    e.AddComponent<pelorin::engine::BoxCollider>().SetSize({4, 4, 0.5f});
+    e.AddComponent<BoxCollider>().SetSize({4, 4, 0.5f});
     return e;
   }
 

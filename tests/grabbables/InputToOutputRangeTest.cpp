@@ -8,7 +8,7 @@ using namespace pelorin::testing;
 namespace {
 
 struct RemapCase {
-  pelorin::engine::FloatRange in, out;
+  FloatRange in, out;
   float input, expected;
 };
 

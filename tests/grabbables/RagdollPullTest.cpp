@@ -24,8 +24,8 @@ namespace {
 /// One joint of the ragdoll, with the point of the connected body it was built on, in that body's frame.
 struct JointGap {
   std::string name;
-  pelorin::engine::Transform* part = nullptr;
-  pelorin::engine::Transform* connected = nullptr;
+  Transform* part = nullptr;
+  Transform* connected = nullptr;
   Vector3 anchor{0.0f};
   Vector3 connectedAnchor{0.0f};
 
@@ -43,13 +43,13 @@ class RagdollPullTest : public GrabbableScene {
  protected:
   RagdollPullTest() {
     settings->WeaponParams = {WeaponParam{WeaponType::Box, 1, 0.1f, 800, kOffCollisionTime}};
-    pelorin::engine::Physics::SetGravity({0, -9.81f, 0});
-    pelorin::engine::Entity& floor = world.Create("Floor");
+    Physics::SetGravity({0, -9.81f, 0});
+    Entity& floor = world.Create("Floor");
     floor.GetTransform().SetPosition({0, -0.5f, 0});
-    floor.AddComponent<pelorin::engine::BoxCollider>().SetSize({10, 1, 60});
-    enemy = &pelorin::engine::Instantiate("ThrowableEnemy");
-    for (pelorin::engine::Rigidbody* body : ComponentQueries::ChildrenGets<pelorin::engine::Rigidbody>(*enemy)) {
-      auto* joint = body->GetEntity().GetComponent<pelorin::engine::Joint>();
+    floor.AddComponent<BoxCollider>().SetSize({10, 1, 60});
+    enemy = &Instantiate("ThrowableEnemy");
+    for (Rigidbody* body : ComponentQueries::ChildrenGets<Rigidbody>(*enemy)) {
+      auto* joint = body->GetEntity().GetComponent<Joint>();
       if (!joint) continue;
       JointGap gap;
       gap.name = body->GetEntity().GetName();
@@ -61,16 +61,16 @@ class RagdollPullTest : public GrabbableScene {
     }
   }
 
-  pelorin::engine::Entity& Part(const char* name) { return enemy->GetTransform().FindChild(name)->GetEntity(); }
+  Entity& Part(const char* name) { return enemy->GetTransform().FindChild(name)->GetEntity(); }
 
   /// A hand fixed in the world at `at`, reeling the part in at `speed` as the hook drags a prop.
-  void Reel(pelorin::engine::Entity& part, const Vector3& at, float speed) {
-    pelorin::engine::Entity& hand = world.Create("Hand");
+  void Reel(Entity& part, const Vector3& at, float speed) {
+    Entity& hand = world.Create("Hand");
     hand.GetTransform().SetPosition(at);
-    auto& point = hand.AddComponent<pelorin::engine::CablePoint>();
-    cable = &world.Create("Cable").AddComponent<pelorin::engine::Cable>();
-    cable->SetLinks({pelorin::engine::CableLink{part.GetComponent<pelorin::engine::CableShape>(), 0.0f, -speed},
-                     pelorin::engine::CableLink{&point, 0.0f, 0.0f}});
+    auto& point = hand.AddComponent<CablePoint>();
+    cable = &world.Create("Cable").AddComponent<Cable>();
+    cable->SetLinks({CableLink{part.GetComponent<CableShape>(), 0.0f, -speed},
+                     CableLink{&point, 0.0f, 0.0f}});
     cable->Rebuild();
     cable->Solve();
   }
@@ -79,12 +79,12 @@ class RagdollPullTest : public GrabbableScene {
   /// reeling once its part is within reach of the hand, as the hook's drag does.
   float WidestGap(double seconds, std::string* where = nullptr) {
     float widest = 0.0f;
-    const int steps = static_cast<int>(std::lround(seconds / pelorin::engine::Time::kFixedDeltaTime));
+    const int steps = static_cast<int>(std::lround(seconds / Time::kFixedDeltaTime));
     for (int i = 0; i < steps; ++i) {
-      world.Frame(pelorin::engine::Time::kFixedDeltaTime);
+      world.Frame(Time::kFixedDeltaTime);
       if (cable && cable->SegmentCount() > 0 && cable->GetLink(0).cableSpawnSpeed != 0.0f &&
           cable->GetDistance(0) < kReach) {
-        pelorin::engine::CableLink link = cable->GetLink(0);
+        CableLink link = cable->GetLink(0);
         link.cableSpawnSpeed = 0.0f;
         cable->SetLink(0, link);
         cable->Rebuild();
@@ -103,8 +103,8 @@ class RagdollPullTest : public GrabbableScene {
     return widest;
   }
 
-  pelorin::engine::Entity* enemy = nullptr;
-  pelorin::engine::Cable* cable = nullptr;
+  Entity* enemy = nullptr;
+  Cable* cable = nullptr;
   std::vector<JointGap> joints;
 };
 
@@ -129,7 +129,7 @@ class RagdollPullCases : public RagdollPullTest, public ::testing::WithParamInte
 TEST_P(RagdollPullCases, APulledPartDragsTheBodyAlongWithItsJointsClosed) {
   const PullCase& c = GetParam();
   world.RunFor(0.3);
-  pelorin::engine::Entity& part = Part(c.part);
+  Entity& part = Part(c.part);
   auto* weapon = part.GetComponent<Weapon>();
   weapon->Take();
   Reel(part, c.hand, c.speed);
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Limbs, RagdollPullCases,
 
 TEST_F(RagdollPullTest, AThrownArmCarriesTheBodyWithItsJointsClosed) {
   world.RunFor(0.3);
-  pelorin::engine::Entity& arm = Part("ArmL");
+  Entity& arm = Part("ArmL");
   auto* weapon = arm.GetComponent<Weapon>();
   weapon->Take();
   Reel(arm, {0, 5, -3}, 30.0f);
@@ -160,7 +160,7 @@ TEST_F(RagdollPullTest, AThrownArmCarriesTheBodyWithItsJointsClosed) {
   weapon->Body()->AddForce(glm::normalize(Vector3(0, 0.3f, 1)) * (weapon->Param()->DropForce * weapon->throwForceFactor));
   std::string where;
   EXPECT_LT(WidestGap(1.5, &where), kJointTolerance) << "at " << where;
-  const auto* torso = Part("Torso").GetComponent<pelorin::engine::Rigidbody>();
+  const auto* torso = Part("Torso").GetComponent<Rigidbody>();
   EXPECT_GT(torso->GetPosition().z, 2.0f) << "the whole body flew with the arm";
 }
 

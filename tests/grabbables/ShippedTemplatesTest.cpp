@@ -14,7 +14,7 @@ namespace {
 
 class ShippedTemplatesTest : public GrabbableScene {
  protected:
-  static pelorin::engine::Entity& Child(pelorin::engine::Entity& e, const char* path) { return e.GetTransform().FindChild(path)->GetEntity(); }
+  static Entity& Child(Entity& e, const char* path) { return e.GetTransform().FindChild(path)->GetEntity(); }
 };
 
 TEST_F(ShippedTemplatesTest, AnchorsDeclareTheirKindAndLieOnTheHookTargetLayer) {
@@ -22,7 +22,7 @@ TEST_F(ShippedTemplatesTest, AnchorsDeclareTheirKindAndLieOnTheHookTargetLayer) 
                                                                     {"Anchor2D", HookTargetType::Object2D}};
   for (const auto& [name, kind] : anchors) {
     SCOPED_TRACE(name);
-    pelorin::engine::Entity& anchor = pelorin::engine::Instantiate(name);
+    Entity& anchor = Instantiate(name);
     ASSERT_NE(anchor.GetComponent<HookTarget>(), nullptr);
     EXPECT_EQ(anchor.GetComponent<HookTarget>()->Type(), kind);
     EXPECT_EQ(anchor.GetLayer(), kHookLayer);
@@ -31,35 +31,35 @@ TEST_F(ShippedTemplatesTest, AnchorsDeclareTheirKindAndLieOnTheHookTargetLayer) 
 }
 
 TEST_F(ShippedTemplatesTest, EveryPartOfTheEnemyIsAPosedLimbToPullBy) {
-  pelorin::engine::Entity& enemy = pelorin::engine::Instantiate("ThrowableEnemy");
+  Entity& enemy = Instantiate("ThrowableEnemy");
   auto* component = enemy.GetComponent<ThrowableEnemy>();
   ASSERT_NE(component, nullptr);
   const auto weapons = ComponentQueries::ChildrenGets<Weapon>(enemy).size();
   EXPECT_EQ(weapons, 7u);
-  for (pelorin::engine::Rigidbody* body : ComponentQueries::ChildrenGets<pelorin::engine::Rigidbody>(enemy)) {
-    pelorin::engine::Entity& part = body->GetEntity();
+  for (Rigidbody* body : ComponentQueries::ChildrenGets<Rigidbody>(enemy)) {
+    Entity& part = body->GetEntity();
     SCOPED_TRACE(part.GetName());
     EXPECT_TRUE(body->IsKinematic());
     ASSERT_NE(part.GetComponent<Weapon>(), nullptr);
     EXPECT_EQ(part.GetComponent<Weapon>()->throwForceFactor, component->_throwFactor);
     ASSERT_NE(part.GetComponent<HookTarget>(), nullptr);
     EXPECT_EQ(part.GetComponent<HookTarget>()->Type(), HookTargetType::Prop);
-    ASSERT_NE(part.GetComponent<pelorin::engine::CableShape>(), nullptr);
-    EXPECT_FALSE(part.GetComponent<pelorin::engine::CableShape>()->GetFreezeRotation());
+    ASSERT_NE(part.GetComponent<CableShape>(), nullptr);
+    EXPECT_FALSE(part.GetComponent<CableShape>()->GetFreezeRotation());
     EXPECT_EQ(part.GetLayer(), kHookLayer);
   }
   EXPECT_FALSE(Child(enemy, "Impact").IsActiveSelf());
 }
 
 TEST_F(ShippedTemplatesTest, APulledAndThrownArmKillsTheEnemyAndTheBodyHoldsTogether) {
-  pelorin::engine::Physics::SetGravity({0, -9.81f, 0});
-  pelorin::engine::Entity& enemy = pelorin::engine::Instantiate("ThrowableEnemy");
+  Physics::SetGravity({0, -9.81f, 0});
+  Entity& enemy = Instantiate("ThrowableEnemy");
   auto* component = enemy.GetComponent<ThrowableEnemy>();
   auto* arm = Child(enemy, "ArmL").GetComponent<Weapon>();
-  pelorin::engine::Entity& torso = Child(enemy, "Torso");
+  Entity& torso = Child(enemy, "Torso");
   world.RunFor(0.5);
   arm->Take();
-  EXPECT_FALSE(torso.GetComponent<pelorin::engine::Rigidbody>()->IsKinematic());
+  EXPECT_FALSE(torso.GetComponent<Rigidbody>()->IsKinematic());
   EXPECT_TRUE(Child(enemy, "Impact").IsActiveSelf());
   arm->Drop();
   arm->Body()->AddForce(Vector3(0, 1, 1) * (arm->Param()->DropForce * arm->throwForceFactor));
@@ -69,17 +69,17 @@ TEST_F(ShippedTemplatesTest, APulledAndThrownArmKillsTheEnemyAndTheBodyHoldsToge
   const float reach = glm::distance(arm->GetTransform().GetPosition(), torso.GetTransform().GetPosition());
   EXPECT_LT(reach, 0.8f);
   world.RunFor(component->_animateColorsDelay + component->_deathColorDuration + 0.1);
-  const pelorin::engine::Color skin = torso.GetTransform().GetChild(0).GetEntity().GetComponent<pelorin::engine::MeshRenderer>()->GetMaterial().GetColor();
+  const Color skin = torso.GetTransform().GetChild(0).GetEntity().GetComponent<MeshRenderer>()->GetMaterial().GetColor();
   EXPECT_NEAR(skin.r, component->_deathMaterial.r, 1e-3f);
 }
 
 TEST_F(ShippedTemplatesTest, AThrownBoxShattersOnTheFloor) {
-  pelorin::engine::Physics::SetGravity({0, -9.81f, 0});
-  pelorin::engine::Entity& floor = world.Create("Floor");
+  Physics::SetGravity({0, -9.81f, 0});
+  Entity& floor = world.Create("Floor");
   floor.GetTransform().SetPosition({0, -0.5f, 0});
-  floor.AddComponent<pelorin::engine::BoxCollider>().SetSize({10, 1, 40});
-  pelorin::engine::Entity& box = pelorin::engine::Instantiate("Box", Vector3(0, 3, 0), pelorin::engine::IdentityRotation());
-  pelorin::engine::Ref<pelorin::engine::Entity> alive(&box);
+  floor.AddComponent<BoxCollider>().SetSize({10, 1, 40});
+  Entity& box = Instantiate("Box", Vector3(0, 3, 0), IdentityRotation());
+  Ref<Entity> alive(&box);
   Box* weapon = box.GetComponent<Box>();
   ASSERT_NE(weapon, nullptr);
   weapon->Take();
@@ -90,15 +90,15 @@ TEST_F(ShippedTemplatesTest, AThrownBoxShattersOnTheFloor) {
 }
 
 TEST_F(ShippedTemplatesTest, TheBreakablePropShatters) {
-  pelorin::engine::Entity& vase = pelorin::engine::Instantiate("BrokenProp", Vector3(0, 0, 5), pelorin::engine::IdentityRotation());
+  Entity& vase = Instantiate("BrokenProp", Vector3(0, 0, 5), IdentityRotation());
   EXPECT_EQ(vase.GetComponent<HookTarget>()->Type(), HookTargetType::BrokenProp);
-  pelorin::engine::Ref<pelorin::engine::Entity> alive(&vase);
+  Ref<Entity> alive(&vase);
   vase.GetComponent<BrokenProp>()->Broke();
   world.Frames(3);
   EXPECT_FALSE(alive);
-  pelorin::engine::Entity* dust = world.ActiveScene().FindRoot("Dust");
+  Entity* dust = world.ActiveScene().FindRoot("Dust");
   ASSERT_NE(dust, nullptr);
-  for (pelorin::engine::Rigidbody* piece : ComponentQueries::ChildrenGets<pelorin::engine::Rigidbody>(*dust))
+  for (Rigidbody* piece : ComponentQueries::ChildrenGets<Rigidbody>(*dust))
     EXPECT_GT(glm::length(piece->GetVelocity()), 0.5f);
 }
 

@@ -8,8 +8,8 @@ namespace pelorin::testing {
 namespace {
 
 
-const pelorin::engine::Color kSkin{0.9f, 0.2f, 0.2f, 1.0f};
-const pelorin::engine::Color kDeath{0.4f, 0.4f, 0.4f, 1.0f};
+const Color kSkin{0.9f, 0.2f, 0.2f, 1.0f};
+const Color kDeath{0.4f, 0.4f, 0.4f, 1.0f};
 
 // A posed ragdoll: a kinematic torso and two kinematic arms that are weapons, all sharing one skin
 // material, and an impact effect that is off.
@@ -17,36 +17,36 @@ class ThrowableEnemyTest : public GrabbableScene {
  protected:
   struct Body {
     ThrowableEnemy* enemy = nullptr;
-    pelorin::engine::Rigidbody* torso = nullptr;
+    Rigidbody* torso = nullptr;
     Weapon* leftArm = nullptr;
     Weapon* rightArm = nullptr;
-    pelorin::engine::Entity* impact = nullptr;
+    Entity* impact = nullptr;
   };
 
   Body MakeEnemy(const std::string& name, const Vector3& at) {
     Body b;
-    pelorin::engine::Entity& root = world.Create(name);
+    Entity& root = world.Create(name);
     root.SetActive(false);
     root.GetTransform().SetPosition(at);
-    pelorin::engine::Entity& torso = world.Create("Torso", root);
+    Entity& torso = world.Create("Torso", root);
     // On the hook-target layer, as every part of the shipped body is.
     torso.SetLayer(kHookLayer);
-    b.torso = &torso.AddComponent<pelorin::engine::Rigidbody>();
-    torso.AddComponent<pelorin::engine::BoxCollider>();
+    b.torso = &torso.AddComponent<Rigidbody>();
+    torso.AddComponent<BoxCollider>();
     Skin(torso);
     b.leftArm = &MakeWeapon("ArmL", at + Vector3(0, 0, -2.0f), &root);
     b.rightArm = &MakeWeapon("ArmR", at + Vector3(0, 0, 2.0f), &root);
-    for (pelorin::engine::Entity* e : {&torso, &b.leftArm->GetEntity(), &b.rightArm->GetEntity()}) {
-      e->GetComponent<pelorin::engine::Rigidbody>()->SetKinematic(true);
-      e->GetComponent<pelorin::engine::Rigidbody>()->SetUseGravity(false);
-      e->GetComponent<pelorin::engine::Rigidbody>()->SetAngularDrag(0);
+    for (Entity* e : {&torso, &b.leftArm->GetEntity(), &b.rightArm->GetEntity()}) {
+      e->GetComponent<Rigidbody>()->SetKinematic(true);
+      e->GetComponent<Rigidbody>()->SetUseGravity(false);
+      e->GetComponent<Rigidbody>()->SetAngularDrag(0);
     }
     Skin(b.leftArm->GetEntity());
     Skin(b.rightArm->GetEntity());
     b.impact = &world.Create("Impact", root);
     b.impact->SetActive(false);
     b.enemy = &root.AddComponent<ThrowableEnemy>();
-    b.enemy->_impact = pelorin::engine::Ref<pelorin::engine::Entity>(b.impact);
+    b.enemy->_impact = Ref<Entity>(b.impact);
     b.enemy->_randomForcesAmplitude = {5, 10};
     b.enemy->_randomTorqueAmplitude = {1, 2};
     b.enemy->_delayBetweensShakes = {0.1f, 0.2f};
@@ -57,16 +57,16 @@ class ThrowableEnemyTest : public GrabbableScene {
     return b;
   }
 
-  void Skin(pelorin::engine::Entity& e) { e.AddComponent<pelorin::engine::MeshRenderer>().SetSharedMaterial(skin); }
+  void Skin(Entity& e) { e.AddComponent<MeshRenderer>().SetSharedMaterial(skin); }
 
-  static pelorin::engine::Color ColorOf(pelorin::engine::Component& part) {
-    return part.GetEntity().GetComponent<pelorin::engine::MeshRenderer>()->GetMaterial().GetColor();
+  static Color ColorOf(Component& part) {
+    return part.GetEntity().GetComponent<MeshRenderer>()->GetMaterial().GetColor();
   }
-  static float Speed(pelorin::engine::Component& part) {
-    return glm::length(part.GetEntity().GetComponent<pelorin::engine::Rigidbody>()->GetVelocity());
+  static float Speed(Component& part) {
+    return glm::length(part.GetEntity().GetComponent<Rigidbody>()->GetVelocity());
   }
 
-  pelorin::engine::MaterialPtr skin = std::make_shared<pelorin::engine::Material>(kSkin);
+  MaterialPtr skin = std::make_shared<Material>(kSkin);
 };
 
 TEST_F(ThrowableEnemyTest, PullingALimbMakesTheBodyLimpButNeverKillsIt) {
@@ -105,7 +105,7 @@ TEST_F(ThrowableEnemyTest, AThrownLimbKillsAtTheEndOfItsDropPhaseAndTheSkinFades
   world.RunFor(b.enemy->_animateColorsDelay - 0.1);
   EXPECT_EQ(ColorOf(*b.torso).r, kSkin.r);
   world.RunFor(0.1 + b.enemy->_deathColorDuration + 0.05);
-  for (pelorin::engine::Component* part : {static_cast<pelorin::engine::Component*>(b.torso), static_cast<pelorin::engine::Component*>(b.leftArm)}) {
+  for (Component* part : {static_cast<Component*>(b.torso), static_cast<Component*>(b.leftArm)}) {
     EXPECT_NEAR(ColorOf(*part).r, kDeath.r, 1e-4f);
     EXPECT_NEAR(ColorOf(*part).g, kDeath.g, 1e-4f);
   }
@@ -130,9 +130,9 @@ TEST_F(ThrowableEnemyTest, TheWholeBodyIsOffTheHookTargetLayerFromTheTakeToTheEn
   // Every entity of a body's parts, their children included.
   auto layers = [](const Body& body) {
     std::vector<int> found;
-    for (const pelorin::engine::Entity* part : {&body.torso->GetEntity(), &body.leftArm->GetEntity(), &body.rightArm->GetEntity()}) {
+    for (const Entity* part : {&body.torso->GetEntity(), &body.leftArm->GetEntity(), &body.rightArm->GetEntity()}) {
       found.push_back(part->GetLayer());
-      for (const pelorin::engine::Transform* child : part->GetTransform().Children()) found.push_back(child->GetEntity().GetLayer());
+      for (const Transform* child : part->GetTransform().Children()) found.push_back(child->GetEntity().GetLayer());
     }
     return found;
   };
@@ -174,7 +174,7 @@ TEST_F(ThrowableEnemyTest, ValidationGivesEveryLimbTheEnemysThrowFactorAndFreeRo
   b.enemy->OnValidate();
   for (Weapon* arm : {b.leftArm, b.rightArm}) {
     EXPECT_EQ(arm->throwForceFactor, 2.5f);
-    EXPECT_FALSE(arm->GetEntity().GetComponent<pelorin::engine::CableShape>()->GetFreezeRotation());
+    EXPECT_FALSE(arm->GetEntity().GetComponent<CableShape>()->GetFreezeRotation());
   }
 }
 
@@ -186,7 +186,7 @@ TEST_F(ThrowableEnemyTest, TheFadeEndsQuietlyWhenTheBodyIsGone) {
   ASSERT_TRUE(b.enemy->IsKilled());
   world.GetEngine().Destroy(b.enemy->GetEntity());
   world.RunFor(2.0);
-  for (const auto& line : world.log.Lines()) EXPECT_NE(line.level, pelorin::engine::LogLevel::Error) << line.text;
+  for (const auto& line : world.log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 class WeaponHeapTest : public GrabbableScene {
  protected:
   WeaponHeap& Heap(int count, std::vector<Weapon*>& weapons) {
-    pelorin::engine::Entity& pile = world.Create("Pile");
+    Entity& pile = world.Create("Pile");
     pile.SetActive(false);
     for (int i = 0; i < count; ++i)
       weapons.push_back(&MakeWeapon(fmt::format("W{}", i), {0, 0.6f * static_cast<float>(i), 0}, &pile));
@@ -56,10 +56,10 @@ TEST_F(WeaponHeapTest, OthersListeningToTheTakenWeaponStillHearIt) {
 }
 
 TEST_F(WeaponHeapTest, AHeapWithoutWeaponsSaysSo) {
-  pelorin::engine::Entity& pile = world.Create("EmptyPile");
+  Entity& pile = world.Create("EmptyPile");
   pile.AddComponent<WeaponHeap>();
   world.Frame();
-  EXPECT_TRUE(world.Logged(pelorin::engine::LogLevel::Error, "Can`t find weapons for heap EmptyPile"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "Can`t find weapons for heap EmptyPile"));
 }
 
 TEST_F(WeaponHeapTest, ADestroyedHeapLeavesItsWeapons) {

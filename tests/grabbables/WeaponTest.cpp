@@ -16,7 +16,7 @@ TEST_F(WeaponTest, TakesTheFirstTuningRecordOfItsTypeAndItsBody) {
   Weapon& weapon = MakeWeapon("Crate", {0, 0, 0});
   ASSERT_NE(weapon.Param(), nullptr);
   EXPECT_EQ(weapon.Param()->DropForce, 400.0f);
-  EXPECT_EQ(weapon.Body(), weapon.GetEntity().GetComponent<pelorin::engine::Rigidbody>());
+  EXPECT_EQ(weapon.Body(), weapon.GetEntity().GetComponent<Rigidbody>());
   // A copy: reloading the settings under a live weapon leaves it usable.
   GameplaySettings::Forget();
   EXPECT_EQ(weapon.Param()->OffCollisionTime, kOffCollisionTime);
@@ -79,7 +79,7 @@ TEST_F(WeaponTest, AWeaponDestroyedInItsDropPhaseEndsQuietly) {
   world.GetEngine().Destroy(weapon.GetEntity());
   world.RunFor(kOffCollisionTime + 0.2);
   EXPECT_FALSE(dropped);
-  for (const auto& line : world.log.Lines()) EXPECT_NE(line.level, pelorin::engine::LogLevel::Error) << line.text;
+  for (const auto& line : world.log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
 // Switching the weapon or its entity off, before or during the throw's drop phase, must not cancel the
@@ -119,7 +119,7 @@ TEST_F(WeaponTest, TheDropPhaseEndsOnTimeThoughTheWeaponIsSwitchedOff) {
     EXPECT_EQ(LayerOfSkin(weapon), kHookLayer);
     world.RunFor(kOffCollisionTime);
     EXPECT_EQ(drops, 1) << "raised once";
-    for (const auto& line : world.log.Lines()) EXPECT_NE(line.level, pelorin::engine::LogLevel::Error) << line.text;
+    for (const auto& line : world.log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
     world.GetEngine().DestroyNow(weapon.GetEntity());
   }
 }
@@ -134,7 +134,7 @@ TEST_F(WeaponTest, AWeaponWithoutATuningRecordIsALevelSetupError) {
   weapon.Drop();
   world.RunFor(1.0);
   EXPECT_FALSE(dropped);
-  EXPECT_TRUE(world.Logged(pelorin::engine::LogLevel::Error,
+  EXPECT_TRUE(world.Logged(LogLevel::Error,
                            "The weapon Stray has no tuning record for its type 1 in GameplaySettings.WeaponParams"));
 }
 
@@ -155,19 +155,19 @@ TEST_F(WeaponTest, SetPhysicFreezesOrFreesTheBodyAndClearsBlock) {
 
 TEST_F(WeaponTest, BreakIntoPiecesBlowsThePiecesApartByImpactSpeed) {
   Weapon& weapon = MakeWeapon("Crate", {0, 0, 0});
-  pelorin::engine::Entity& dust = MakeDust(weapon.GetEntity(), 3);
-  pelorin::engine::ParticleSystem& effect = MakeEffect(weapon.GetEntity());
-  weapon._dust = pelorin::engine::Ref<pelorin::engine::Entity>(&dust);
-  weapon._destroyEffect = pelorin::engine::Ref<pelorin::engine::ParticleSystem>(&effect);
+  Entity& dust = MakeDust(weapon.GetEntity(), 3);
+  ParticleSystem& effect = MakeEffect(weapon.GetEntity());
+  weapon._dust = Ref<Entity>(&dust);
+  weapon._destroyEffect = Ref<ParticleSystem>(&effect);
   // Speed 10 is the middle of the input range: a force of 150.
   weapon._weaponVelocityToExplosiveForce = {{0, 20}, {100, 200}};
   weapon.Body()->SetVelocity({0, 10, 0});
   world.Frame();
 
-  pelorin::engine::Ref<pelorin::engine::Entity> weaponRef(&weapon.GetEntity());
-  std::vector<pelorin::engine::Ref<pelorin::engine::Entity>> pieces;
-  for (pelorin::engine::Transform* t : dust.GetTransform().Children()) pieces.emplace_back(&t->GetEntity());
-  pelorin::engine::Ref<pelorin::engine::ParticleSystem> effectRef(&effect);
+  Ref<Entity> weaponRef(&weapon.GetEntity());
+  std::vector<Ref<Entity>> pieces;
+  for (Transform* t : dust.GetTransform().Children()) pieces.emplace_back(&t->GetEntity());
+  Ref<ParticleSystem> effectRef(&effect);
   weapon.BreakIntoPieces();
   world.Frames(2);
 
@@ -177,8 +177,8 @@ TEST_F(WeaponTest, BreakIntoPiecesBlowsThePiecesApartByImpactSpeed) {
   EXPECT_TRUE(effectRef->IsPlaying());
   EXPECT_EQ(effectRef->GetTransform().GetParent(), nullptr);
   // The outer pieces fly away from the centre; the one on it is only lifted, if at all.
-  const Vector3 first = pieces[0]->GetComponent<pelorin::engine::Rigidbody>()->GetVelocity();
-  const Vector3 last = pieces[2]->GetComponent<pelorin::engine::Rigidbody>()->GetVelocity();
+  const Vector3 first = pieces[0]->GetComponent<Rigidbody>()->GetVelocity();
+  const Vector3 last = pieces[2]->GetComponent<Rigidbody>()->GetVelocity();
   EXPECT_LT(first.z, -0.1f);
   EXPECT_GT(last.z, 0.1f);
 

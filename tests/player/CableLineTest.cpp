@@ -11,8 +11,8 @@ namespace {
 class CableLineTest : public HookScene {};
 
 TEST_F(CableLineTest, DrawsTheHandsCableFromItsEndToTheHandAndNothingOnceItIsLetGo) {
-  pelorin::engine::Entity& hand = left.hook->GetEntity();
-  auto& line = hand.AddComponent<pelorin::engine::LineRenderer>();
+  Entity& hand = left.hook->GetEntity();
+  auto& line = hand.AddComponent<LineRenderer>();
   hand.AddComponent<CableLine>()._pointsPerSegment = 6;
   Target("Anchor", HookTargetType::Object3D, {0, 4, 10});
   Press(*left.hook, {0, 4, 10});

@@ -40,10 +40,10 @@ constexpr int kPlayerLayer = 8;
 /// One hand of the agent, with everything MyHook is wired to.
 struct Hand {
   MyHook* hook = nullptr;
-  pelorin::engine::Cable* cable = nullptr;
-  pelorin::engine::CablePoint* point = nullptr;
-  pelorin::engine::Entity* marker = nullptr;
-  pelorin::engine::ParticleSystem* error = nullptr;
+  Cable* cable = nullptr;
+  CablePoint* point = nullptr;
+  Entity* marker = nullptr;
+  ParticleSystem* error = nullptr;
 };
 
 class HookScene : public ::testing::Test {
@@ -61,20 +61,20 @@ class HookScene : public ::testing::Test {
     settings->WeaponParams = {WeaponParam{WeaponType::Box, 1, 0, 400, 0.25f}};
 
     world.GetEngine().GetInput().SetScreenSize({540, 960});
-    pelorin::engine::Physics::SetGravity({0, 0, 0});
+    Physics::SetGravity({0, 0, 0});
     machine = &world.Create("Machine").AddComponent<GameStateMachine>();
 
-    pelorin::engine::Entity& cam = world.Create("Camera");
-    cam.SetTag(pelorin::engine::Camera::kMainCameraTag);
+    Entity& cam = world.Create("Camera");
+    cam.SetTag(Camera::kMainCameraTag);
     cam.GetTransform().SetPosition({-30, 0, 8});
     cam.GetTransform().LookAt({0, 0, 8});
-    camera = &cam.AddComponent<pelorin::engine::Camera>();
+    camera = &cam.AddComponent<Camera>();
 
     agent = &world.Create("Agent");
     agent->SetLayer(kPlayerLayer);
-    body = &agent->AddComponent<pelorin::engine::Rigidbody>();
+    body = &agent->AddComponent<Rigidbody>();
     body->SetUseGravity(false);
-    agent->AddComponent<pelorin::engine::SphereCollider>().SetRadius(0.5f);
+    agent->AddComponent<SphereCollider>().SetRadius(0.5f);
     left = MakeHand("Left", {0, 0.3f, 0.4f});
     right = MakeHand("Right", {0, 0.3f, -0.4f});
 
@@ -82,50 +82,50 @@ class HookScene : public ::testing::Test {
     // Wired before it comes alive, as a loaded template would be.
     switcherEntity->SetActive(false);
     switcher = &switcherEntity->AddComponent<HookSwitcher>();
-    switcher->_leftHook = pelorin::engine::Ref<MyHook>(left.hook);
-    switcher->_rightHook = pelorin::engine::Ref<MyHook>(right.hook);
+    switcher->_leftHook = Ref<MyHook>(left.hook);
+    switcher->_rightHook = Ref<MyHook>(right.hook);
     switcherEntity->SetActive(true);
   }
   ~HookScene() override { GameplaySettings::Forget(); }
 
   Hand MakeHand(const std::string& side, const Vector3& local) {
     Hand h;
-    pelorin::engine::Entity& hand = world.Create(side + "Hand", *agent);
+    Entity& hand = world.Create(side + "Hand", *agent);
     hand.GetTransform().SetLocalPosition(local);
     hand.SetLayer(kPlayerLayer);
     // The hand's own end of the cable rides on the agent's body.
-    auto& grip = hand.AddComponent<pelorin::engine::CablePoint>();
-    h.cable = &hand.AddComponent<pelorin::engine::Cable>();
-    pelorin::engine::Entity& point = world.Create(side + "Point");
-    h.point = &point.AddComponent<pelorin::engine::CablePoint>();
-    h.cable->SetLinks({pelorin::engine::CableLink{}, pelorin::engine::CableLink{pelorin::engine::Ref<pelorin::engine::CableBody>(&grip), 0, 0}});
+    auto& grip = hand.AddComponent<CablePoint>();
+    h.cable = &hand.AddComponent<Cable>();
+    Entity& point = world.Create(side + "Point");
+    h.point = &point.AddComponent<CablePoint>();
+    h.cable->SetLinks({CableLink{}, CableLink{Ref<CableBody>(&grip), 0, 0}});
     h.cable->Rebuild();
     h.marker = &world.Create(side + "Marker");
     auto& look = h.marker->AddComponent<LookAtZ>();
     h.marker->SetActive(false);
-    pelorin::engine::Entity& error = world.Create(side + "Error");
+    Entity& error = world.Create(side + "Error");
     error.SetActive(false);
-    h.error = &error.AddComponent<pelorin::engine::ParticleSystem>();
+    h.error = &error.AddComponent<ParticleSystem>();
     h.error->_playOnAwake = false;
     error.SetActive(true);
 
     h.hook = &hand.AddComponent<MyHook>();
-    h.hook->_point = pelorin::engine::Ref<pelorin::engine::CablePoint>(h.point);
-    h.hook->_cable = pelorin::engine::Ref<pelorin::engine::Cable>(h.cable);
-    h.hook->_endPointModel = pelorin::engine::Ref<LookAtZ>(&look);
-    h.hook->_errorHook = pelorin::engine::Ref<pelorin::engine::ParticleSystem>(h.error);
-    h.hook->_hook = pelorin::engine::Ref<pelorin::engine::Transform>(&hand.GetTransform());
+    h.hook->_point = Ref<CablePoint>(h.point);
+    h.hook->_cable = Ref<Cable>(h.cable);
+    h.hook->_endPointModel = Ref<LookAtZ>(&look);
+    h.hook->_errorHook = Ref<ParticleSystem>(h.error);
+    h.hook->_hook = Ref<Transform>(&hand.GetTransform());
     h.hook->_layerMask = ~(1u << kPlayerLayer);
     h.hook->_slack = 0.5f;
     return h;
   }
 
   /// A fixed hook target: a box on the hook-target layer.
-  pelorin::engine::Entity& Target(const std::string& name, HookTargetType type, const Vector3& position,
+  Entity& Target(const std::string& name, HookTargetType type, const Vector3& position,
                           const Vector3& size = {1, 1, 1}) {
-    pelorin::engine::Entity& e = world.Create(name);
+    Entity& e = world.Create(name);
     e.GetTransform().SetPosition(position);
-    e.AddComponent<pelorin::engine::BoxCollider>().SetSize(size);
+    e.AddComponent<BoxCollider>().SetSize(size);
     e.AddComponent<HookTarget>()._type = type;
     if (type == HookTargetType::BrokenProp) e.AddComponent<BrokenProp>();
     return e;
@@ -134,13 +134,13 @@ class HookScene : public ::testing::Test {
   /// A loose weapon: a weightless box body the cable can hold.
   template <class W = Weapon>
   W& Prop(const std::string& name, const Vector3& position) {
-    pelorin::engine::Entity& e = world.Create(name);
+    Entity& e = world.Create(name);
     e.GetTransform().SetPosition(position);
     // Put together switched off, so the weapon finds its tuning record for the type set here.
     e.SetActive(false);
-    e.AddComponent<pelorin::engine::Rigidbody>().SetUseGravity(false);
-    e.AddComponent<pelorin::engine::BoxCollider>().SetSize({0.6f, 0.6f, 0.6f});
-    e.AddComponent<pelorin::engine::CableShape>();
+    e.AddComponent<Rigidbody>().SetUseGravity(false);
+    e.AddComponent<BoxCollider>().SetSize({0.6f, 0.6f, 0.6f});
+    e.AddComponent<CableShape>();
     W& weapon = e.AddComponent<W>();
     weapon._type = WeaponType::Box;
     e.AddComponent<HookTarget>()._type = HookTargetType::Prop;
@@ -172,19 +172,19 @@ class HookScene : public ::testing::Test {
     Release(hook, p);
   }
 
-  static pelorin::engine::CableLink Link0(const Hand& h) { return h.cable->GetLink(0); }
-  static bool Holds(const Hand& h, const pelorin::engine::Component* body) {
-    return Link0(h).body.Get() == static_cast<const pelorin::engine::CableBody*>(dynamic_cast<const pelorin::engine::CableBody*>(body));
+  static CableLink Link0(const Hand& h) { return h.cable->GetLink(0); }
+  static bool Holds(const Hand& h, const Component* body) {
+    return Link0(h).body.Get() == static_cast<const CableBody*>(dynamic_cast<const CableBody*>(body));
   }
 
   pelorin::testing::TestWorld world;
   GameplaySettings* settings = nullptr;
   GameStateMachine* machine = nullptr;
-  pelorin::engine::Camera* camera = nullptr;
-  pelorin::engine::Entity* agent = nullptr;
-  pelorin::engine::Rigidbody* body = nullptr;
+  Camera* camera = nullptr;
+  Entity* agent = nullptr;
+  Rigidbody* body = nullptr;
   Hand left, right;
-  pelorin::engine::Entity* switcherEntity = nullptr;
+  Entity* switcherEntity = nullptr;
   HookSwitcher* switcher = nullptr;
 };
 

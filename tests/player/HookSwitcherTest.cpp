@@ -106,7 +106,7 @@ TEST_F(HookSwitcherTest, ACableWithoutLinksIsReportedAndTheFrameGoesOn) {
   left.cable->SetLinks({});
   left.cable->Rebuild();
   TapAt({0, 4, 10});
-  EXPECT_TRUE(world.log.Contains(pelorin::engine::LogLevel::Error, "The hook LeftHand could not shoot"));
+  EXPECT_TRUE(world.log.Contains(LogLevel::Error, "The hook LeftHand could not shoot"));
   EXPECT_EQ(switcher->GetCurrentHook(), left.hook);
 }
 

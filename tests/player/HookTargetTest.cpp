@@ -22,25 +22,25 @@ class HookTargetTest : public ::testing::Test {
   ~HookTargetTest() override { GameplaySettings::Forget(); }
 
   /// An anchor on `layer` with a child and a grandchild on layer 5.
-  pelorin::engine::Entity& Anchor(int layer, bool active = true) {
-    pelorin::engine::Entity& e = world.Create("Anchor");
+  Entity& Anchor(int layer, bool active = true) {
+    Entity& e = world.Create("Anchor");
     e.SetActive(false);
     e.SetLayer(layer);
-    pelorin::engine::Entity& child = world.Create("Ring", e);
+    Entity& child = world.Create("Ring", e);
     child.SetLayer(5);
     world.Create("Bolt", child).SetLayer(5);
     e.AddComponent<HookTarget>()._type = HookTargetType::Object3D;
     e.SetActive(active);
     return e;
   }
-  static int LayerAt(pelorin::engine::Entity& e, const char* path) { return e.GetTransform().FindChild(path)->GetEntity().GetLayer(); }
+  static int LayerAt(Entity& e, const char* path) { return e.GetTransform().FindChild(path)->GetEntity().GetLayer(); }
 
   pelorin::testing::TestWorld world;
   GameplaySettings* settings = nullptr;
 };
 
 TEST_F(HookTargetTest, MovesItsWholeSubtreeToTheHookTargetLayerWhenCreated) {
-  pelorin::engine::Entity& anchor = Anchor(0);
+  Entity& anchor = Anchor(0);
   EXPECT_EQ(anchor.GetComponent<HookTarget>()->Type(), HookTargetType::Object3D);
   EXPECT_EQ(anchor.GetLayer(), kHookLayer);
   EXPECT_EQ(LayerAt(anchor, "Ring"), kHookLayer);
@@ -48,7 +48,7 @@ TEST_F(HookTargetTest, MovesItsWholeSubtreeToTheHookTargetLayerWhenCreated) {
 }
 
 TEST_F(HookTargetTest, ValidationMovesItBeforeItIsEverCreated) {
-  pelorin::engine::Entity& anchor = Anchor(2, false);
+  Entity& anchor = Anchor(2, false);
   anchor.GetComponent<HookTarget>()->OnValidate();
   EXPECT_EQ(anchor.GetLayer(), kHookLayer);
   EXPECT_EQ(LayerAt(anchor, "Ring/Bolt"), kHookLayer);
@@ -56,7 +56,7 @@ TEST_F(HookTargetTest, ValidationMovesItBeforeItIsEverCreated) {
 
 TEST_F(HookTargetTest, ATargetAlreadyOnTheLayerLeavesItsChildrenAlone) {
   // Only a target off the layer is moved; children of one already there keep theirs.
-  pelorin::engine::Entity& anchor = Anchor(kHookLayer);
+  Entity& anchor = Anchor(kHookLayer);
   EXPECT_EQ(LayerAt(anchor, "Ring"), 5);
 }
 

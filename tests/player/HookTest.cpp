@@ -23,43 +23,43 @@ class HookTest : public ::testing::Test {
  protected:
   HookTest() {
     world.GetEngine().GetInput().SetScreenSize({540, 960});
-    pelorin::engine::Physics::SetGravity({0, 0, 0});
-    pelorin::engine::Entity& cam = world.Create("Camera");
+    Physics::SetGravity({0, 0, 0});
+    Entity& cam = world.Create("Camera");
     cam.GetTransform().SetPosition({-30, 0, 4});
     cam.GetTransform().LookAt({0, 0, 4});
-    camera = &cam.AddComponent<pelorin::engine::Camera>();
+    camera = &cam.AddComponent<Camera>();
     cam.AddComponent<MainCameraMark>();
 
     agent = &world.Create("Agent");
     agent->SetActive(false);
     hand = &world.Create("Hand", *agent);
     head = &world.Create("Head", *agent);
-    pelorin::engine::Entity& reach = world.Create("Reach");
+    Entity& reach = world.Create("Reach");
     ik = &reach.AddComponent<IKTarget>();
     hook = &agent->AddComponent<Hook>();
-    hook->_target = pelorin::engine::Ref<IKTarget>(ik);
+    hook->_target = Ref<IKTarget>(ik);
     hook->_handMoveTime = 0.1f;
-    hook->_movedPoint = pelorin::engine::Ref<pelorin::engine::Transform>(&agent->GetTransform());
+    hook->_movedPoint = Ref<Transform>(&agent->GetTransform());
     hook->_layerMask = kLayer;
-    rope = &agent->AddComponent<pelorin::engine::LineRenderer>();
-    hook->_ropeRenderer = pelorin::engine::Ref<pelorin::engine::LineRenderer>(rope);
+    rope = &agent->AddComponent<LineRenderer>();
+    hook->_ropeRenderer = Ref<LineRenderer>(rope);
     hook->_maximumReach = 20;
     hook->_playerSpeed = 10;
-    hook->_lineStartPoint = pelorin::engine::Ref<pelorin::engine::Entity>(hand);
-    hook->_hookSpawnPoint = pelorin::engine::Ref<pelorin::engine::Transform>(&hand->GetTransform());
-    hook->_theHook = pelorin::engine::Ref<pelorin::engine::Entity>(head);
+    hook->_lineStartPoint = Ref<Entity>(hand);
+    hook->_hookSpawnPoint = Ref<Transform>(&hand->GetTransform());
+    hook->_theHook = Ref<Entity>(head);
     hook->_hookTravelSpeed = 15;
-    fake = &hand->AddComponent<pelorin::engine::MeshRenderer>();
-    hook->_fakeHookRenderer = pelorin::engine::Ref<pelorin::engine::MeshRenderer>(fake);
+    fake = &hand->AddComponent<MeshRenderer>();
+    hook->_fakeHookRenderer = Ref<MeshRenderer>(fake);
     agent->SetActive(true);
     world.Frame();
   }
 
-  pelorin::engine::Entity& Block(const std::string& name, const Vector3& at, int layer, const Vector3& size = {1, 1, 1}) {
-    pelorin::engine::Entity& e = world.Create(name);
+  Entity& Block(const std::string& name, const Vector3& at, int layer, const Vector3& size = {1, 1, 1}) {
+    Entity& e = world.Create(name);
     e.SetLayer(layer);
     e.GetTransform().SetPosition(at);
-    e.AddComponent<pelorin::engine::BoxCollider>().SetSize(size);
+    e.AddComponent<BoxCollider>().SetSize(size);
     return e;
   }
   void Tap(const Vector3& at) {
@@ -79,14 +79,14 @@ class HookTest : public ::testing::Test {
   }
 
   pelorin::testing::TestWorld world;
-  pelorin::engine::Camera* camera = nullptr;
-  pelorin::engine::Entity* agent = nullptr;
-  pelorin::engine::Entity* hand = nullptr;
-  pelorin::engine::Entity* head = nullptr;
+  Camera* camera = nullptr;
+  Entity* agent = nullptr;
+  Entity* hand = nullptr;
+  Entity* head = nullptr;
   IKTarget* ik = nullptr;
   Hook* hook = nullptr;
-  pelorin::engine::LineRenderer* rope = nullptr;
-  pelorin::engine::MeshRenderer* fake = nullptr;
+  LineRenderer* rope = nullptr;
+  MeshRenderer* fake = nullptr;
 };
 
 TEST_F(HookTest, IdleAtFirstWithTheHookInTheHand) {
@@ -145,7 +145,7 @@ TEST_F(HookTest, TapsThatCannotBeHookedLeaveItIdle) {
   };
   for (const MissCase& c : cases) {
     SCOPED_TRACE(c.what);
-    pelorin::engine::Entity* e = c.layer >= 0 ? &Block("Thing", c.at, c.layer) : nullptr;
+    Entity* e = c.layer >= 0 ? &Block("Thing", c.at, c.layer) : nullptr;
     Tap(c.at);
     EXPECT_EQ(hook->GetState(), HookState::Idle);
     EXPECT_FALSE(head->IsActiveSelf());

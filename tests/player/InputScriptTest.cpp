@@ -25,7 +25,7 @@ TEST_P(InputScriptBadFile, FailsNamingTheStep) {
   try {
     InputScript::Parse(GetParam().json, "Run.json");
     FAIL() << "parsed " << GetParam().json;
-  } catch (const pelorin::engine::Failure& failure) {
+  } catch (const Failure& failure) {
     EXPECT_NE(std::string(failure.what()).find(GetParam().expected), std::string::npos) << failure.what();
   }
 }
@@ -50,11 +50,11 @@ class InputScriptRun : public ::testing::Test {
  protected:
   InputScriptRun() {
     world.GetEngine().GetInput().SetScreenSize({540, 960});
-    pelorin::engine::Entity& cam = world.Create("Camera");
-    cam.SetTag(pelorin::engine::Camera::kMainCameraTag);
+    Entity& cam = world.Create("Camera");
+    cam.SetTag(Camera::kMainCameraTag);
     cam.GetTransform().LookAt(Vector3(1, 0, 0));
-    camera = &cam.AddComponent<pelorin::engine::Camera>();
-    pelorin::engine::Entity& group = world.Create("Targets");
+    camera = &cam.AddComponent<Camera>();
+    Entity& group = world.Create("Targets");
     target = &world.Create("Marker", group);
     target->GetTransform().SetPosition({10, 2, 3});
   }
@@ -64,11 +64,11 @@ class InputScriptRun : public ::testing::Test {
     const Vector3 s = camera->WorldToScreenPoint(p);
     return {s.x, s.y};
   }
-  pelorin::engine::Input& In() { return world.GetEngine().GetInput(); }
+  Input& In() { return world.GetEngine().GetInput(); }
 
   pelorin::testing::TestWorld world;
-  pelorin::engine::Camera* camera = nullptr;
-  pelorin::engine::Entity* target = nullptr;
+  Camera* camera = nullptr;
+  Entity* target = nullptr;
   InputScript* script = nullptr;
 };
 
@@ -106,15 +106,15 @@ TEST_F(InputScriptRun, TapsAtScreenPointsHoldForTheirFramesAndTimesCountRealSeco
   EXPECT_LE(pressedAt, 16);
   EXPECT_EQ(releasedAt, pressedAt + 3);
   EXPECT_EQ(In().PointerPosition(), Vector2(100, 200));
-  EXPECT_TRUE(In().GetKey(pelorin::engine::Key::Space));
+  EXPECT_TRUE(In().GetKey(Key::Space));
 }
 
 TEST_F(InputScriptRun, AMissingEntityIsSkippedWithAnErrorButItsReleaseStillLetsGo) {
   Use(R"({"steps": [{"frame": 0, "press": "Marker"}, {"frame": 1, "release": "Ghost"}, {"frame": 2, "press": "Ghost"}]})");
   world.Frames(4);
   EXPECT_FALSE(In().GetMouseButton(0));
-  EXPECT_TRUE(world.Logged(pelorin::engine::LogLevel::Error, "Input script: cannot see Ghost to release on"));
-  EXPECT_TRUE(world.Logged(pelorin::engine::LogLevel::Error, "Input script: cannot see Ghost to press on"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "Input script: cannot see Ghost to release on"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "Input script: cannot see Ghost to press on"));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ namespace {
 class LevelScriptsTest : public ::testing::TestWithParam<const char*> {
  protected:
   ThrowableEnemy& Enemy(const std::string& name) {
-    pelorin::engine::Entity* e = InputScript::FindEntity(name, world.GetEngine());
+    Entity* e = InputScript::FindEntity(name, world.GetEngine());
     if (!e) throw std::runtime_error(std::string("the level has no ") + name);
     return *e->GetComponent<ThrowableEnemy>();
   }
@@ -39,17 +39,17 @@ class LevelScriptsTest : public ::testing::TestWithParam<const char*> {
 
 TEST_P(LevelScriptsTest, TheScriptSwingsThroughAndKillsTheFirstEnemy) {
   const std::string level = GetParam();
-  pelorin::engine::Engine& engine = world.GetEngine();
+  Engine& engine = world.GetEngine();
   engine.GetInput().SetScreenSize({540, 960});
-  pelorin::engine::PhysicsWorld::Of(engine);
-  engine.AddModule<pelorin::engine::CameraBrain>();
-  ASSERT_TRUE(pelorin::engine::SceneFile::Load(world.ActiveScene(), level));
+  PhysicsWorld::Of(engine);
+  engine.AddModule<CameraBrain>();
+  ASSERT_TRUE(SceneFile::Load(world.ActiveScene(), level));
   auto& script = engine.AddModule<InputScript>(InputScript::Load(InputScript::PathOf(level + "Run")));
   auto& first = Enemy("Enemy_1");
   for (int frame = 0; frame < 700 && !first.IsKilled(); ++frame) world.Frame();
   EXPECT_TRUE(script.IsDone());
   EXPECT_TRUE(first.IsKilled());
-  EXPECT_FALSE(world.log.Contains(pelorin::engine::LogLevel::Error, "")) << "the run logs no error";
+  EXPECT_FALSE(world.log.Contains(LogLevel::Error, "")) << "the run logs no error";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelScriptsTest, ::testing::Values("Level_1", "Level_2"));
@@ -65,24 +65,24 @@ constexpr float kOffPlane = 0.05f;
 
 TEST_P(ScriptedThrowTest, TheThrownEnemyFliesToItsAimInThePlayPlaneAndGreysOnTheFloor) {
   const std::string scene = GetParam();
-  pelorin::engine::Engine& engine = world.GetEngine();
+  Engine& engine = world.GetEngine();
   engine.GetInput().SetScreenSize({540, 960});
-  pelorin::engine::PhysicsWorld::Of(engine);
-  engine.AddModule<pelorin::engine::CameraBrain>();
-  ASSERT_TRUE(pelorin::engine::SceneFile::Load(world.ActiveScene(), scene));
+  PhysicsWorld::Of(engine);
+  engine.AddModule<CameraBrain>();
+  ASSERT_TRUE(SceneFile::Load(world.ActiveScene(), scene));
   const auto steps = InputScript::Load(InputScript::PathOf(scene + "Run"));
   const std::string aimName = steps.back().target.entity;
   engine.AddModule<InputScript>(steps);
   auto& enemy = Enemy("Enemy_1");
-  const pelorin::engine::Vector3 aim = InputScript::FindEntity(aimName, engine)->GetTransform().GetPosition();
-  const auto parts = ComponentQueries::ChildrenGets<pelorin::engine::Rigidbody>(enemy.GetEntity());
+  const Vector3 aim = InputScript::FindEntity(aimName, engine)->GetTransform().GetPosition();
+  const auto parts = ComponentQueries::ChildrenGets<Rigidbody>(enemy.GetEntity());
   ASSERT_EQ(parts.size(), 7u);
   auto* machine = CommonLazyFacade::_stateMachine();
   // The body's centre of mass, and its speed.
   auto centre = [&](bool velocity = false) {
-    pelorin::engine::Vector3 sum(0.0f);
+    Vector3 sum(0.0f);
     float mass = 0.0f;
-    for (const pelorin::engine::Rigidbody* part : parts) {
+    for (const Rigidbody* part : parts) {
       sum += (velocity ? part->GetVelocity() : part->GetPosition()) * part->GetMass();
       mass += part->GetMass();
     }
@@ -91,10 +91,10 @@ TEST_P(ScriptedThrowTest, TheThrownEnemyFliesToItsAimInThePlayPlaneAndGreysOnThe
 
   for (int frame = 0; frame < 700 && machine->Count<UnhookProp>() == 0; ++frame) world.Frame();
   ASSERT_EQ(machine->Count<UnhookProp>(), 1) << "the script throws the enemy";
-  const pelorin::engine::Vector3 from = centre();
+  const Vector3 from = centre();
   world.Frames(2);
   // A throw that reads on screen: it crosses the picture in about half a second, the limbs with it.
-  const pelorin::engine::Vector3 launch = centre(true);
+  const Vector3 launch = centre(true);
   EXPECT_GT(glm::length(launch), 12.0f);
   EXPECT_LT(glm::length(launch), 30.0f);
   EXPECT_GT(glm::dot(glm::normalize(launch), glm::normalize(aim - from)), 0.9f) << "toward the aim";
@@ -103,7 +103,7 @@ TEST_P(ScriptedThrowTest, TheThrownEnemyFliesToItsAimInThePlayPlaneAndGreysOnThe
   for (int i = 0; i < 360; ++i) {
     world.Frame();
     nearest = std::min(nearest, glm::distance(centre(), aim));
-    for (const pelorin::engine::Rigidbody* part : parts) {
+    for (const Rigidbody* part : parts) {
       offPlane = std::max(offPlane, std::abs(part->GetPosition().x));
       fastest = std::max(fastest, glm::length(part->GetVelocity()));
     }
@@ -113,15 +113,15 @@ TEST_P(ScriptedThrowTest, TheThrownEnemyFliesToItsAimInThePlayPlaneAndGreysOnThe
   EXPECT_LT(fastest, 40.0f) << "no limb whips off on its own";
   EXPECT_TRUE(enemy.IsKilled());
   // Down on the floor, at rest but for its twitching, its skin grey.
-  for (const pelorin::engine::Rigidbody* part : parts) {
+  for (const Rigidbody* part : parts) {
     SCOPED_TRACE(part->GetEntity().GetName());
     EXPECT_LT(glm::length(part->GetVelocity()), 1.5f);
     EXPECT_GT(part->GetPosition().y, -0.05f);
     EXPECT_LT(part->GetPosition().y, 1.5f);
   }
-  for (pelorin::engine::MeshRenderer* skin : ComponentQueries::ChildrenGets<pelorin::engine::MeshRenderer>(enemy.GetEntity()))
+  for (MeshRenderer* skin : ComponentQueries::ChildrenGets<MeshRenderer>(enemy.GetEntity()))
     EXPECT_NEAR(skin->GetMaterial().GetColor().r, enemy._deathMaterial.r, 1e-3f);
-  EXPECT_FALSE(world.log.Contains(pelorin::engine::LogLevel::Error, "")) << "the run logs no error";
+  EXPECT_FALSE(world.log.Contains(LogLevel::Error, "")) << "the run logs no error";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ScriptedThrowTest, ::testing::Values("Level_1", "Level_2", "Sandbox"));

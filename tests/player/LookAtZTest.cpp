@@ -14,20 +14,20 @@ using pelorin::engine::Vector3;
 class LookAtZTest : public ::testing::Test {
  protected:
   LookAtZTest() {
-    pelorin::engine::Entity& e = world.Create("Marker");
+    Entity& e = world.Create("Marker");
     marker = &e.AddComponent<LookAtZ>();
     web = &world.Create("Web", e);
-    marker->_scaleWeb = pelorin::engine::Ref<pelorin::engine::Entity>(web);
+    marker->_scaleWeb = Ref<Entity>(web);
     marker->_scaleFrom = 0.2f;
     marker->_scaleTo = 1.2f;
     marker->_duration = 0.5f;
-    marker->_ease = pelorin::engine::Ease::Linear;
+    marker->_ease = Ease::Linear;
   }
   float Scale() const { return web->GetTransform().GetLocalScale().x; }
 
   pelorin::testing::TestWorld world;
   LookAtZ* marker = nullptr;
-  pelorin::engine::Entity* web = nullptr;
+  Entity* web = nullptr;
 };
 
 TEST_F(LookAtZTest, PlayAnimationPopsTheWebFromItsStartScale) {
@@ -43,7 +43,7 @@ TEST_F(LookAtZTest, PlayAnimationPopsTheWebFromItsStartScale) {
 TEST_F(LookAtZTest, PlayingAgainRestartsAndKillsTheLastTween) {
   marker->PlayAnimation();
   world.RunFor(0.25);
-  const pelorin::engine::TweenRef first = marker->LastTween();
+  const TweenRef first = marker->LastTween();
   marker->PlayAnimation();
   EXPECT_FALSE(first->IsActive());
   EXPECT_FLOAT_EQ(Scale(), 0.2f);
@@ -52,18 +52,18 @@ TEST_F(LookAtZTest, PlayingAgainRestartsAndKillsTheLastTween) {
 }
 
 TEST_F(LookAtZTest, UpdateLookAtTurnsTheMarkerTowardItsTargetWithItsUpAxis) {
-  pelorin::engine::Entity& target = world.Create("Hand");
+  Entity& target = world.Create("Hand");
   target.GetTransform().SetPosition({0, 0, -4});
-  marker->_target = pelorin::engine::Ref<pelorin::engine::Transform>(&target.GetTransform());
+  marker->_target = Ref<Transform>(&target.GetTransform());
   marker->_axis = {1, 0, 0};
   marker->GetTransform().SetPosition({0, 0, 4});
   marker->UpdateLookAt();
-  const pelorin::engine::Transform& t = marker->GetTransform();
+  const Transform& t = marker->GetTransform();
   EXPECT_NEAR(t.Forward().z, -1.0f, 1e-4f);
   EXPECT_NEAR(t.Up().x, 1.0f, 1e-4f);
   // Without a target it stays as it is.
   marker->_target.Reset();
-  marker->GetTransform().SetRotation(pelorin::engine::IdentityRotation());
+  marker->GetTransform().SetRotation(IdentityRotation());
   marker->UpdateLookAt();
   EXPECT_NEAR(t.Forward().z, 1.0f, 1e-4f);
 }

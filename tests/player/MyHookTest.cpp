@@ -49,7 +49,7 @@ class MyHookTest : public HookScene {
 TEST_F(MyHookTest, APressOnAnAnchorOrBreakableAttachesTheEndToThePointAndChangesNoState) {
   for (HookTargetType kind : {HookTargetType::Object3D, HookTargetType::Object2D, HookTargetType::BrokenProp}) {
     SCOPED_TRACE(static_cast<int>(kind));
-    pelorin::engine::Entity& target = Target("Target", kind, {0, 4, 8});
+    Entity& target = Target("Target", kind, {0, 4, 8});
     Press(*left.hook, {0, 4, 8});
     EXPECT_TRUE(Holds(left, left.point));
     EXPECT_FLOAT_EQ(Link0(left).slack, 0.5f);
@@ -78,7 +78,7 @@ TEST_F(MyHookTest, APressOnAPropPushesHookPropAndAttachesTheCableToTheProp) {
   Weapon& prop = Prop("Crate", {0, 0, 6});
   Press(*left.hook, {0, 0, 6});
   EXPECT_EQ(machine->Count<HookProp>(), 1);
-  EXPECT_TRUE(Holds(left, prop.GetEntity().GetComponent<pelorin::engine::CableShape>()));
+  EXPECT_TRUE(Holds(left, prop.GetEntity().GetComponent<CableShape>()));
   EXPECT_EQ(left.hook->GetProp(), &prop.GetTransform());
   EXPECT_EQ(left.hook->GetCurrentTarget(), HookTargetType::Prop);
   EXPECT_EQ(left.hook->GetState(), HookState::Idle);
@@ -86,7 +86,7 @@ TEST_F(MyHookTest, APressOnAPropPushesHookPropAndAttachesTheCableToTheProp) {
 }
 
 TEST_F(MyHookTest, AnAnchorShotReelsTheAgentInUntilTheHandArrivesAndThenHangs) {
-  pelorin::engine::Entity& anchor = Target("Anchor", HookTargetType::Object3D, {0, 0, 10});
+  Entity& anchor = Target("Anchor", HookTargetType::Object3D, {0, 0, 10});
   Shoot(*left.hook, {0, 0, 10});
   EXPECT_EQ(left.hook->GetState(), HookState::Move);
   EXPECT_FLOAT_EQ(Link0(left).cableSpawnSpeed, -left.hook->_hookSpeed);
@@ -142,7 +142,7 @@ TEST_F(MyHookTest, APropShotTakesTheWeaponAndReelsItToTheHand) {
   RunWhile(HookState::DragProp);
   EXPECT_EQ(left.hook->GetState(), HookState::DropProp);
   EXPECT_FLOAT_EQ(Link0(left).cableSpawnSpeed, 0.0f);
-  EXPECT_TRUE(Holds(left, prop.GetEntity().GetComponent<pelorin::engine::CableShape>())) << "the prop stays on the cable";
+  EXPECT_TRUE(Holds(left, prop.GetEntity().GetComponent<CableShape>())) << "the prop stays on the cable";
   const Vector3 d = left.hook->_hook->GetPosition() - prop.GetTransform().GetPosition();
   EXPECT_LT(glm::dot(d, d), left.hook->_minLenghPropRope);
 }
@@ -162,9 +162,9 @@ TEST_F(MyHookTest, APressOnAnyHookTargetThrowsTheHeldPropTowardThePointUnderTheF
   // Nothing but hook targets lies under the finger, so the throw aims at the finger's point in the
   // prop's own depth: the prop's speed changes toward the target, not into the screen.
   const Vector3 from = prop.GetTransform().GetPosition();
-  const Vector3 before = prop.GetEntity().GetComponent<pelorin::engine::Rigidbody>()->GetVelocity();
+  const Vector3 before = prop.GetEntity().GetComponent<Rigidbody>()->GetVelocity();
   world.Frame();
-  const Vector3 change = prop.GetEntity().GetComponent<pelorin::engine::Rigidbody>()->GetVelocity() - before;
+  const Vector3 change = prop.GetEntity().GetComponent<Rigidbody>()->GetVelocity() - before;
   ASSERT_GT(glm::length(change), 1.0f);
   EXPECT_GT(glm::dot(glm::normalize(change), glm::normalize(Vector3(0, 6, 12) - from)), 0.95f);
   world.RunFor(0.5);
@@ -184,18 +184,18 @@ TEST_F(MyHookTest, AThrowLeavesAtItsOwnSpeedAcrossTheScreenWhateverThePropSwungA
       {"swinging, a wall behind the target", {0, -3, 5}, true},
   };
   // The tuning record's drop force on the crate's kilogram for one step.
-  const float speed = settings->WeaponParams[0].DropForce * pelorin::engine::Time::kFixedDeltaTime;
+  const float speed = settings->WeaponParams[0].DropForce * Time::kFixedDeltaTime;
   const Vector3 aim{0, 6, 12};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Weapon& prop = HeldProp();
-    pelorin::engine::Entity& target = Target("Far", HookTargetType::Object3D, aim);
-    pelorin::engine::Entity& wall = world.Create("Wall");
+    Entity& target = Target("Far", HookTargetType::Object3D, aim);
+    Entity& wall = world.Create("Wall");
     // Behind the target as the camera sees it: the aim ray looks through hook targets and meets it.
     wall.GetTransform().SetPosition({3, 6, 12});
-    if (c.wallBehind) wall.AddComponent<pelorin::engine::BoxCollider>().SetSize({1, 20, 20});
+    if (c.wallBehind) wall.AddComponent<BoxCollider>().SetSize({1, 20, 20});
     PointAt(aim);
-    pelorin::engine::Rigidbody* held = prop.Body();
+    Rigidbody* held = prop.Body();
     held->SetVelocity(c.carried);
     held->SetAngularVelocity({4, 0, 0});
     const Vector3 from = prop.GetTransform().GetPosition();
@@ -208,22 +208,22 @@ TEST_F(MyHookTest, AThrowLeavesAtItsOwnSpeedAcrossTheScreenWhateverThePropSwungA
     const Vector3 onScreen = glm::normalize(Vector3(0, aim.y - from.y, aim.z - from.z));
     EXPECT_GT(glm::dot(glm::normalize(v), onScreen), 0.99f);
     EXPECT_LT(glm::length(held->GetAngularVelocity()), 1e-3f);
-    for (pelorin::engine::Entity* e : {&prop.GetEntity(), &target, &wall}) world.GetEngine().DestroyNow(*e);
+    for (Entity* e : {&prop.GetEntity(), &target, &wall}) world.GetEngine().DestroyNow(*e);
   }
 }
 
 TEST_F(MyHookTest, AThrownPropTakesWhatIsJointedToItAlongAsOneBody) {
   Weapon& prop = Prop("Arm", {0, 0, 6});
   // A heavier body hanging from the prop by a joint, as a ragdoll's torso hangs from its arm.
-  pelorin::engine::Entity& torso = world.Create("Torso");
+  Entity& torso = world.Create("Torso");
   // Out of the agent's way, as a taken ragdoll's parts are.
   torso.SetLayer(kTempLayer);
   torso.GetTransform().SetPosition({0, -1, 6});
-  torso.AddComponent<pelorin::engine::BoxCollider>().SetSize({0.4f, 0.8f, 0.4f});
-  auto& torsoBody = torso.AddComponent<pelorin::engine::Rigidbody>();
+  torso.AddComponent<BoxCollider>().SetSize({0.4f, 0.8f, 0.4f});
+  auto& torsoBody = torso.AddComponent<Rigidbody>();
   torsoBody.SetUseGravity(false);
   torsoBody.SetMass(3.0f);
-  auto& joint = torso.AddComponent<pelorin::engine::BallJoint>();
+  auto& joint = torso.AddComponent<BallJoint>();
   joint.SetConnectedBody(prop.Body());
   joint.SetAnchor({0, 0.7f, 0});
   Shoot(*left.hook, {0, 0, 6});
@@ -236,8 +236,8 @@ TEST_F(MyHookTest, AThrownPropTakesWhatIsJointedToItAlongAsOneBody) {
   left.hook->Input(InputType::SetPoint);
   world.RunFor(0.3);
   // The force is the crate's, shared by the two bodies' four kilograms; neither swings about the other.
-  const float speed = settings->WeaponParams[0].DropForce * pelorin::engine::Time::kFixedDeltaTime / 4.0f;
-  for (const pelorin::engine::Rigidbody* b : {prop.Body(), &torsoBody}) {
+  const float speed = settings->WeaponParams[0].DropForce * Time::kFixedDeltaTime / 4.0f;
+  for (const Rigidbody* b : {prop.Body(), &torsoBody}) {
     SCOPED_TRACE(b->GetEntity().GetName());
     EXPECT_NEAR(glm::length(b->GetVelocity()), speed, 0.05f);
     EXPECT_LT(glm::length(b->GetAngularVelocity()), 0.05f);
@@ -265,22 +265,22 @@ TEST_F(MyHookTest, APropPressedOnButNeverPulledIsNeverThrown) {
     int takes = 0, drops = 0;
     prop.OnTake.Add([&] { ++takes; });
     prop.OnDrop.Add([&] { ++drops; });
-    pelorin::engine::Entity* under = nullptr;
+    Entity* under = nullptr;
     if (c.under == 1) {
       under = &world.Create("Ground");
       under->GetTransform().SetPosition(c.releasedAt);
-      under->AddComponent<pelorin::engine::BoxCollider>();
+      under->AddComponent<BoxCollider>();
     } else if (c.under == 2) {
       under = &Target("Nothing", HookTargetType::None, c.releasedAt);
     }
     Press(*left.hook, {0, 0, 6});
-    ASSERT_TRUE(Holds(left, prop.GetEntity().GetComponent<pelorin::engine::CableShape>()));
+    ASSERT_TRUE(Holds(left, prop.GetEntity().GetComponent<CableShape>()));
     Release(*left.hook, c.releasedAt);
     EXPECT_EQ(!Link0(left).body, c.letGoAtRelease) << "the cable lets go of the prop";
     EXPECT_EQ(left.hook->GetProp() == nullptr, c.letGoAtRelease);
 
     // The next press on a hook target is a press like any other, not a throw.
-    pelorin::engine::Entity& anchor = Target("Anchor", HookTargetType::Object3D, {0, 6, 12});
+    Entity& anchor = Target("Anchor", HookTargetType::Object3D, {0, 6, 12});
     Press(*left.hook, {0, 6, 12});
     EXPECT_EQ(machine->Count<UnhookProp>(), 0);
     EXPECT_EQ(left.hook->GetProp(), nullptr);
@@ -292,21 +292,21 @@ TEST_F(MyHookTest, APropPressedOnButNeverPulledIsNeverThrown) {
     EXPECT_EQ(drops, 0);
     EXPECT_EQ(prop.State(), WeaponState::None);
     left.hook->Reset();
-    for (pelorin::engine::Entity* e : {&prop.GetEntity(), &anchor, under})
+    for (Entity* e : {&prop.GetEntity(), &anchor, under})
       if (e) world.GetEngine().DestroyNow(*e);
   }
 }
 
 TEST_F(MyHookTest, WhileAPropIsHeldAPressOffEveryHookTargetDoesNothing) {
   Weapon& prop = HeldProp();
-  pelorin::engine::Entity& ground = world.Create("Ground");
+  Entity& ground = world.Create("Ground");
   ground.GetTransform().SetPosition({0, -5, 6});
-  ground.AddComponent<pelorin::engine::BoxCollider>().SetSize({1, 1, 20});
+  ground.AddComponent<BoxCollider>().SetSize({1, 1, 20});
   Press(*left.hook, {0, -5, 6});
   Press(*left.hook, {0, 40, 6});  // the empty sky
   EXPECT_EQ(machine->Count<UnhookProp>(), 0);
   EXPECT_EQ(left.hook->GetProp(), &prop.GetTransform());
-  EXPECT_TRUE(Holds(left, prop.GetEntity().GetComponent<pelorin::engine::CableShape>()));
+  EXPECT_TRUE(Holds(left, prop.GetEntity().GetComponent<CableShape>()));
 }
 
 TEST_F(MyHookTest, AReleaseOnAnotherKindThanPressedLetsTheCableGoAndFiresNothing) {
@@ -324,8 +324,8 @@ TEST_F(MyHookTest, AReleaseOnAnotherKindThanPressedLetsTheCableGoAndFiresNothing
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Vector3 a{0, 4, 8}, b{0, -4, 8};
-    pelorin::engine::Entity& first = c.pressed == HookTargetType::Prop ? Prop("A", a).GetEntity() : Target("A", c.pressed, a);
-    pelorin::engine::Entity& second = c.released == HookTargetType::Prop ? Prop("B", b).GetEntity() : Target("B", c.released, b);
+    Entity& first = c.pressed == HookTargetType::Prop ? Prop("A", a).GetEntity() : Target("A", c.pressed, a);
+    Entity& second = c.released == HookTargetType::Prop ? Prop("B", b).GetEntity() : Target("B", c.released, b);
     left.error->Stop(true);
     left.marker->SetActive(true);
     Press(*left.hook, a);
@@ -344,8 +344,8 @@ TEST_F(MyHookTest, AReleaseOnAnotherKindThanPressedLetsTheCableGoAndFiresNothing
 }
 
 TEST_F(MyHookTest, ABreakableShatteredByTheReleaseLetsTheCableGoWithoutAStateChange) {
-  pelorin::engine::Entity& vase = Target("Vase", HookTargetType::BrokenProp, {0, 3, 9});
-  const pelorin::engine::Ref<pelorin::engine::Entity> vaseRef(&vase);
+  Entity& vase = Target("Vase", HookTargetType::BrokenProp, {0, 3, 9});
+  const Ref<Entity> vaseRef(&vase);
   Shoot(*left.hook, {0, 3, 9});
   world.Frame();
   EXPECT_FALSE(vaseRef) << "Broke destroys the prop";
@@ -386,8 +386,8 @@ TEST_F(MyHookTest, AFlatAnchorShotIsRefusedOnlyByBlockingThingsOnTheHookTargetLa
   const Vector3 tapped{0.8f, 0.1f, 11.5f}, between{0.4f, 0.2f, 6.0f};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    pelorin::engine::Entity& wall = Target("Wall", HookTargetType::Object2D, {1.0f, 0, 12}, {0.4f, 10, 8});
-    pelorin::engine::Entity* obstacle = nullptr;
+    Entity& wall = Target("Wall", HookTargetType::Object2D, {1.0f, 0, 12}, {0.4f, 10, 8});
+    Entity* obstacle = nullptr;
     if (c.obstacle == 1 || c.obstacle == 2) {
       Weapon& w = Prop("Obstacle", between);
       w.SetBlock(c.obstacle == 2);
@@ -420,9 +420,9 @@ TEST_F(MyHookTest, ACableWithoutLinksFailsTheShotOutOfRange) {
 }
 
 TEST_F(MyHookTest, APressOnNothingOrOnAThingThatIsNoHookTargetDoesNothing) {
-  pelorin::engine::Entity& rock = world.Create("Rock");
+  Entity& rock = world.Create("Rock");
   rock.GetTransform().SetPosition({0, 0, 8});
-  rock.AddComponent<pelorin::engine::BoxCollider>();
+  rock.AddComponent<BoxCollider>();
   Press(*left.hook, {0, 0, 8});
   Press(*left.hook, {0, 30, 8});
   EXPECT_EQ(left.hook->GetHookTarget(), nullptr);

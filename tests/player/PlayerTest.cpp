@@ -15,23 +15,23 @@ namespace {
 class PlayerTest : public HookScene {
  protected:
   PlayerTest() {
-    pelorin::engine::Entity& rig = world.Create("FollowCamera");
+    Entity& rig = world.Create("FollowCamera");
     rig.AddComponent<OculaneMark>();
-    follow = &rig.AddComponent<pelorin::engine::VirtualCamera>();
+    follow = &rig.AddComponent<VirtualCamera>();
 
-    pelorin::engine::Entity& unit = world.Create("Unit", *agent);
+    Entity& unit = world.Create("Unit", *agent);
     unit.SetActive(false);
     player = &unit.AddComponent<Player>();
-    player->_hookSwitcher = pelorin::engine::Ref<HookSwitcher>(switcher);
-    player->_cameraTarget = pelorin::engine::Ref<pelorin::engine::Transform>(&agent->GetTransform());
-    pelorin::engine::Entity& torso = world.Create("Torso", unit);
+    player->_hookSwitcher = Ref<HookSwitcher>(switcher);
+    player->_cameraTarget = Ref<Transform>(&agent->GetTransform());
+    Entity& torso = world.Create("Torso", unit);
     torsoMark = &torso.AddComponent<PlayerColliderMark>();
-    pelorin::engine::Entity& foot = world.Create("Foot", torso);
+    Entity& foot = world.Create("Foot", torso);
     footMark = &foot.AddComponent<PlayerColliderMark>();
     unit.SetActive(true);
   }
 
-  pelorin::engine::VirtualCamera* follow = nullptr;
+  VirtualCamera* follow = nullptr;
   Player* player = nullptr;
   PlayerColliderMark* torsoMark = nullptr;
   PlayerColliderMark* footMark = nullptr;

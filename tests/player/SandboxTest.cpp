@@ -32,15 +32,15 @@ using pelorin::engine::Vector3;
 class SandboxTest : public ::testing::Test {
  protected:
   SandboxTest() {
-    pelorin::engine::Engine& engine = world.GetEngine();
+    Engine& engine = world.GetEngine();
     engine.GetInput().SetScreenSize({540, 960});
-    pelorin::engine::PhysicsWorld::Of(engine);
-    engine.AddModule<pelorin::engine::CameraBrain>();
-    if (!pelorin::engine::SceneFile::Load(world.ActiveScene(), "Sandbox")) throw std::runtime_error("no Sandbox scene");
+    PhysicsWorld::Of(engine);
+    engine.AddModule<CameraBrain>();
+    if (!SceneFile::Load(world.ActiveScene(), "Sandbox")) throw std::runtime_error("no Sandbox scene");
   }
 
-  pelorin::engine::Entity& Named(const std::string& name) {
-    pelorin::engine::Entity* e = InputScript::FindEntity(name, world.GetEngine());
+  Entity& Named(const std::string& name) {
+    Entity* e = InputScript::FindEntity(name, world.GetEngine());
     if (!e) throw std::runtime_error("the sandbox has no " + name);
     return *e;
   }
@@ -52,10 +52,10 @@ class SandboxTest : public ::testing::Test {
 };
 
 TEST_F(SandboxTest, TheShippedScriptSwingsAlongEveryAnchorAndKillsTheEnemyItThrows) {
-  pelorin::engine::Engine& engine = world.GetEngine();
+  Engine& engine = world.GetEngine();
   auto& script = engine.AddModule<InputScript>(InputScript::Load(InputScript::PathOf("SandboxRun")));
 
-  pelorin::engine::Entity& agent = Named("PlayerRig/Agent");
+  Entity& agent = Named("PlayerRig/Agent");
   auto* switcher = agent.GetComponent<HookSwitcher>();
   ASSERT_NE(switcher, nullptr);
   const std::vector<std::string> anchors = {"Anchor_1", "Anchor_2", "Anchor_3", "Anchor_4", "Anchor_5", "Anchor_6", "Anchor_7"};
@@ -111,7 +111,7 @@ TEST_F(SandboxTest, TheShippedScriptSwingsAlongEveryAnchorAndKillsTheEnemyItThro
   ASSERT_GE(thrownAt, 0) << "the arm was thrown";
   EXPECT_TRUE(first.IsKilled());
   EXPECT_FALSE(second.IsKilled());
-  EXPECT_FALSE(world.log.Contains(pelorin::engine::LogLevel::Error, "")) << "the run logs no error";
+  EXPECT_FALSE(world.log.Contains(LogLevel::Error, "")) << "the run logs no error";
 }
 
 // The shipped rig's aim marker, pressed and held on a flat anchor and on a prop with the agent standing
@@ -122,13 +122,13 @@ TEST_F(SandboxTest, TheAimMarkerShowsAtTheCablePointWhileAiming) {
     Vector3 pressed, slidTo;  // world offsets from the target's position
   };
   const Case cases[] = {{"Anchors/Anchor_5", {0, -0.5f, -0.5f}, {0, 0.6f, 0.5f}}, {"Box", {0, 0, 0}, {0, 0, 0}}};
-  pelorin::engine::Engine& engine = world.GetEngine();
-  pelorin::engine::Entity& agent = Named("PlayerRig/Agent");
+  Engine& engine = world.GetEngine();
+  Entity& agent = Named("PlayerRig/Agent");
   MyHook& hook = *agent.GetComponent<HookSwitcher>()->_leftHook;
   agent.GetTransform().SetPosition({0, 1, 30});
   world.Frames(90);
   auto screenOf = [&](const std::string& target, const Vector3& offset) {
-    return InputScript::Resolve({pelorin::engine::Vector2(0.0f), target, offset}, engine).value_or(pelorin::engine::Vector2(-1.0f));
+    return InputScript::Resolve({Vector2(0.0f), target, offset}, engine).value_or(Vector2(-1.0f));
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
@@ -136,8 +136,8 @@ TEST_F(SandboxTest, TheAimMarkerShowsAtTheCablePointWhileAiming) {
     world.Frame();
     ASSERT_NE(hook.GetHookTarget(), nullptr);
     ASSERT_EQ(&hook.GetHookTarget()->GetEntity(), &Named(c.target)) << "the press lands on the target";
-    pelorin::engine::Entity& marker = hook._endPointModel->GetEntity();
-    const pelorin::engine::Transform& point = hook._point->GetTransform();
+    Entity& marker = hook._endPointModel->GetEntity();
+    const Transform& point = hook._point->GetTransform();
     const Vector3 pressedAt = point.GetPosition();
     EXPECT_TRUE(marker.IsActiveInHierarchy());
     EXPECT_LT(glm::distance(marker.GetTransform().GetPosition(), pressedAt), 1e-3f);

@@ -17,17 +17,17 @@ class AnimationTestWorld : public pelorin::testing::TestWorld {
   AnimationTestWorld() {
     // Settings come from each test's own resources (or the defaults), never from a previous test.
     SingletonData<TweenSettings>::Forget();
-    pelorin::engine::RoutineRunner::Of(engine);
+    RoutineRunner::Of(engine);
   }
   ~AnimationTestWorld() { SingletonData<TweenSettings>::Forget(); }
 
   /// An inactive entity to put an animation on.
-  pelorin::engine::Entity& Dormant(const std::string& name, pelorin::engine::Entity* parent = nullptr) {
-    pelorin::engine::Entity& e = parent ? Create(name, *parent) : Create(name);
+  Entity& Dormant(const std::string& name, Entity* parent = nullptr) {
+    Entity& e = parent ? Create(name, *parent) : Create(name);
     e.SetActive(false);
     return e;
   }
-  float X(const pelorin::engine::Entity& e) const { return e.GetTransform().GetPosition().x; }
+  float X(const Entity& e) const { return e.GetTransform().GetPosition().x; }
 };
 
 }  // namespace pelorin::testing

@@ -41,7 +41,7 @@ TEST(VantoroAdManagerTest, InterstitialCallsBackOnceFromTheFrameLoop) {
 TEST(VantoroAdManagerTest, TheManagerSurvivesSceneLoadsAndVideosReportTheirOutcome) {
   TestWorld world;
   VantoroAdManager* manager = &VantoroAdManager::Instance();
-  world.engine.Scenes().Register("Next", [](pelorin::engine::Scene&) {});
+  world.engine.Scenes().Register("Next", [](Scene&) {});
   world.engine.Scenes().LoadScene("Next");
   world.Frame();
   EXPECT_EQ(&VantoroAdManager::Instance(), manager);
@@ -75,7 +75,7 @@ TEST(VantoroAnalyticsManagerTest, DesignEventsAreAppendedInOrderAndOnlyFirstIsHo
   VantoroAnalyticsManager::DesignEvent("Basic", "Click", "Start", false, "");
   VantoroAnalyticsManager::DesignEvent("Basic", "Click", "Start", true, "");
   VantoroAnalyticsManager::DesignEvent("Stage", "Enter", "1", true, "");
-  const auto events = pelorin::engine::EventLog(pelorin::engine::Stores::Current().Database()).All();
+  const auto events = EventLog(Stores::Current().Database()).All();
   ASSERT_EQ(events.size(), 3u);
   EXPECT_EQ(events[0].type, "Pre_Start");
   EXPECT_EQ(events[1].position, "Start");
@@ -88,13 +88,13 @@ TEST(EventLogTest, EventsSurviveAReopenOfTheDatabaseFile) {
   std::filesystem::remove_all(folder);
   {
     TestWorld world;
-    pelorin::engine::Stores::Of(world.engine).OpenFile(folder / "progress.db");
-    pelorin::engine::EventLog(pelorin::engine::Stores::Current().Database()).Append("Stage", "Finish", "4");
+    Stores::Of(world.engine).OpenFile(folder / "progress.db");
+    EventLog(Stores::Current().Database()).Append("Stage", "Finish", "4");
   }
   {
     TestWorld world;
-    pelorin::engine::Stores::Of(world.engine).OpenFile(folder / "progress.db");
-    const auto events = pelorin::engine::EventLog(pelorin::engine::Stores::Current().Database()).All();
+    Stores::Of(world.engine).OpenFile(folder / "progress.db");
+    const auto events = EventLog(Stores::Current().Database()).All();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].position, "4");
   }
@@ -104,7 +104,7 @@ TEST(EventLogTest, EventsSurviveAReopenOfTheDatabaseFile) {
 /// A desktop browser that writes down what it was asked to open.
 std::shared_ptr<const std::vector<std::string>> RecordLinks(TestWorld& world, bool accepts = true) {
   auto opened = std::make_shared<std::vector<std::string>>();
-  pelorin::engine::LinkOpener::Of(world.engine).SetBackend([opened, accepts](const std::string& url, std::string& whyNot) {
+  LinkOpener::Of(world.engine).SetBackend([opened, accepts](const std::string& url, std::string& whyNot) {
     opened->push_back(url);
     if (!accepts) whyNot = "no browser installed";
     return accepts;
@@ -187,9 +187,9 @@ TEST(UiAdPresenterTest, TheInterstitialCardCoversTheScreenForItsTimeThenCallsBac
   int done = 0;
   presenter.ShowFullScreen("Interstitial", 0.5f, [&] { ++done; });
   world.Frame();
-  pelorin::engine::Entity* overlay = world.engine.Scenes().Persistent().FindRoot("Ad placeholder");
+  Entity* overlay = world.engine.Scenes().Persistent().FindRoot("Ad placeholder");
   ASSERT_NE(overlay, nullptr);
-  pelorin::engine::Ref<pelorin::engine::Entity> ref(overlay);
+  Ref<Entity> ref(overlay);
   world.RunFor(0.4);
   EXPECT_EQ(done, 0);
   world.RunFor(0.2);
@@ -211,18 +211,18 @@ TEST(UiAdPresenterTest, AnInterstitialCallsBackOnceWhateverHappensToTheSceneMean
     std::function<void(pelorin::testing::TestWorld&)> meanwhile;
   };
   const Case cases[] = {
-      {"every tween killed", [](pelorin::testing::TestWorld&) { pelorin::engine::Tweens::KillAll(); }},
-      {"every tween completed", [](pelorin::testing::TestWorld&) { pelorin::engine::Tweens::KillAll(true); }},
+      {"every tween killed", [](pelorin::testing::TestWorld&) { Tweens::KillAll(); }},
+      {"every tween completed", [](pelorin::testing::TestWorld&) { Tweens::KillAll(true); }},
       {"the scene left, its tweens killed",
        [](pelorin::testing::TestWorld& world) {
-         pelorin::engine::Tweens::KillAll();
+         Tweens::KillAll();
          world.engine.Scenes().LoadScene("Next");
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     pelorin::testing::TestWorld world;
-    world.engine.Scenes().Register("Next", [](pelorin::engine::Scene&) {});
+    world.engine.Scenes().Register("Next", [](Scene&) {});
     WindowedPresenter windowed;
     const float seconds = PublisherSettings::Instance().interstitialSeconds;
     int heard = 0;
@@ -247,16 +247,16 @@ TEST(UiAdPresenterTest, APopupClosesOnItsButtonOnce) {
   UiAdPresenter presenter;
   int closed = 0;
   presenter.ShowPopup("No internet", false, [&] { ++closed; });
-  auto* button = world.engine.Find<pelorin::engine::Button>();
+  auto* button = world.engine.Find<Button>();
   ASSERT_NE(button, nullptr);
   bool hasText = false;
-  for (auto* text : world.engine.Finds<pelorin::engine::Text>()) hasText |= text->GetText() == "No internet";
+  for (auto* text : world.engine.Finds<Text>()) hasText |= text->GetText() == "No internet";
   EXPECT_TRUE(hasText);
   button->Clicked().Raise();
   button->Clicked().Raise();
   world.Frame();
   EXPECT_EQ(closed, 1);
-  EXPECT_EQ(world.engine.Find<pelorin::engine::Button>(), nullptr);
+  EXPECT_EQ(world.engine.Find<Button>(), nullptr);
 }
 
 }  // namespace

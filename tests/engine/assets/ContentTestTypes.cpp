@@ -23,7 +23,7 @@ int Probe::alive = 0;
 
 void FailsOnEnable::OnEnable() {
   Journal().push_back("OnEnable " + GetEntity().GetName());
-  throw pelorin::engine::Failure("nothing to work on");
+  throw Failure("nothing to work on");
 }
 
 std::vector<std::string>& Journal() {

@@ -22,17 +22,17 @@ struct Stats {
   std::int32_t hp = 0;
   float speed = 0.0f;
   std::vector<Stats> parts;
-  static void Reflect(pelorin::engine::TypeBuilder<Stats>& t) { PELORIN_FIELD(t, hp); PELORIN_FIELD(t, speed); PELORIN_FIELD(t, parts); }
+  static void Reflect(TypeBuilder<Stats>& t) { PELORIN_FIELD(t, hp); PELORIN_FIELD(t, speed); PELORIN_FIELD(t, parts); }
 };
 
 struct TestSettings {
   std::string title = "untitled";
   std::int32_t count = 1;
   Mood mood = Mood::Calm;
-  pelorin::engine::FloatRange range{0.0f, 1.0f};
+  FloatRange range{0.0f, 1.0f};
   std::vector<std::int32_t> list;
   Stats stats;
-  static void Reflect(pelorin::engine::TypeBuilder<TestSettings>& t) {
+  static void Reflect(TypeBuilder<TestSettings>& t) {
     PELORIN_FIELD(t, title);
     PELORIN_FIELD(t, count);
     PELORIN_FIELD(t, mood);
@@ -43,15 +43,15 @@ struct TestSettings {
 };
 
 /// Records its lifecycle and the calls it receives in the journal, under its entity's name.
-class Probe : public pelorin::engine::Behaviour {
+class Probe : public Behaviour {
  public:
   static int alive;
   Probe() { ++alive; }
   ~Probe() override { --alive; }
 
   std::int32_t value = 0;
-  pelorin::engine::Ref<pelorin::engine::Entity> other;
-  pelorin::engine::Ref<Probe> peer;
+  Ref<Entity> other;
+  Ref<Probe> peer;
   /// Value seen when OnCreate ran, to show fields were applied before.
   std::int32_t valueAtCreate = -1;
 
@@ -64,7 +64,7 @@ class Probe : public pelorin::engine::Behaviour {
   void Add(int amount) { Journal().push_back("Add " + std::to_string(amount) + " " + GetEntity().GetName()); }
   void Label(const std::string& text) { Journal().push_back("Label " + text); }
 
-  static void Reflect(pelorin::engine::TypeBuilder<Probe>& t) {
+  static void Reflect(TypeBuilder<Probe>& t) {
     PELORIN_FIELD(t, value);
     PELORIN_FIELD(t, other);
     PELORIN_FIELD(t, peer);
@@ -73,24 +73,24 @@ class Probe : public pelorin::engine::Behaviour {
 };
 
 /// Fails each time it is enabled, as a component with nothing to work on does.
-class FailsOnEnable : public pelorin::engine::Behaviour {
+class FailsOnEnable : public Behaviour {
  public:
   void OnEnable() override;
-  static void Reflect(pelorin::engine::TypeBuilder<FailsOnEnable>&) {}
+  static void Reflect(TypeBuilder<FailsOnEnable>&) {}
 };
 
 /// A subclass: its reflection takes the base's fields and adds one.
 class LoudProbe : public Probe {
  public:
   float volume = 0.0f;
-  static void Reflect(pelorin::engine::TypeBuilder<LoudProbe>& t) {
+  static void Reflect(TypeBuilder<LoudProbe>& t) {
     t.Base<Probe>();
     PELORIN_FIELD(t, volume);
   }
 };
 
 /// One field of every kind the files support.
-class Everything : public pelorin::engine::Component {
+class Everything : public Component {
  public:
   bool flag = false;
   std::int32_t count = 0;
@@ -99,27 +99,27 @@ class Everything : public pelorin::engine::Component {
   std::string label;
   Mood mood = Mood::Calm;
   Mood numberedMood = Mood::Calm;
-  pelorin::engine::Vector2 v2{0.0f};
-  pelorin::engine::Vector3 v3{0.0f};
-  pelorin::engine::Quaternion rotation = pelorin::engine::IdentityRotation();
-  pelorin::engine::Color color;
-  pelorin::engine::FloatRange floatRange;
-  pelorin::engine::IntRange intRange;
-  pelorin::engine::Ref<pelorin::engine::Entity> target;
-  pelorin::engine::Ref<Probe> probe;
-  pelorin::engine::Ref<Probe> secondProbe;
-  pelorin::engine::Ref<pelorin::engine::Transform> transform;
-  pelorin::engine::AssetRef<TestSettings> settings;
-  pelorin::engine::TemplateRef prefab;
+  Vector2 v2{0.0f};
+  Vector3 v3{0.0f};
+  Quaternion rotation = IdentityRotation();
+  Color color;
+  FloatRange floatRange;
+  IntRange intRange;
+  Ref<Entity> target;
+  Ref<Probe> probe;
+  Ref<Probe> secondProbe;
+  Ref<Transform> transform;
+  AssetRef<TestSettings> settings;
+  TemplateRef prefab;
   std::vector<std::int32_t> numbers;
-  std::vector<pelorin::engine::Ref<pelorin::engine::Entity>> targets;
-  std::array<pelorin::engine::Vector3, 2> points{};
+  std::vector<Ref<Entity>> targets;
+  std::array<Vector3, 2> points{};
   Stats stats;
   std::vector<Stats> statsList;
-  pelorin::engine::PersistentEvent<> onHit;
-  pelorin::engine::PersistentEvent<int> onScore;
+  PersistentEvent<> onHit;
+  PersistentEvent<int> onScore;
 
-  static void Reflect(pelorin::engine::TypeBuilder<Everything>& t) {
+  static void Reflect(TypeBuilder<Everything>& t) {
     PELORIN_FIELD(t, flag);
     PELORIN_FIELD(t, count);
     PELORIN_FIELD(t, mask);

@@ -15,16 +15,16 @@ using utilities::QRay;
 
 class QRayTest : public RayFixture {
  protected:
-  pelorin::engine::Transform& from = eye.GetTransform();
+  Transform& from = eye.GetTransform();
   const Vector3 forward{0, 0, 1};
 };
 
 TEST_F(QRayTest, HitsTheNearestColliderOnTheMasksLayers) {
-  pelorin::engine::Entity& glass = Box("glass", {0, 0, 3}, kGlass);
-  pelorin::engine::Entity& wall = Box("wall", {0, 0, 6}, kWall);
+  Entity& glass = Box("glass", {0, 0, 3}, kGlass);
+  Entity& wall = Box("wall", {0, 0, 6}, kWall);
   struct Case {
-    pelorin::engine::LayerMask mask;
-    const pelorin::engine::Entity* expected;
+    LayerMask mask;
+    const Entity* expected;
     float distance;
   };
   const Case cases[] = {
@@ -56,7 +56,7 @@ TEST_F(QRayTest, LengthLimitsTheCastAndTriggersAreNotSeen) {
 TEST_F(QRayTest, ForwardFollowsTheTransformsRotationAndStartsAtItsWorldPosition) {
   Box("east", {6, 0, 0}, kWall);
   EXPECT_FALSE(QRay::IsForwardHit(from, 20.0f, Mask(kWall)));
-  from.SetRotation(pelorin::engine::EulerToQuaternion({0, 90, 0}));
+  from.SetRotation(EulerToQuaternion({0, 90, 0}));
   const auto hit = QRay::GetForwardHit(from, 20.0f, Mask(kWall));
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->distance, 5.5f, 1e-3f);
@@ -67,8 +67,8 @@ TEST_F(QRayTest, ForwardFollowsTheTransformsRotationAndStartsAtItsWorldPosition)
 
 TEST_F(QRayTest, AngularRaysTurnAboutTheVerticalAndReportHitsInRayOrder) {
   // Rays of a four-ray fan along +z (0), +x (90), -z (180), -x (270).
-  pelorin::engine::Entity& east = Box("east", {4, 0, 0}, kWall);
-  pelorin::engine::Entity& north = Box("north", {0, 0, 7}, kWall);
+  Entity& east = Box("east", {4, 0, 0}, kWall);
+  Entity& north = Box("north", {0, 0, 7}, kWall);
   Box("west, other layer", {-4, 0, 0}, kGlass);
   const auto hits = QRay::GetHitAngular(from, forward, 10.0f, Mask(kWall), 4);
   ASSERT_EQ(hits.size(), 2u);
