@@ -38,7 +38,7 @@ class FlowReporter : public EngineModule {
     if (machine && Ref<GameStateMachine>(machine) != _machine) {
       _machine = Ref<GameStateMachine>(machine);
       machine->On<GameState>([this, &engine] { Print(engine, "state " + _machine->Last()->ToString()); }, {},
-                                          Ref<Object>(machine));
+                             Ref<Object>(machine));
     }
   }
 
@@ -101,13 +101,15 @@ int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
     if (!pictures) std::printf("No off-screen rendering here (%s): no screenshot.\n", whyNot.c_str());
   }
 
-  std::printf("Progress is kept in %s.\n", game.inMemoryProgress ? "memory only" : Stores::Of(engine).Database().Path().c_str());
+  std::printf("Progress is kept in %s.\n",
+              game.inMemoryProgress ? "memory only" : Stores::Of(engine).Database().Path().c_str());
   PrintProgress("Before");
   HeadlessLoop loop(engine);
   const auto run = loop.Run(options.frames);
   engine.Quit();
   PrintProgress("After");
-  std::printf("Ran %lld frames (%.2f s of game time).\n", static_cast<long long>(run), engine.GetTime().TimeSinceStart());
+  std::printf("Ran %lld frames (%.2f s of game time).\n", static_cast<long long>(run),
+              engine.GetTime().TimeSinceStart());
   if (pictures) {
     if (!pictures->SaveScreenshot(options.screenshot)) {
       std::fprintf(stderr, "pelorin: the screenshot could not be written to %s\n", options.screenshot.c_str());

@@ -105,7 +105,8 @@ void CheckLevel(Engine& engine, int number, std::vector<ContentProblem>& problem
   if (!doc.Parse()) return;
   std::string pointer;
   if (doc.Root().is_object() && doc.Root().contains("entities"))
-    if (auto found = FindComponent(doc.Root()["entities"], "/entities", levelClass)) pointer = *found + "/fields/_sceneNumber";
+    if (auto found = FindComponent(doc.Root()["entities"], "/entities", levelClass))
+      pointer = *found + "/fields/_sceneNumber";
   doc.Report(pointer, "_sceneNumber is " + std::to_string(level->SceneNumber()) + ", and this scene is level " +
                           std::to_string(number) + " of the build ('" + name + "')");
 }
@@ -199,7 +200,9 @@ void PlayCheck::Run(std::vector<ContentProblem>& problems) {
   for (const auto& [name, path] : Templates()) {
     const std::string file = path.string();
     if (broken.contains(file)) continue;
-    Play(kTemplateStage, file, [file](Engine&) { return file; }, [name = name](Engine&) { Instantiate(name); }, problems);
+    Play(
+        kTemplateStage, file, [file](Engine&) { return file; }, [name = name](Engine&) { Instantiate(name); },
+        problems);
   }
   ForgetSettings();
 }

@@ -22,7 +22,6 @@ using namespace pelorin::game;
 
 namespace {
 
-
 // Rewards are followed level by level up to the last chunk's start, and no further than this.
 constexpr int kRewardLevelsFollowed = 100000;
 
@@ -52,11 +51,13 @@ bool ReadAsset(T& asset, std::vector<ContentProblem>& problems) {
 
 std::string Levels(int count) { return count == 0 ? "no levels" : fmt::format("levels 1 to {}", count); }
 
-void CheckLevelScenes(const CoreSettings& core, const std::vector<std::string>& build, int levels, ContentDocument& doc) {
+void CheckLevelScenes(const CoreSettings& core, const std::vector<std::string>& build, int levels,
+                      ContentDocument& doc) {
   for (int n = 1; n <= levels; ++n) {
     const std::string scene = core.levelScenePrefix + std::to_string(n);
     if (std::find(build.begin(), build.end(), scene) == build.end())
-      doc.Report("/levelScenePrefix", fmt::format("level {} is the scene '{}', which build.json does not list", n, scene));
+      doc.Report("/levelScenePrefix",
+                 fmt::format("level {} is the scene '{}', which build.json does not list", n, scene));
   }
 }
 
@@ -95,9 +96,10 @@ void CheckWinReward(const CoreSettings::WinReward& reward, ContentDocument& doc)
       if (chunk.fromLevelNumber <= level) increase = chunk.rewardIncrease;
     total += static_cast<float>(increase);
     if (total <= 0.0f) {
-      doc.Report("/winReward", fmt::format("a win with {} passed pays {}: every win must pay (_startOffset plus the "
-                                           "rewardIncrease of each level passed)",
-                                           level == 1 ? std::string("1 level") : fmt::format("{} levels", level), total));
+      doc.Report("/winReward",
+                 fmt::format("a win with {} passed pays {}: every win must pay (_startOffset plus the "
+                             "rewardIncrease of each level passed)",
+                             level == 1 ? std::string("1 level") : fmt::format("{} levels", level), total));
       return;
     }
   }
@@ -146,9 +148,11 @@ void CheckHaptics(std::vector<ContentProblem>& problems) {
                                 {"heavy", haptics.heavyAmplitude, haptics.heavyDuration}};
   for (const Strength& s : strengths) {
     if (s.amplitude < 1 || s.amplitude > 255)
-      doc.Report(fmt::format("/{}Amplitude", s.name), fmt::format("expected a vibration strength from 1 to 255, got {}", s.amplitude));
+      doc.Report(fmt::format("/{}Amplitude", s.name),
+                 fmt::format("expected a vibration strength from 1 to 255, got {}", s.amplitude));
     if (s.duration <= 0)
-      doc.Report(fmt::format("/{}Duration", s.name), fmt::format("expected a vibration time above 0 milliseconds, got {}", s.duration));
+      doc.Report(fmt::format("/{}Duration", s.name),
+                 fmt::format("expected a vibration time above 0 milliseconds, got {}", s.duration));
   }
 }
 
@@ -163,8 +167,8 @@ void SettingsCheck::Run(std::vector<ContentProblem>& problems) {
   }
   CheckCore(build, problems);
   CheckHaptics(problems);
-  for (const std::string& name : {SimpleTypeName<GameplaySettings>(), SimpleTypeName<UISettings>(),
-                                  SimpleTypeName<TweenSettings>()})
+  for (const std::string& name :
+       {SimpleTypeName<GameplaySettings>(), SimpleTypeName<UISettings>(), SimpleTypeName<TweenSettings>()})
     HasAsset(name, problems);
 }
 

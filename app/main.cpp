@@ -8,8 +8,8 @@
 #include "app/Game.h"
 #include "app/PlayCheck.h"
 #include "app/SettingsCheck.h"
-#include "engine/assets/ContentCheck.h"
 #include "core/GameStateMachine.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LogFile.h"
 #include "engine/platform/WindowedLoop.h"
@@ -99,9 +99,12 @@ int main(int argc, char** argv) {
     command->add_option("--log", game.logFile, "Keep every log line of the run, every level, in this file");
     command->add_option("--screenshot", headless.screenshot, "Write the last frame to this PNG file");
     command->add_option("--width", window.width, "Screen width in pixels (window points)")->check(CLI::Range(16, 8192));
-    command->add_option("--height", window.height, "Screen height in pixels (window points)")->check(CLI::Range(16, 8192));
+    command->add_option("--height", window.height, "Screen height in pixels (window points)")
+        ->check(CLI::Range(16, 8192));
   }
-  auto* check = app.add_subcommand("check", "Load every scene, template and data asset of the build, play each scene and template for a moment, and report every problem");
+  auto* check = app.add_subcommand("check",
+                                   "Load every scene, template and data asset of the build, play each scene and "
+                                   "template for a moment, and report every problem");
   auto* events = app.add_subcommand("events", "List the analytics events recorded in the save database");
 
   CLI11_PARSE(app, argc, argv);

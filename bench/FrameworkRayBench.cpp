@@ -8,8 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "framework/utilities/QRay.h"
 #include "framework/QRay.h"
+#include "framework/utilities/QRay.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ using namespace pelorin::game;
 
 constexpr int kWallLayer = 8;
 constexpr LayerMask kWallMask = LayerMask{1} << kWallLayer;
-constexpr int kRing = 120;   // boxes on a ring of radius 8 round the origin
-constexpr int kEyes = 100;   // per-tick rays
+constexpr int kRing = 120;  // boxes on a ring of radius 8 round the origin
+constexpr int kEyes = 100;  // per-tick rays
 
 /// A ring of static boxes with eyes at the origin, each turned to look at another part of the ring.
 struct RingScene {

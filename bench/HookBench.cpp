@@ -30,7 +30,8 @@ struct Sandbox {
     engine.GetInput().SetScreenSize({540, 960});
     PhysicsWorld::Of(engine);
     engine.AddModule<CameraBrain>();
-    if (!SceneFile::Load(engine.ActiveScene(), "Sandbox")) throw std::runtime_error("no Sandbox scene in " + ResourceRoot().string());
+    if (!SceneFile::Load(engine.ActiveScene(), "Sandbox"))
+      throw std::runtime_error("no Sandbox scene in " + ResourceRoot().string());
     if (scripted) engine.AddModule<InputScript>(InputScript::Load(InputScript::PathOf("SandboxRun")));
     Entity* agent = InputScript::FindEntity("PlayerRig/Agent", engine);
     switcher = agent ? agent->GetComponent<HookSwitcher>() : nullptr;
@@ -40,7 +41,8 @@ struct Sandbox {
     for (int i = 0; i < n; ++i) engine.RunFrame(1.0f / 60.0f);
   }
   Vector2 ScreenOf(const std::string& name) {
-    const Vector3 s = Camera::Main(engine)->WorldToScreenPoint(InputScript::FindEntity(name, engine)->GetTransform().GetPosition());
+    const Vector3 s =
+        Camera::Main(engine)->WorldToScreenPoint(InputScript::FindEntity(name, engine)->GetTransform().GetPosition());
     return {s.x, s.y};
   }
 

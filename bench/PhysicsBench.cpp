@@ -117,7 +117,6 @@ struct EngineScene {
     (void)rays;
     for (int i = 0; i < kWarmUpSteps; ++i) engine.RunFrame(Time::kFixedDeltaTime);
   }
-
 };
 
 /// The same world in plain Bullet: objects, one step, the rays.

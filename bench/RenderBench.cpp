@@ -44,10 +44,12 @@ void BuildLevel(Engine& engine, int objects) {
   ground.GetTransform().SetPosition({0, -0.5f, 20});
   ground.GetTransform().SetLocalScale({8, 1, 80});
   ground.AddComponent<MeshRenderer>(PrimitiveType::Box, Color(0.9f, 0.88f, 0.82f));
-  const PrimitiveType kinds[] = {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder};
+  const PrimitiveType kinds[] = {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule,
+                                 PrimitiveType::Cylinder};
   for (int i = 1; i < objects; ++i) {
     Entity& e = engine.CreateEntity("object");
-    e.GetTransform().SetPosition({static_cast<float>(i % 5) - 2.0f, 0.5f + static_cast<float>((i / 5) % 6), -10.0f + 0.35f * static_cast<float>(i)});
+    e.GetTransform().SetPosition({static_cast<float>(i % 5) - 2.0f, 0.5f + static_cast<float>((i / 5) % 6),
+                                  -10.0f + 0.35f * static_cast<float>(i)});
     e.GetTransform().SetLocalScale(Vector3(0.6f));
     e.AddComponent<MeshRenderer>(kinds[i % 4], Color(0.3f + 0.1f * (i % 7), 0.5f, 0.9f - 0.1f * (i % 5)));
   }

@@ -51,7 +51,8 @@ struct Screen {
     engine.RunFrame(1.0f / 60.0f);  // fonts rasterised, layouts made
   }
 
-  Entity& Element(const char* name, Entity* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 position, Vector2 size) {
+  Entity& Element(const char* name, Entity* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
+                  Vector2 size) {
     Entity& e = engine.CreateEntity(name, &parent->GetTransform());
     auto& rt = e.AddComponent<RectTransform>();
     rt.SetAnchors(anchorMin, anchorMax);

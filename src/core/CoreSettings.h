@@ -12,13 +12,13 @@ namespace pelorin::game {
 
 /// The flying coins' animation values (read by the flying-coin spawner).
 struct FlyingUISettings {
-  engine::Vector2 claimCount{0.0f, 0.0f};      ///< not read by the game
-  float updateMoneyDbDelay = 0.0f;              ///< seconds
-  float startScale = 0.0f;                      ///< scale factor
-  float endScale = 0.0f;                        ///< scale factor
-  float animationsDuration = 0.0f;              ///< seconds
+  engine::Vector2 claimCount{0.0f, 0.0f};  ///< not read by the game
+  float updateMoneyDbDelay = 0.0f;         ///< seconds
+  float startScale = 0.0f;                 ///< scale factor
+  float endScale = 0.0f;                   ///< scale factor
+  float animationsDuration = 0.0f;         ///< seconds
   engine::Ease animationEase = engine::Ease::Unset;
-  engine::Vector2 rainAmplitude{0.0f, 0.0f};   ///< how far a raining coin rises: minimum, maximum, screen pixels
+  engine::Vector2 rainAmplitude{0.0f, 0.0f};  ///< how far a raining coin rises: minimum, maximum, screen pixels
 
   static void Reflect(engine::TypeBuilder<FlyingUISettings>& t) {
     PELORIN_FIELD(t, claimCount);
@@ -37,7 +37,7 @@ class CoreSettings : public SingletonData<CoreSettings> {
   /// The level reward: a start offset plus, for every counted level, the increase of its chunk.
   struct WinReward {
     struct RewardChunk {
-      std::int32_t rewardIncrease = 0;  ///< money added by every counted level from fromLevelNumber on
+      std::int32_t rewardIncrease = 0;   ///< money added by every counted level from fromLevelNumber on
       std::int32_t fromLevelNumber = 0;  ///< level number, 1-based
 
       static void Reflect(engine::TypeBuilder<RewardChunk>& t) {
@@ -59,20 +59,20 @@ class CoreSettings : public SingletonData<CoreSettings> {
     }
   };
 
-  std::string levelScenePrefix = "Level_";          ///< scene name of level n: this prefix and n
-  float veryFirstNextLevelLoadDelay = 0.0f;         ///< seconds
-  float loadNextSceneDelayForClaimButton = 0.5f;    ///< seconds
-  float levelTransitionDuration = 0.0f;             ///< seconds
+  std::string levelScenePrefix = "Level_";        ///< scene name of level n: this prefix and n
+  float veryFirstNextLevelLoadDelay = 0.0f;       ///< seconds
+  float loadNextSceneDelayForClaimButton = 0.5f;  ///< seconds
+  float levelTransitionDuration = 0.0f;           ///< seconds
   bool clearTweensOnSceneExit = true;
   bool scenesLooped = true;
-  engine::Vector2 loopRangeLevel{1.0f, 3.0f};      ///< level numbers replayed after the last one
+  engine::Vector2 loopRangeLevel{1.0f, 3.0f};  ///< level numbers replayed after the last one
   bool lazyRuntimeCreationEnabled = true;
   bool raycastDebugPauseEnabled = false;
   bool allocationEnabled = true;
-  std::int32_t tweenInfoLevel = 0;                  ///< not read by the game
-  bool showRareTweenSettings = false;               ///< not read by the game
+  std::int32_t tweenInfoLevel = 0;     ///< not read by the game
+  bool showRareTweenSettings = false;  ///< not read by the game
   FlyingUISettings flyingUISettings;
-  std::int32_t safeZoneOffset = 0;                  ///< pixels
+  std::int32_t safeZoneOffset = 0;  ///< pixels
   WinReward winReward;
 
   static void Reflect(engine::TypeBuilder<CoreSettings>& t);

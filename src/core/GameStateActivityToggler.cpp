@@ -8,7 +8,6 @@ PELORIN_REGISTER_COMPONENT(pelorin::game::GameStateActivityToggler);
 
 namespace pelorin::game {
 
-
 void GameStateActivityToggler::Show(const Entities& list) {
   if (EnumerableSugar::IsNullOrEmpty(list)) return;
   for (const auto& entity : list) {

@@ -54,7 +54,8 @@ class GameStateMachine : public SmartScript {
   /// no unsubscription. `target` is the object the callback runs on, if any: once it is destroyed the
   /// callback is dropped instead of called.
   template <class T>
-  void On(std::function<void()> action, engine::Ref<engine::Entity> owner = {}, engine::Ref<engine::Object> target = {}) {
+  void On(std::function<void()> action, engine::Ref<engine::Entity> owner = {},
+          engine::Ref<engine::Object> target = {}) {
     _subscribers[typeid(T)].push_back(Subscriber{std::move(owner), std::move(action), std::move(target)});
   }
   template <class T1, class T2>

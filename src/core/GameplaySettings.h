@@ -14,7 +14,7 @@ enum class WeaponType : std::int32_t { None = 0, Box = 1, Shuriken = 2 };
 struct CameraZoomData {
   engine::Vector2 velocityRange{0.0f, 0.0f};        ///< minimum and maximum speed, world units per second
   engine::Vector2 cameraDistanceRange{0.0f, 0.0f};  ///< the distance at the minimum and at the maximum speed
-  float lerpTime = 0.0f;                             ///< 0..1: share of the remaining gap closed per update
+  float lerpTime = 0.0f;                            ///< 0..1: share of the remaining gap closed per update
 
   static void Reflect(engine::TypeBuilder<CameraZoomData>& t) {
     PELORIN_FIELD(t, velocityRange);
@@ -67,27 +67,27 @@ struct EnemyParam {
 /// Layers, cable, physics and the weapon and enemy tables. One asset, "GameplaySettings".
 class GameplaySettings : public SingletonData<GameplaySettings> {
  public:
-  engine::TemplateRef net;           ///< a template; not read by the game
-  float maxPartsVelocity = 0.0f;      ///< world units per second
+  engine::TemplateRef net;        ///< a template; not read by the game
+  float maxPartsVelocity = 0.0f;  ///< world units per second
   float partSlowDownFactor = 0.0f;
   float velocitySlowDownOnCabel = 0.0f;
-  float cableVelocityAnimation = 0.0f;   ///< not read by the game
-  float cableVelocityGrowFactor = 0.0f;  ///< not read by the game
-  float startCableVelocity = 1.0f;       ///< not read by the game
+  float cableVelocityAnimation = 0.0f;    ///< not read by the game
+  float cableVelocityGrowFactor = 0.0f;   ///< not read by the game
+  float startCableVelocity = 1.0f;        ///< not read by the game
   float additionalZoomOnHookProp = 0.0f;  ///< world units of camera distance
   CameraZoomData zoomRelativeToVelocity;
-  std::int32_t HookTargetLayerID = 0;    ///< layer 0..31
-  std::int32_t PlayerLayerID = 0;        ///< layer 0..31
+  std::int32_t HookTargetLayerID = 0;           ///< layer 0..31
+  std::int32_t PlayerLayerID = 0;               ///< layer 0..31
   std::uint32_t hookRaycastExceptionLayer = 0;  ///< layer mask; not read by the game
   float CheckOffset = 0.0f;
-  float playerExplosiveRadius = 0.0f;    ///< world units
-  float partDestroyTime = 0.0f;          ///< seconds
+  float playerExplosiveRadius = 0.0f;  ///< world units
+  float partDestroyTime = 0.0f;        ///< seconds
   std::vector<WeaponParam> WeaponParams;
-  std::int32_t TempLayerID = 0;          ///< layer 0..31
-  float ParticleDestrpyDelay = 0.0f;     ///< seconds
+  std::int32_t TempLayerID = 0;       ///< layer 0..31
+  float ParticleDestrpyDelay = 0.0f;  ///< seconds
   std::vector<EnemyParam> EnemyParams;
-  float PlatformSpeed = 0.0f;            ///< world units per second
-  float MoveTime = 0.0f;                 ///< seconds
+  float PlatformSpeed = 0.0f;  ///< world units per second
+  float MoveTime = 0.0f;       ///< seconds
 
   static void Reflect(engine::TypeBuilder<GameplaySettings>& t);
 };

@@ -13,7 +13,9 @@ namespace pelorin::game {
 
 bool Level::IsLast() const { return _sceneNumber == SceneLoader::CountOfLevelsInGame(); }
 
-float Level::Reward() { return CoreSettingsAccess::Get().winReward.GetRewardForCurrentLevel() * RewardMultiplier.Value(); }
+float Level::Reward() {
+  return CoreSettingsAccess::Get().winReward.GetRewardForCurrentLevel() * RewardMultiplier.Value();
+}
 
 int Level::GetNextSceneNumber() const {
   if (_sceneNumber != SceneLoader::CountOfLevelsInGame()) return _sceneNumber + 1;

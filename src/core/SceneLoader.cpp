@@ -59,7 +59,8 @@ engine::Routine SceneLoader::Leave(engine::Ref<SceneLoader> loader, std::string 
     if (GameStateMachine* machine = CommonLazyFacade::_stateMachine()) machine->Push<SceneLoading>();
 
     const auto& settings = CoreSettingsAccess::Get();
-    if (settings.veryFirstNextLevelLoadDelay > 0) co_await engine::Routine::Seconds(settings.veryFirstNextLevelLoadDelay);
+    if (settings.veryFirstNextLevelLoadDelay > 0)
+      co_await engine::Routine::Seconds(settings.veryFirstNextLevelLoadDelay);
     if (settings.levelTransitionDuration > 0) co_await engine::Routine::Seconds(settings.levelTransitionDuration);
     // The scene it was asked in ended meanwhile: there is nothing left to leave.
     if (!loader) co_return;

@@ -13,9 +13,7 @@ class SceneTransitionAnimations : public SmartScript {
   void OnStart() override;
   void FadeOut();
 
-  static void Reflect(engine::TypeBuilder<SceneTransitionAnimations>& t) {
-    PELORIN_FIELD(t, _fadeOut);
-  }
+  static void Reflect(engine::TypeBuilder<SceneTransitionAnimations>& t) { PELORIN_FIELD(t, _fadeOut); }
 
   /// The fade-out overlay, off while the level runs. Set in the scene.
   engine::Ref<engine::Entity> _fadeOut;

@@ -27,6 +27,7 @@ class SwitchOff : public GameStateMachineUser {
 
 }  // namespace pelorin::game
 
-PELORIN_ENUM_NAMES(pelorin::game::SwitchOff::GameState, "Qorra.SwitchOff.GameState", {{"Running", 0}, {"Win", 1}, {"Lose", 2}, {"GameFinish", 3}});
+PELORIN_ENUM_NAMES(pelorin::game::SwitchOff::GameState, "Qorra.SwitchOff.GameState",
+                   {{"Running", 0}, {"Win", 1}, {"Lose", 2}, {"GameFinish", 3}});
 
 PELORIN_CONTENT_NAME(pelorin::game::SwitchOff, "Qorra.SwitchOff");

@@ -19,11 +19,17 @@ namespace pelorin::game {
 class CommonGameplayFacade {
  public:
   template <class T = Player>
-  static T* _player() { return Found<T>(); }
+  static T* _player() {
+    return Found<T>();
+  }
   template <class T = Level>
-  static T* _level() { return Found<T>(); }
+  static T* _level() {
+    return Found<T>();
+  }
   template <class T = FlyingUISpawner>
-  static T* _flyingSpawner() { return Found<T>(); }
+  static T* _flyingSpawner() {
+    return Found<T>();
+  }
   /// The camera on the entity marked as the main camera; none when there is no such mark.
   template <class T = engine::Camera>
   static T* _mainCamera() {

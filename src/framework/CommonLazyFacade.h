@@ -23,13 +23,21 @@ namespace pelorin::game {
 class CommonLazyFacade {
  public:
   template <class T = GameStateMachine>
-  static T* _stateMachine() { return Lazy<T>(); }
+  static T* _stateMachine() {
+    return Lazy<T>();
+  }
   template <class T = SceneLoader>
-  static T* _sceneLoader() { return Lazy<T>(); }
+  static T* _sceneLoader() {
+    return Lazy<T>();
+  }
   template <class T = GameProgressionDatabase>
-  static T* _db() { return Lazy<T>(); }
+  static T* _db() {
+    return Lazy<T>();
+  }
   template <class T = RoutineResolver>
-  static T* _routineResolver() { return Lazy<T>(); }
+  static T* _routineResolver() {
+    return Lazy<T>();
+  }
   template <class T = Samples>
   static T* _samples() {
     return ComponentQueries::Kept<T, Found_<T>>([] { return ComponentQueries::Find<T>(); });

@@ -88,8 +88,7 @@ class EnumerableSugar {
     if constexpr (std::is_pointer_v<T>) {
       if constexpr (std::is_base_of_v<engine::Object, std::remove_cv_t<std::remove_pointer_t<T>>>)
         return engine::IsPresent(element);
-      else
-        return element != nullptr;
+      else return element != nullptr;
     } else if constexpr (requires { static_cast<bool>(element.Control()); }) {
       return static_cast<bool>(element);  // a Ref: set and alive
     } else {

@@ -54,25 +54,37 @@ class GameplaySugar {
 
   // The same from a component.
   template <class T>
-  static T* Get(const engine::Component& c, bool canBeNull = true) { return Get<T>(c.GetEntity(), canBeNull); }
+  static T* Get(const engine::Component& c, bool canBeNull = true) {
+    return Get<T>(c.GetEntity(), canBeNull);
+  }
   template <class T>
-  static std::vector<T*> Gets(const engine::Component& c, bool canBeNull = true) { return Gets<T>(c.GetEntity(), canBeNull); }
+  static std::vector<T*> Gets(const engine::Component& c, bool canBeNull = true) {
+    return Gets<T>(c.GetEntity(), canBeNull);
+  }
   template <class T>
-  static T* ChildrenGet(const engine::Component& c, bool canBeNull = true) { return ChildrenGet<T>(c.GetEntity(), canBeNull); }
+  static T* ChildrenGet(const engine::Component& c, bool canBeNull = true) {
+    return ChildrenGet<T>(c.GetEntity(), canBeNull);
+  }
   template <class T>
   static std::vector<T*> ChildrenGets(const engine::Component& c, bool canBeNull = true) {
     return ChildrenGets<T>(c.GetEntity(), canBeNull);
   }
   template <class T>
-  static T* ParentGet(const engine::Component& c, bool canBeNull = true) { return ParentGet<T>(c.GetEntity(), canBeNull); }
+  static T* ParentGet(const engine::Component& c, bool canBeNull = true) {
+    return ParentGet<T>(c.GetEntity(), canBeNull);
+  }
   template <class T>
   static std::vector<T*> ParentGets(const engine::Component& c, bool canBeNull = true) {
     return ParentGets<T>(c.GetEntity(), canBeNull);
   }
   template <class T>
-  static T* Find(const engine::Component& c, bool canBeNull = true) { return Find<T>(c.GetEntity(), canBeNull); }
+  static T* Find(const engine::Component& c, bool canBeNull = true) {
+    return Find<T>(c.GetEntity(), canBeNull);
+  }
   template <class T>
-  static std::vector<T*> Finds(const engine::Component& c, bool canBeNull = true) { return Finds<T>(c.GetEntity(), canBeNull); }
+  static std::vector<T*> Finds(const engine::Component& c, bool canBeNull = true) {
+    return Finds<T>(c.GetEntity(), canBeNull);
+  }
 
   // Sequence lookups that also apply an action to each result, in order.
   template <class T>
@@ -164,8 +176,12 @@ class GameplaySugar {
   static void Off(engine::Entity* e, float after, bool canBeNull = true);
   static void On(const engine::Ref<engine::Entity>& e, bool canBeNull = true) { On(e.Get(), canBeNull); }
   static void Off(const engine::Ref<engine::Entity>& e, bool canBeNull = true) { Off(e.Get(), canBeNull); }
-  static void On(const engine::Ref<engine::Entity>& e, float after, bool canBeNull = true) { On(e.Get(), after, canBeNull); }
-  static void Off(const engine::Ref<engine::Entity>& e, float after, bool canBeNull = true) { Off(e.Get(), after, canBeNull); }
+  static void On(const engine::Ref<engine::Entity>& e, float after, bool canBeNull = true) {
+    On(e.Get(), after, canBeNull);
+  }
+  static void Off(const engine::Ref<engine::Entity>& e, float after, bool canBeNull = true) {
+    Off(e.Get(), after, canBeNull);
+  }
   /// The same on a component's (or transform's) entity; the component must be there.
   static void On(engine::Component& c, bool canBeNull = true) { On(&c.GetEntity(), canBeNull); }
   static void Off(engine::Component& c, bool canBeNull = true) { Off(&c.GetEntity(), canBeNull); }

@@ -11,7 +11,9 @@ class Player;
 class PlayerColliderMark : public SmartScript {
  public:
   template <class P = Player>
-  P* GetPlayer() const { return static_cast<P*>(_player.Get()); }
+  P* GetPlayer() const {
+    return static_cast<P*>(_player.Get());
+  }
   void SetPlayer(engine::Ref<engine::Component> player) { _player = std::move(player); }
 
  private:

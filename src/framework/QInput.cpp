@@ -20,9 +20,12 @@ bool KeyQuery(Query query, Key a, Key b) {
   const engine::Input* input = CurrentInput();
   if (!input) return false;
   switch (query) {
-    case Query::Down: return input->GetKeyDown(a) || input->GetKeyDown(b);
-    case Query::Held: return input->GetKey(a) || input->GetKey(b);
-    case Query::Up: return input->GetKeyUp(a) || input->GetKeyUp(b);
+    case Query::Down:
+      return input->GetKeyDown(a) || input->GetKeyDown(b);
+    case Query::Held:
+      return input->GetKey(a) || input->GetKey(b);
+    case Query::Up:
+      return input->GetKeyUp(a) || input->GetKeyUp(b);
   }
   return false;
 }
@@ -97,9 +100,9 @@ engine::Vector2 QInput::GetDirectionVectorFromSwipe(engine::Vector2 swipe, float
 engine::Vector3 QInput::GetDirectionVectorFromArrowKeys(engine::Vector3, bool is3d) { return FromHeldKeys(is3d); }
 
 engine::Vector3 QInput::GetDirectionVectorFromArrowKeys(engine::Vector2, const std::function<void()>& left,
-                                                         const std::function<void()>& right,
-                                                         const std::function<void()>& up,
-                                                         const std::function<void()>& down, bool is3d) {
+                                                        const std::function<void()>& right,
+                                                        const std::function<void()>& up,
+                                                        const std::function<void()>& down, bool is3d) {
   const engine::Vector3 v = FromHeldKeys(is3d);
   if (left && IsLeftPressing()) left();
   if (right && IsRightPressing()) right();

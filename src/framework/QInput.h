@@ -46,9 +46,9 @@ class QInput {
   /// The same vector; also calls each given action whose key is held, in the order left, right, up,
   /// down (empty actions are skipped). `swipe` is not used.
   static engine::Vector3 GetDirectionVectorFromArrowKeys(engine::Vector2 swipe, const std::function<void()>& left,
-                                                          const std::function<void()>& right,
-                                                          const std::function<void()>& up,
-                                                          const std::function<void()>& down, bool is3d = true);
+                                                         const std::function<void()>& right,
+                                                         const std::function<void()>& up,
+                                                         const std::function<void()>& down, bool is3d = true);
 };
 
 }  // namespace pelorin::game

@@ -44,7 +44,9 @@ Vector3 QMath::RandomPointInsideBox(float x, float y, float z, bool includeNegat
   return {rx, ry, rz};
 }
 
-Vector3 QMath::RandomPointInsideBox(float a, bool includeNegative) { return RandomPointInsideBox(a, a, a, includeNegative); }
+Vector3 QMath::RandomPointInsideBox(float a, bool includeNegative) {
+  return RandomPointInsideBox(a, a, a, includeNegative);
+}
 
 Vector3 QMath::RandomPointInsideBox2D(float a, bool includeNegative) {
   return RandomPointInsideBox(a, a, 0.0f, includeNegative);

@@ -34,8 +34,7 @@ class QMath {
   /// The transform's world position minus the box's centre offset plus a point in the box's size
   /// (rotation and scale are ignored, and the offset is subtracted: kept as designed).
   static engine::Vector3 RandomPointInsideBoxCollider(const engine::Transform& transform,
-                                                       const engine::Vector3& boxCenter,
-                                                       const engine::Vector3& boxSize);
+                                                      const engine::Vector3& boxCenter, const engine::Vector3& boxSize);
   static engine::Quaternion RandomRotation();
   static float RandomFloat(const engine::Vector2& range);
   /// Integer Random between the two components, each truncated toward zero.

@@ -29,8 +29,8 @@ class QRay : public SmartScriptAlloc {
   void OnPhysicsTick() override;
 
   engine::LayerMask _layer = 0;     ///< layers the ray sees
-  float _distance = 0.0f;            ///< world units
-  float _checkFramesDelay = -1.0f;   ///< frames between casts; negative: every physics tick
+  float _distance = 0.0f;           ///< world units
+  float _checkFramesDelay = -1.0f;  ///< frames between casts; negative: every physics tick
   bool _is = false;
   std::optional<engine::RaycastHit> _hit;
 };

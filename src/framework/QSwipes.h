@@ -31,9 +31,9 @@ class QSwipes : public engine::Behaviour {
   void OnFrameTick() override;
 
   bool detectSwipeOnlyAfterRelease = false;
-  float minDistanceForSwipe = 10.0f;              ///< screen pixels
-  engine::Vector2 fingerDownPosition{0.0f};      ///< latest position of the tracked touch, pixels
-  engine::Vector2 fingerUpPosition{0.0f};        ///< where the current stretch began, pixels
+  float minDistanceForSwipe = 10.0f;         ///< screen pixels
+  engine::Vector2 fingerDownPosition{0.0f};  ///< latest position of the tracked touch, pixels
+  engine::Vector2 fingerUpPosition{0.0f};    ///< where the current stretch began, pixels
 
  private:
   void DetectSwipe();

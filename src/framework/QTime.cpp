@@ -12,7 +12,7 @@ namespace {
 // A ramp of the scale from `from` to `to`, scaled time, the library's default ease; not awaited.
 void Ramp(float from, float to, const std::function<void(float)>& apply) {
   engine::Tweens::To<float>([from] { return from; }, [apply](const float& value) { apply(value); }, to,
-                             QTime::SlowMoLerpDuration);
+                            QTime::SlowMoLerpDuration);
 }
 
 }  // namespace

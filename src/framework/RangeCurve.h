@@ -10,8 +10,8 @@ namespace pelorin::game {
 /// A designer curve over a range of input values. Inside the range `factor` scales the curve's input;
 /// outside it scales the curve's output (kept as designed).
 struct RangeCurve {
-  float factor = 1.0f;           ///< multiplier, no unit
-  engine::AnimationCurve curve;  ///< a float function of a float: {"keys": [{"time": .., "value": ..}]}
+  float factor = 1.0f;                ///< multiplier, no unit
+  engine::AnimationCurve curve;       ///< a float function of a float: {"keys": [{"time": .., "value": ..}]}
   engine::Vector2 range{0.0f, 1.0f};  ///< the two bounds, in either order
 
   float Min() const { return std::min(range.x, range.y); }

@@ -18,9 +18,13 @@ namespace pelorin::game {
 class SmartScriptAlloc : public engine::Behaviour {
  public:
   template <class T>
-  T* Get(bool canBeNull = false) { return Single<T>(_getCache, canBeNull, [&] { return ComponentQueries::Get<T>(GetEntity()); }); }
+  T* Get(bool canBeNull = false) {
+    return Single<T>(_getCache, canBeNull, [&] { return ComponentQueries::Get<T>(GetEntity()); });
+  }
   template <class T>
-  std::vector<T*> Gets(bool canBeNull = false) { return Many<T>(_getsCache, canBeNull, [&] { return ComponentQueries::Gets<T>(GetEntity()); }); }
+  std::vector<T*> Gets(bool canBeNull = false) {
+    return Many<T>(_getsCache, canBeNull, [&] { return ComponentQueries::Gets<T>(GetEntity()); });
+  }
   template <class T>
   T* ParentGet(bool canBeNull = false) {
     return Single<T>(_parentGetCache, canBeNull, [&] { return ComponentQueries::ParentGet<T>(GetEntity()); });
@@ -38,9 +42,13 @@ class SmartScriptAlloc : public engine::Behaviour {
     return Many<T>(_childrenGetsCache, canBeNull, [&] { return ComponentQueries::ChildrenGets<T>(GetEntity()); });
   }
   template <class T>
-  T* Find(bool canBeNull = false) { return Single<T>(_findCache, canBeNull, [] { return ComponentQueries::Find<T>(); }); }
+  T* Find(bool canBeNull = false) {
+    return Single<T>(_findCache, canBeNull, [] { return ComponentQueries::Find<T>(); });
+  }
   template <class T>
-  std::vector<T*> Finds(bool canBeNull = false) { return Many<T>(_findsCache, canBeNull, [] { return ComponentQueries::Finds<T>(); }); }
+  std::vector<T*> Finds(bool canBeNull = false) {
+    return Many<T>(_findsCache, canBeNull, [] { return ComponentQueries::Finds<T>(); });
+  }
 
   /// Allocation is enabled by the core settings and by this component's switch.
   bool IsAllocationEnabled() const;

@@ -13,22 +13,26 @@ Vector3ClassSugar::Vector3Class Vector3ClassSugar::Bind(Transform* transform, Ve
 }
 
 Vector3ClassSugar::Vector3Class Vector3ClassSugar::Position(Transform* t) {
-  return Bind(t, [](const Transform& x) { return x.GetPosition(); }, [](Transform& x, const Vector3& v) { x.SetPosition(v); });
+  return Bind(
+      t, [](const Transform& x) { return x.GetPosition(); }, [](Transform& x, const Vector3& v) { x.SetPosition(v); });
 }
 
 Vector3ClassSugar::Vector3Class Vector3ClassSugar::LocalPosition(Transform* t) {
-  return Bind(t, [](const Transform& x) { return x.GetLocalPosition(); },
-              [](Transform& x, const Vector3& v) { x.SetLocalPosition(v); });
+  return Bind(
+      t, [](const Transform& x) { return x.GetLocalPosition(); },
+      [](Transform& x, const Vector3& v) { x.SetLocalPosition(v); });
 }
 
 Vector3ClassSugar::Vector3Class Vector3ClassSugar::Euler(Transform* t) {
-  return Bind(t, [](const Transform& x) { return x.GetEulerAngles(); },
-              [](Transform& x, const Vector3& v) { x.SetEulerAngles(v); });
+  return Bind(
+      t, [](const Transform& x) { return x.GetEulerAngles(); },
+      [](Transform& x, const Vector3& v) { x.SetEulerAngles(v); });
 }
 
 Vector3ClassSugar::Vector3Class Vector3ClassSugar::LocalEuler(Transform* t) {
-  return Bind(t, [](const Transform& x) { return x.GetLocalEulerAngles(); },
-              [](Transform& x, const Vector3& v) { x.SetLocalEulerAngles(v); });
+  return Bind(
+      t, [](const Transform& x) { return x.GetLocalEulerAngles(); },
+      [](Transform& x, const Vector3& v) { x.SetLocalEulerAngles(v); });
 }
 
 }  // namespace pelorin::game

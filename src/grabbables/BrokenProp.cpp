@@ -12,7 +12,6 @@
 
 PELORIN_REGISTER_COMPONENT(pelorin::game::BrokenProp);
 
-
 namespace pelorin::game {
 
 void BrokenProp::Reflect(engine::TypeBuilder<BrokenProp>& t) {
@@ -55,8 +54,8 @@ void BrokenProp::Broke() {
   }
 
   if (_dust)
-    Shatter::ScatterPieces(_dust->GetEntity(), _weaponVelocityToExplosiveForce.InputToOutput(_power), centre,
-                                  radius, partDestroyTime, true);
+    Shatter::ScatterPieces(_dust->GetEntity(), _weaponVelocityToExplosiveForce.InputToOutput(_power), centre, radius,
+                           partDestroyTime, true);
   if (_destroyEffect) Shatter::ReleaseEffect(*_destroyEffect, effectDelay);
   engine.Destroy(GetEntity());
 }

@@ -114,12 +114,11 @@ engine::Routine ThrowableEnemy::ColorToGray(engine::Ref<ThrowableEnemy> self) {
   if (!self) co_return;
   for (engine::MeshRenderer* renderer : self->ChildrenGets<engine::MeshRenderer>()) {
     engine::Ref<engine::MeshRenderer> ref(renderer);
-    auto tween = engine::Tweens::ColorTo(
-        [ref] { return ref ? ref->GetMaterial().GetColor() : engine::Color(); },
-        [ref](const engine::Color& c) {
-          if (ref) ref->GetMaterial().SetColor(c);
-        },
-        self->_deathMaterial, self->_deathColorDuration);
+    auto tween = engine::Tweens::ColorTo([ref] { return ref ? ref->GetMaterial().GetColor() : engine::Color(); },
+                                         [ref](const engine::Color& c) {
+                                           if (ref) ref->GetMaterial().SetColor(c);
+                                         },
+                                         self->_deathMaterial, self->_deathColorDuration);
     tween->SetTarget(engine::Ref<engine::Object>(renderer));
   }
 }

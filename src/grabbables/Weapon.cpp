@@ -14,7 +14,6 @@ PELORIN_REGISTER_COMPONENT(pelorin::game::Weapon);
 
 namespace pelorin::game {
 
-
 void Weapon::Reflect(engine::TypeBuilder<Weapon>& t) {
   PELORIN_FIELD(t, throwForceFactor);
   PELORIN_FIELD(t, _type);
@@ -53,7 +52,7 @@ void Weapon::Take() {
 void Weapon::Drop() {
   if (!_param) {
     engine::LogError("The weapon " + GetEntity().GetName() + " has no tuning record for its type " +
-                      std::to_string(static_cast<int>(_type)) + " in GameplaySettings.WeaponParams");
+                     std::to_string(static_cast<int>(_type)) + " in GameplaySettings.WeaponParams");
     return;
   }
   // Not owned by the weapon: switching it or its entity off must not cancel the phase, or the weapon

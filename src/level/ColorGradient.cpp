@@ -11,7 +11,8 @@ engine::Color ColorGradient::Evaluate(float t) const {
   t = std::clamp(t, 0.0f, 1.0f);
   // Designers may write the stops in any order; a health bar has a handful, so sorting a copy is cheap.
   std::vector<GradientKey> sorted = keys;
-  std::stable_sort(sorted.begin(), sorted.end(), [](const GradientKey& a, const GradientKey& b) { return a.time < b.time; });
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const GradientKey& a, const GradientKey& b) { return a.time < b.time; });
   if (t <= sorted.front().time) return sorted.front().color;
   for (std::size_t i = 1; i < sorted.size(); ++i) {
     const GradientKey& a = sorted[i - 1];

@@ -7,7 +7,6 @@
 
 namespace pelorin::game {
 
-
 void HealthSugar::Kill(engine::Entity* target, engine::Entity* killer, float delay, bool checkHierarchy) {
   if (!engine::IsPresent(target)) return;
   Health* health = target->GetComponent<Health>();

@@ -68,7 +68,8 @@ void Hook::Shoot() {
   if (!_camera || !_lineStartPoint) return;
   const engine::Ray pointer = _camera->ScreenPointToRay(GetEngine().GetInput().PointerPosition());
   const Vector3 start = _lineStartPoint->GetTransform().GetPosition();
-  for (const engine::RaycastHit& tapped : engine::Physics::RaycastAll(pointer, kPointerReach, engine::Physics::kAllLayers)) {
+  for (const engine::RaycastHit& tapped :
+       engine::Physics::RaycastAll(pointer, kPointerReach, engine::Physics::kAllLayers)) {
     engine::Transform* tappedTransform = tapped.GetTransform();
     if (!tappedTransform || tappedTransform->GetEntity().GetLayer() != _layerMask) continue;
 
@@ -131,7 +132,8 @@ void Hook::SetState(HookState state) {
       // From here the rope ends at the target point, drawn by the reel-in.
       if (_theHook) _theHook->SetActive(false);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -14,7 +14,6 @@
 
 PELORIN_REGISTER_COMPONENT(pelorin::game::HookSwitcher);
 
-
 namespace pelorin::game {
 
 void HookSwitcher::Reflect(engine::TypeBuilder<HookSwitcher>& t) {

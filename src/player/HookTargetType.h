@@ -19,11 +19,12 @@ enum class HookTargetType : std::int32_t {
 
 }  // namespace pelorin::game
 
-PELORIN_ENUM_NAMES(pelorin::game::HookTargetType, "Player.HookTargetType", {{"None", 0},
-                                            {"Object3D", 1},
-                                            {"Object2D", 2},
-                                            {"Enemy", 3},
-                                            {"Prop", 4},
-                                            {"Border", 5},
-                                            {"BrokenProp", 6},
-                                            {"LessStickySurface", 7}});
+PELORIN_ENUM_NAMES(pelorin::game::HookTargetType, "Player.HookTargetType",
+                   {{"None", 0},
+                    {"Object3D", 1},
+                    {"Object2D", 2},
+                    {"Enemy", 3},
+                    {"Prop", 4},
+                    {"Border", 5},
+                    {"BrokenProp", 6},
+                    {"LessStickySurface", 7}});

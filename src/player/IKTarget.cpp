@@ -11,10 +11,10 @@ void IKTarget::TweenPositionWeight(float weight, float duration) {
   if (_blend) _blend->Kill();
   engine::Ref<IKTarget> self(this);
   auto blend = engine::Tweens::To<float>([self] { return self ? self->positionWeight : 0.0f; },
-                                          [self](const float& w) {
-                                            if (self) self->positionWeight = w;
-                                          },
-                                          weight, duration);
+                                         [self](const float& w) {
+                                           if (self) self->positionWeight = w;
+                                         },
+                                         weight, duration);
   blend->SetTarget(engine::Ref<engine::Object>(this));
   _blend = blend;
 }

@@ -35,7 +35,8 @@ InputScript::Target ReadTarget(const Json& j, const std::string& file, std::size
       target.offset = {o[0].get<float>(), o[1].get<float>(), o[2].get<float>()};
     }
   } else {
-    Fail(file, index, "expected a target: [x, y] screen pixels, an entity name or {\"entity\": .., \"offset\": [x, y, z]}");
+    Fail(file, index,
+         "expected a target: [x, y] screen pixels, an entity name or {\"entity\": .., \"offset\": [x, y, z]}");
   }
   if (target.entity.empty() && j.is_string()) Fail(file, index, "expected a non-empty entity name");
   return target;
@@ -62,7 +63,8 @@ std::vector<InputScript::Step> InputScript::Parse(const std::string& text, const
     for (const auto& [name, when] : {std::pair{"frame", Step::When::Frame}, std::pair{"time", Step::When::Time},
                                      std::pair{"after", Step::When::After}}) {
       if (!j.contains(name)) continue;
-      if (!j[name].is_number() || j[name].get<double>() < 0) Fail(file, index, std::string("expected \"") + name + "\" as a number of at least 0");
+      if (!j[name].is_number() || j[name].get<double>() < 0)
+        Fail(file, index, std::string("expected \"") + name + "\" as a number of at least 0");
       step.when = when;
       step.at = j[name].get<double>();
       ++whens;
@@ -77,7 +79,8 @@ std::vector<InputScript::Step> InputScript::Parse(const std::string& text, const
       step.target = ReadTarget(j[name], file, index);
       ++actions;
     }
-    for (const auto& [name, kind] : {std::pair{"keyDown", Step::Kind::KeyDown}, std::pair{"keyUp", Step::Kind::KeyUp}}) {
+    for (const auto& [name, kind] :
+         {std::pair{"keyDown", Step::Kind::KeyDown}, std::pair{"keyUp", Step::Kind::KeyUp}}) {
       if (!j.contains(name)) continue;
       const auto key = j[name].is_string() ? engine::KeyFromName(j[name].get<std::string>()) : std::nullopt;
       if (!key) Fail(file, index, std::string("expected a key name for \"") + name + "\"");
@@ -105,7 +108,9 @@ std::vector<InputScript::Step> InputScript::Load(const std::filesystem::path& fi
   return Parse(text.str(), file.string());
 }
 
-std::filesystem::path InputScript::PathOf(const std::string& name) { return engine::ResourcePath("input") / (name + ".json"); }
+std::filesystem::path InputScript::PathOf(const std::string& name) {
+  return engine::ResourcePath("input") / (name + ".json");
+}
 
 engine::Entity* InputScript::FindEntity(const std::string& name, engine::Engine& engine) {
   engine::Scene& scene = engine.ActiveScene();
@@ -132,9 +137,12 @@ std::optional<engine::Vector2> InputScript::Resolve(const Target& target, engine
 
 bool InputScript::IsDue(const Step& step, std::int64_t frame, double seconds) const {
   switch (step.when) {
-    case Step::When::Frame: return static_cast<double>(frame - _startFrame) >= step.at;
-    case Step::When::Time: return seconds - _startTime >= step.at;
-    case Step::When::After: return static_cast<double>(frame - _lastStepFrame) >= step.at;
+    case Step::When::Frame:
+      return static_cast<double>(frame - _startFrame) >= step.at;
+    case Step::When::Time:
+      return seconds - _startTime >= step.at;
+    case Step::When::After:
+      return static_cast<double>(frame - _lastStepFrame) >= step.at;
   }
   return false;
 }
@@ -165,10 +173,18 @@ void InputScript::Run(const Step& step, engine::Engine& engine, std::int64_t fra
   _lastStepFrame = frame;
   engine::Input& input = engine.GetInput();
   switch (step.kind) {
-    case Step::Kind::KeyDown: input.QueueKey(step.key, true); return;
-    case Step::Kind::KeyUp: input.QueueKey(step.key, false); return;
-    case Step::Kind::Press: Press(true, step.target, engine); return;
-    case Step::Kind::Release: Press(false, step.target, engine); return;
+    case Step::Kind::KeyDown:
+      input.QueueKey(step.key, true);
+      return;
+    case Step::Kind::KeyUp:
+      input.QueueKey(step.key, false);
+      return;
+    case Step::Kind::Press:
+      Press(true, step.target, engine);
+      return;
+    case Step::Kind::Release:
+      Press(false, step.target, engine);
+      return;
     case Step::Kind::Tap:
       Press(true, step.target, engine);
       _pendingRelease.emplace(frame + step.hold, step.target);

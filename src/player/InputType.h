@@ -15,4 +15,5 @@ enum class InputType : std::int32_t {
 
 }  // namespace pelorin::game
 
-PELORIN_ENUM_NAMES(pelorin::game::InputType, "Player.InputType", {{"None", 0}, {"SetPoint", 1}, {"Aim", 2}, {"Hook", 3}});
+PELORIN_ENUM_NAMES(pelorin::game::InputType, "Player.InputType",
+                   {{"None", 0}, {"SetPoint", 1}, {"Aim", 2}, {"Hook", 3}});

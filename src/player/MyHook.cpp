@@ -30,8 +30,8 @@ PELORIN_REGISTER_COMPONENT(pelorin::game::MyHook);
 
 namespace pelorin::game {
 
-using engine::RaycastHit;
 using engine::Ray;
+using engine::RaycastHit;
 using engine::Vector3;
 
 namespace {
@@ -137,11 +137,20 @@ void MyHook::Input(InputType inputType) {
   }
 
   switch (hookTarget->Type()) {
-    case HookTargetType::Object3D: InputObject3D(inputType, origin); break;
-    case HookTargetType::Object2D: InputObject2D(inputType, hit, origin); break;
-    case HookTargetType::Prop: InputProp(inputType, hit, origin); break;
-    case HookTargetType::BrokenProp: InputBrokenProp(inputType, hit); break;
-    default: break;
+    case HookTargetType::Object3D:
+      InputObject3D(inputType, origin);
+      break;
+    case HookTargetType::Object2D:
+      InputObject2D(inputType, hit, origin);
+      break;
+    case HookTargetType::Prop:
+      InputProp(inputType, hit, origin);
+      break;
+    case HookTargetType::BrokenProp:
+      InputBrokenProp(inputType, hit);
+      break;
+    default:
+      break;
   }
 }
 
@@ -228,7 +237,8 @@ void MyHook::InputObject3D(InputType inputType, const Vector3& origin) {
       // The Aim of the same frame places the point.
       AttachEndToPoint(HookTargetType::Object3D);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -256,8 +266,8 @@ void MyHook::InputObject2D(InputType inputType, const RaycastHit& hit, const Vec
       const int hookLayer = Settings() ? Settings()->HookTargetLayerID : 0;
       const Vector3 p = hit.point + Vector3(Settings() ? Settings()->CheckOffset : 0.0f, 0.0f, 0.0f);
       const float d = glm::distance(p, origin);
-      const std::vector<RaycastHit> between =
-          engine::Physics::RaycastAll(Toward(origin, p), d - kObstructionShortening, engine::LayerMask{1} << (hookLayer & 31));
+      const std::vector<RaycastHit> between = engine::Physics::RaycastAll(Toward(origin, p), d - kObstructionShortening,
+                                                                          engine::LayerMask{1} << (hookLayer & 31));
       for (const RaycastHit& h : between) {
         engine::Transform* t = h.GetTransform();
         if (!t || t->GetEntity().GetLayer() != hookLayer) continue;
@@ -272,7 +282,8 @@ void MyHook::InputObject2D(InputType inputType, const RaycastHit& hit, const Vec
       Fire(_hookSpeed, HookState::Move, true);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -313,7 +324,8 @@ void MyHook::InputProp(InputType inputType, const RaycastHit& hit, const Vector3
       SetRopeEndPoint(cableLink);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -337,8 +349,11 @@ void MyHook::InputBrokenProp(InputType inputType, const RaycastHit& hit) {
       AttachEndToPoint(HookTargetType::BrokenProp);
       PlacePoint(hit.point);
       break;
-    case InputType::Aim: PlacePoint(hit.point); break;
-    default: break;
+    case InputType::Aim:
+      PlacePoint(hit.point);
+      break;
+    default:
+      break;
   }
 }
 

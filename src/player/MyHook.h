@@ -5,6 +5,7 @@
 #include "engine/cable/Cable.h"
 #include "engine/cable/CableLink.h"
 #include "engine/cable/CablePoint.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ray.h"
@@ -12,16 +13,14 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/camera/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "player/LookAtZ.h"
 #include "framework/SmartScript.h"
 #include "player/DrawLineState.h"
 #include "player/HookState.h"
-#include "player/HookTargetType.h"
 #include "player/HookTarget.h"
+#include "player/HookTargetType.h"
 #include "player/InputType.h"
-
+#include "player/LookAtZ.h"
 
 namespace pelorin::game {
 

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "engine/assets/Reflection.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/camera/VirtualCamera.h"
 #include "engine/render/ParticleSystem.h"
 #include "player/Unit.h"
 

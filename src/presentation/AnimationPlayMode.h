@@ -13,4 +13,5 @@ enum class AnimationPlayMode : std::int32_t {
 
 }  // namespace pelorin::game
 
-PELORIN_ENUM_NAMES(pelorin::game::AnimationPlayMode, "Qorra.Animations.AnimationPlayMode", {{"PlayOnEnable", 0}, {"PlayByScript", 1}});
+PELORIN_ENUM_NAMES(pelorin::game::AnimationPlayMode, "Qorra.Animations.AnimationPlayMode",
+                   {{"PlayOnEnable", 0}, {"PlayByScript", 1}});

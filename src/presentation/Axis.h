@@ -13,9 +13,15 @@ enum class Axis : std::int32_t { X = 0, Y = 1, Z = 2 };
 inline engine::Vector3 OnAxis(Axis axis, float value) {
   engine::Vector3 v(0.0f);
   switch (axis) {
-    case Axis::X: v.x = value; break;
-    case Axis::Y: v.y = value; break;
-    case Axis::Z: v.z = value; break;
+    case Axis::X:
+      v.x = value;
+      break;
+    case Axis::Y:
+      v.y = value;
+      break;
+    case Axis::Z:
+      v.z = value;
+      break;
   }
   return v;
 }

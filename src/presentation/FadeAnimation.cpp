@@ -20,7 +20,7 @@ TweenerRef<float> FadeGraphic(Graphic& graphic, float alpha, float seconds, bool
   Graphic* g = &graphic;
   const float current = g->GetAlpha();
   auto tween = engine::Tweens::Fade([g] { return g->GetColor(); }, [g](const Color& c) { g->SetColor(c); },
-                                     from ? current : alpha, seconds);
+                                    from ? current : alpha, seconds);
   // The tween reaches the graphic through a plain pointer: the graphic's death must stop it.
   tween->SetTarget(engine::Ref<engine::Object>(g));
   if (from) tween->From(alpha);
@@ -32,8 +32,7 @@ TweenerRef<float> FadeGraphic(Graphic& graphic, float alpha, float seconds, bool
 void FadeAnimation::CollectGraphics(const engine::Entity& at, std::vector<engine::Graphic*>& out) const {
   // Activity is judged below the target by the entities' own switches: a fade built while its entity
   // is being switched on (PlayOnEnable) runs before the children are marked active in the hierarchy.
-  if (&at == &GetEntity() || !at.HasComponent<AvoidChildrenFade>())
-    at.AppendComponents(out);
+  if (&at == &GetEntity() || !at.HasComponent<AvoidChildrenFade>()) at.AppendComponents(out);
   for (const engine::Transform* child : at.GetTransform().Children()) {
     const engine::Entity& e = child->GetEntity();
     if (e.IsActiveSelf() && !e.IsHeld() && !e.IsDestroying()) CollectGraphics(e, out);
@@ -50,7 +49,7 @@ engine::TweenRef FadeAnimation::CreateTween() {
   if (auto* renderer = target.GetComponent<engine::MeshRenderer>()) {
     engine::Material* material = &renderer->GetMaterial();
     auto fade = engine::Tweens::Fade([material] { return material->GetColor(); },
-                                      [material](const Color& c) { material->SetColor(c); }, alpha, seconds);
+                                     [material](const Color& c) { material->SetColor(c); }, alpha, seconds);
     fade->SetTarget(engine::Ref<engine::Object>(renderer));
     tween = fade;
   }
@@ -84,7 +83,7 @@ engine::TweenRef FadeAnimation::CreateTween() {
   }
   if (!tween)
     throw engine::Failure("Fade is impossible: " + target.GetName() +
-                           " has neither a maskable interface graphic nor a sprite renderer");
+                          " has neither a maskable interface graphic nor a sprite renderer");
   return tween;
 }
 

@@ -8,7 +8,6 @@ PELORIN_REGISTER_COMPONENT(pelorin::game::JumpAnimation);
 
 namespace pelorin::game {
 
-
 JumpAnimation& JumpAnimation::SetEndPoint(const engine::Vector3& position) {
   _currentEndPoint = position;
   _isCustomEndPoint = true;
@@ -28,8 +27,8 @@ engine::TweenRef JumpAnimation::CreateTween() {
   const engine::FloatRange powerRange = Ranged(_power, power);
   const engine::IntRange stepsRange = isRandomnessSupported ? _steps : engine::IntRange{steps, steps};
   const float jumpPower = Draw(powerRange);
-  const int jumps = QMath::RandomInt(
-      engine::Vector2(static_cast<float>(stepsRange.min), static_cast<float>(stepsRange.max)));
+  const int jumps =
+      QMath::RandomInt(engine::Vector2(static_cast<float>(stepsRange.min), static_cast<float>(stepsRange.max)));
   return engine::Tweens::Jump(Target(), _currentEndPoint, jumpPower, jumps, CalculatedDuration(), _isLocal);
 }
 

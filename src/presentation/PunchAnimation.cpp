@@ -17,8 +17,8 @@ engine::TweenRef PunchAnimation::CreateTween() {
   own.SetLocalScale(_startScale);
   if (_isPunchUI) _lastPunch = TweenSugar::PunchUI(Target());
   else
-    _lastPunch = engine::Tweens::PunchScale(Target(), engine::Vector3(CalculatedTo()), CalculatedDuration(),
-                                             _vibratio, _elasity);
+    _lastPunch = engine::Tweens::PunchScale(Target(), engine::Vector3(CalculatedTo()), CalculatedDuration(), _vibratio,
+                                            _elasity);
   return _lastPunch;
 }
 

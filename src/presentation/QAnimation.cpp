@@ -49,9 +49,7 @@ void QAnimation::Reflect(engine::TypeBuilder<QAnimation>& t) {
   PELORIN_FIELD(t, beforePlayScale);
 }
 
-float QAnimation::Draw(const FloatRange& range) {
-  return QMath::RandomFloat(engine::Vector2(range.min, range.max));
-}
+float QAnimation::Draw(const FloatRange& range) { return QMath::RandomFloat(engine::Vector2(range.min, range.max)); }
 
 // ---------------------------------------------------------------------------------------------------
 // Values.

@@ -9,12 +9,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "framework/SmartScript.h"
 #include "presentation/AnimationPlayMode.h"
 #include "presentation/DesignerCurve.h"
 #include "presentation/DurationData.h"
-#include "engine/tween/Ease.h"
 
 namespace pelorin::game {
 

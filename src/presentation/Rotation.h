@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/assets/Reflection.h"
 #include "engine/core/Math.h"
-#include "presentation/AnimationSettingsBase.h"
 #include "engine/tween/Ease.h"
+#include "presentation/AnimationSettingsBase.h"
 
 namespace pelorin::game {
 

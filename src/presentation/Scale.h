@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/assets/Reflection.h"
-#include "presentation/AnimationSettingsBase.h"
 #include "engine/tween/Ease.h"
+#include "presentation/AnimationSettingsBase.h"
 
 namespace pelorin::game {
 

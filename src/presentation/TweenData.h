@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/assets/Reflection.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/Ease.h"
 
 namespace pelorin::game {
 

@@ -18,23 +18,21 @@ void VantoroAdManager::ShowInterstitial(std::function<void(VantoroIntersitialSta
                                         const std::string& interId, const std::string& position) {
   engine::LogInfo("VantoroAdManager ShowInterstitial " + interId + " at " + position);
   _showing = true;
-  AdPresenter::Current().ShowFullScreen(
-      "Interstitial", PublisherSettings::Instance().interstitialSeconds,
-      [self = engine::Ref<VantoroAdManager>(this), callback = std::move(callback)] {
-        if (self) self->_showing = false;
-        if (callback) callback(VantoroIntersitialStatus::CLOSE);
-      });
+  AdPresenter::Current().ShowFullScreen("Interstitial", PublisherSettings::Instance().interstitialSeconds,
+                                        [self = engine::Ref<VantoroAdManager>(this), callback = std::move(callback)] {
+                                          if (self) self->_showing = false;
+                                          if (callback) callback(VantoroIntersitialStatus::CLOSE);
+                                        });
 }
 
 void VantoroAdManager::ShowVideo(std::function<void(VantoroVideoStatus)> callback, const VantoroVideoPlace& place) {
   engine::LogInfo("VantoroAdManager ShowVideo at " + place.ShowPlace);
   _showing = true;
-  AdPresenter::Current().ShowFullScreen(
-      "Rewarded video", PublisherSettings::Instance().videoSeconds,
-      [self = engine::Ref<VantoroAdManager>(this), callback = std::move(callback)] {
-        if (self) self->_showing = false;
-        if (callback) callback(PublisherSettings::Instance().videoOutcome);
-      });
+  AdPresenter::Current().ShowFullScreen("Rewarded video", PublisherSettings::Instance().videoSeconds,
+                                        [self = engine::Ref<VantoroAdManager>(this), callback = std::move(callback)] {
+                                          if (self) self->_showing = false;
+                                          if (callback) callback(PublisherSettings::Instance().videoOutcome);
+                                        });
 }
 
 void VantoroAdManager::ShowBanner() { _bannerShown = true; }

@@ -10,4 +10,5 @@ enum class VantoroIntersitialStatus : std::int32_t { SHOW = 0, FAIL = 1, CLOSE =
 
 }  // namespace pelorin::game
 
-PELORIN_ENUM_NAMES(pelorin::game::VantoroIntersitialStatus, "VantoroIntersitialStatus", {{"SHOW", 0}, {"FAIL", 1}, {"CLOSE", 2}});
+PELORIN_ENUM_NAMES(pelorin::game::VantoroIntersitialStatus, "VantoroIntersitialStatus",
+                   {{"SHOW", 0}, {"FAIL", 1}, {"CLOSE", 2}});

@@ -31,7 +31,8 @@ TEST_F(PlayCheckTest, ReportsWhatFailsWhenAScenePlaysNamingItsFile) {
     {"name": "Level", "components": [{"type": "Qorra.Gameplay.Level", "fields": {"_sceneNumber": 1}}]},
     {"name": "Nothing", "components": [{"type": "Qorra.Animations.FadeAnimation"}]}]})");
   EXPECT_EQ(Check(), 1) << report;
-  EXPECT_TRUE(HasLine(report, PathOf("scenes/Level_1.json") + ": ", "Fade is impossible: Nothing has neither")) << report;
+  EXPECT_TRUE(HasLine(report, PathOf("scenes/Level_1.json") + ": ", "Fade is impossible: Nothing has neither"))
+      << report;
 }
 
 TEST_F(PlayCheckTest, ReportsErrorsOfTheFirstFramesAsTheRunningScenes) {
@@ -57,8 +58,10 @@ TEST_F(PlayCheckTest, EachLevelSceneCarriesALevelOfItsOwnNumber) {
     const char* expected;
   };
   const Case cases[] = {
-      {"another number", R"({"name": "Level", "components": [{"type": "Qorra.Gameplay.Level", "fields": {"_sceneNumber": 2}}]})",
-       ":3: /entities/1/components/0/fields/_sceneNumber: _sceneNumber is 2, and this scene is level 1 of the build ('Level_1')"},
+      {"another number",
+       R"({"name": "Level", "components": [{"type": "Qorra.Gameplay.Level", "fields": {"_sceneNumber": 2}}]})",
+       ":3: /entities/1/components/0/fields/_sceneNumber: _sceneNumber is 2, and this scene is level 1 of the build "
+       "('Level_1')"},
       {"the number left unset", R"({"name": "Level", "components": [{"type": "Qorra.Gameplay.Level"}]})",
        ":3: /entities/1/components/0/fields/_sceneNumber: _sceneNumber is -1, and this scene is level 1"},
       {"no level", R"({"name": "Level"})", ": level 1 of the build has no Qorra.Gameplay.Level"},

@@ -100,7 +100,8 @@ TEST_F(SettingsCheckTest, EveryOnePerClassSettingsAssetIsThere) {
   std::filesystem::remove(files.Root() / "settings/HapticSettings.json");
   std::filesystem::remove(files.Root() / "settings/UISettings.json");
   EXPECT_EQ(Check(), 1);
-  EXPECT_NE(report.find(PathOf("settings/HapticSettings.json") + ": missing: the game loads its HapticSettings from this file"),
+  EXPECT_NE(report.find(PathOf("settings/HapticSettings.json") +
+                        ": missing: the game loads its HapticSettings from this file"),
             std::string::npos)
       << report;
   EXPECT_NE(report.find(PathOf("settings/UISettings.json") + ": missing"), std::string::npos) << report;

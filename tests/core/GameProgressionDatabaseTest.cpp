@@ -20,9 +20,7 @@ class ProgressTest : public ::testing::Test {
   TestWorld world;
   SaveFile& Save() { return Stores::Of(world.engine).GetSaveFile(); }
   Preferences& Prefs() { return Stores::Of(world.engine).GetPreferences(); }
-  GameProgressionDatabase& MakeDatabase() {
-    return world.Create("db").AddComponent<GameProgressionDatabase>();
-  }
+  GameProgressionDatabase& MakeDatabase() { return world.Create("db").AddComponent<GameProgressionDatabase>(); }
 };
 
 TEST(TrackableValueTest, FirstReadAsksFirstGetAndAWriteIsNoRead) {

@@ -64,8 +64,11 @@ TEST_F(SceneLoaderTest, OutOfRangeLevelsLoadLevelOneWithTheirLine) {
     int number;
     const char* line;
     const char* scene;
-  } cases[] = {{0, kLessThanOne, "Level_1"}, {-3, kLessThanOne, "Level_1"}, {11, kMoreThanCount, "Level_1"},
-               {10, nullptr, "Level_10"}, {4, nullptr, "Level_4"}};
+  } cases[] = {{0, kLessThanOne, "Level_1"},
+               {-3, kLessThanOne, "Level_1"},
+               {11, kMoreThanCount, "Level_1"},
+               {10, nullptr, "Level_10"},
+               {4, nullptr, "Level_4"}};
   for (const Case& c : cases) {
     Load("Start");
     world.log.Clear();
@@ -149,7 +152,8 @@ TEST_F(SceneLoaderTest, ARequestForAMissingSceneEndsAndTheNextOneIsHeard) {
     EXPECT_TRUE(loaded.empty()) << c.from << c.delay;
     EXPECT_TRUE(kept) << c.from << c.delay;
     EXPECT_EQ(SceneLoader::CurrentSceneName(), c.from) << c.from << c.delay;
-    EXPECT_EQ(world.LogCount(LogLevel::Error, "Scene 'Level_99' couldn't be loaded: no such scene"), 1) << c.from << c.delay;
+    EXPECT_EQ(world.LogCount(LogLevel::Error, "Scene 'Level_99' couldn't be loaded: no such scene"), 1)
+        << c.from << c.delay;
     EXPECT_FALSE(Loader().IsSceneLoading()) << c.from << c.delay;
 
     world.PressKey(Key::R);
@@ -212,9 +216,8 @@ TEST_F(SceneLoaderTest, ActiveSceneNumberReadsTheNamesLastPiece) {
 }
 
 TEST_F(SceneLoaderTest, StartSceneSendsTwoEventsThenLoadsTheLastLevelPlayed) {
-  world.engine.Scenes().Register("Boot", [](Scene& s) {
-    s.CreateEntity("Loader").AddComponent<LastLevelSceneLoader>();
-  });
+  world.engine.Scenes().Register("Boot",
+                                 [](Scene& s) { s.CreateEntity("Loader").AddComponent<LastLevelSceneLoader>(); });
   Stores::Current().GetSaveFile().SaveInt("LastSceneNumber", 6);
   Load("Boot");
   world.Frame();

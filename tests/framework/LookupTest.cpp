@@ -11,14 +11,14 @@
 #include "framework/AddPlayerColliderMarkToChildrent.h"
 #include "framework/CommonGameplayFacade.h"
 #include "framework/CommonLazyFacade.h"
-#include "framework/PlayerColliderMark.h"
-#include "framework/SceneContext.h"
-#include "framework/Tag1.h"
 #include "framework/ComponentExtensions.h"
 #include "framework/GameplaySugar.h"
 #include "framework/LazySugar.h"
+#include "framework/PlayerColliderMark.h"
+#include "framework/SceneContext.h"
 #include "framework/SmartScript.h"
 #include "framework/SmartScriptAlloc.h"
+#include "framework/Tag1.h"
 #include "support/ScratchResources.h"
 #include "support/TestWorld.h"
 #include "support/Testing.h"
@@ -154,8 +154,10 @@ TEST(GameplaySugarTest, ToLayerTakesTheHighestBit) {
   struct Case {
     std::int32_t mask;
     int layer;
-  } cases[] = {{1 << 8, 8}, {(1 << 3) | (1 << 8), 8}, {0, -1}, {1, 0}, {1 << 30, 30},
-               {static_cast<std::int32_t>(0x80000000u), -1}, {-1, -1}};
+  } cases[] = {{1 << 8, 8},   {(1 << 3) | (1 << 8), 8},
+               {0, -1},       {1, 0},
+               {1 << 30, 30}, {static_cast<std::int32_t>(0x80000000u), -1},
+               {-1, -1}};
   for (const Case& c : cases) EXPECT_EQ(GameplaySugar::ToLayer(c.mask), c.layer) << c.mask;
 }
 
@@ -279,13 +281,26 @@ TEST(AddPlayerColliderMarkTest, MarksEveryActiveColliderOnce) {
 // Scene files name the framework's components by their full names; the scene context's finish is a
 // component of another entity.
 TEST(FrameworkContentTest, SceneFilesNameEveryFrameworkComponent) {
-  const char* const names[] = {"Qorra.Tag1", "Qorra.Tag2", "Qorra.Tag3", "Qorra.Tag4", "Qorra.MainCameraMark",
-                               "Qorra.MainCanvasMark", "Qorra.MoneyBarMark", "Qorra.PlayerCameraMark", "OculaneMark",
-                               "Qorra.PlayerColliderMark", "Qorra.AddPlayerColliderMarkToChildrent", "Qorra.RoutineResolver",
-                               "Qorra.Utilities.FPSBooster", "Qorra.Utilities.QSwipes", "Qorra.QRay", "Qorra.SceneContext"};
+  const char* const names[] = {"Qorra.Tag1",
+                               "Qorra.Tag2",
+                               "Qorra.Tag3",
+                               "Qorra.Tag4",
+                               "Qorra.MainCameraMark",
+                               "Qorra.MainCanvasMark",
+                               "Qorra.MoneyBarMark",
+                               "Qorra.PlayerCameraMark",
+                               "OculaneMark",
+                               "Qorra.PlayerColliderMark",
+                               "Qorra.AddPlayerColliderMarkToChildrent",
+                               "Qorra.RoutineResolver",
+                               "Qorra.Utilities.FPSBooster",
+                               "Qorra.Utilities.QSwipes",
+                               "Qorra.QRay",
+                               "Qorra.SceneContext"};
   std::string entities;
   for (const char* name : names)
-    entities += std::string(entities.empty() ? "" : ",") + R"({"name": ")" + name + R"(", "components": [{"type": ")" + name + R"("}]})";
+    entities += std::string(entities.empty() ? "" : ",") + R"({"name": ")" + name + R"(", "components": [{"type": ")" +
+                name + R"("}]})";
   pelorin::testing::ScratchResources files;
   files.Write("scenes/Framework.json", R"({"entities": [)" + entities + R"(,
     {"id": 1, "name": "Finish", "components": [{"type": "Qorra.Tag1"}]},

@@ -150,18 +150,16 @@ TEST(QInputSwipe, DirectionBandsTakeTheFirstMatchAndLeaveTheTopUncovered) {
     Vector2 expected;
   };
   const Case cases[] = {
-      {{0, 1}, 0, {0, 0}},         // 360: beyond every band
-      {{1, 0}, 0, {-1, 0}},        // 90
-      {{0, -1}, 0, {0, 1}},        // 180
-      {{-1, 0}, 0, {1, 0}},        // 270
-      {{1, 1}, 0, {0, -1}},        // exactly 45: the first band takes the shared bound
-      {{-1, -1}, 0, {0, 1}},       // exactly 225: the third band before the fourth
-      {SwipeAt(10), 0, {0, -1}},
-      {SwipeAt(313.5f), 0, {1, 0}},
-      {SwipeAt(314.5f), 0, {0, 0}},  // the last band stops at 314
-      {{1, 0}, 90, {0, -1}},       // the bands turn with the offset
-      {{0, -1}, 90, {-1, 0}},
-      {SwipeAt(20), 90, {0, 0}},   // below offset - 45 nothing matches
+      {{0, 1}, 0, {0, 0}},    // 360: beyond every band
+      {{1, 0}, 0, {-1, 0}},   // 90
+      {{0, -1}, 0, {0, 1}},   // 180
+      {{-1, 0}, 0, {1, 0}},   // 270
+      {{1, 1}, 0, {0, -1}},   // exactly 45: the first band takes the shared bound
+      {{-1, -1}, 0, {0, 1}},  // exactly 225: the third band before the fourth
+      {SwipeAt(10), 0, {0, -1}},    {SwipeAt(313.5f), 0, {1, 0}},
+      {SwipeAt(314.5f), 0, {0, 0}},                             // the last band stops at 314
+      {{1, 0}, 90, {0, -1}},                                    // the bands turn with the offset
+      {{0, -1}, 90, {-1, 0}},       {SwipeAt(20), 90, {0, 0}},  // below offset - 45 nothing matches
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "angle " << QInput::GetAngleFromSwipe(c.swipe) << " offset " << c.offset);

@@ -22,12 +22,13 @@
 namespace pelorin::testing {
 namespace {
 
-using pelorin::testing::TestWorld;
 using pelorin::engine::Vector2;
 using pelorin::engine::Vector3;
+using pelorin::testing::TestWorld;
 
 TEST(QMathTest, RoundsTiesToEven) {
-  const std::pair<float, int> cases[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {2.51f, 3}, {0.5f, 0}, {1.5f, 2}, {-0.4f, 0}};
+  const std::pair<float, int> cases[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {2.51f, 3},
+                                         {0.5f, 0}, {1.5f, 2}, {-0.4f, 0}};
   for (auto [value, expected] : cases) EXPECT_EQ(QMath::Round(value), expected) << value;
 }
 
@@ -107,8 +108,8 @@ TEST(MathSugarTest, Angle360) {
     float expected;
   };
   const Case cases[] = {
-      {{1, 0}, {0, 1}, {0, 0}, 90.0f},   {{0, 1}, {1, 0}, {0, 0}, 270.0f},  {{1, 0}, {-1, 0}, {0, 0}, 180.0f},
-      {{2, 0}, {5, 0}, {0, 0}, 0.0f},    {{2, 1}, {1, 2}, {1, 1}, 90.0f},   {{1, 0}, {1, -1}, {0, 0}, 315.0f},
+      {{1, 0}, {0, 1}, {0, 0}, 90.0f}, {{0, 1}, {1, 0}, {0, 0}, 270.0f}, {{1, 0}, {-1, 0}, {0, 0}, 180.0f},
+      {{2, 0}, {5, 0}, {0, 0}, 0.0f},  {{2, 1}, {1, 2}, {1, 1}, 90.0f},  {{1, 0}, {1, -1}, {0, 0}, 315.0f},
   };
   for (const Case& c : cases) EXPECT_NEAR(MathSugar::Angle360(c.p1, c.p2, c.o), c.expected, 1e-3f);
 }
@@ -121,10 +122,10 @@ TEST(MathSugarTest, Angle360OfParallelDirectionsIsExact) {
     float expected;
   };
   const Case cases[] = {
-      {{1, 1}, {3, 3}, {0, 0}, 0.0f},          {{-1, -1}, {3, 3}, {0, 0}, 180.0f},
-      {{3, 3}, {-1, -1}, {0, 0}, 180.0f},      {{0.1f, 0.3f}, {0.2f, 0.6f}, {0, 0}, 0.0f},
-      {{2, 3}, {4, 5}, {1, 2}, 0.0f},          {{0, 1}, {2, -1}, {1, 0}, 180.0f},
-      {{-2.5f, 7}, {-5, 14}, {0, 0}, 0.0f},    {{0, 0}, {1, 1}, {0, 0}, 0.0f},
+      {{1, 1}, {3, 3}, {0, 0}, 0.0f},       {{-1, -1}, {3, 3}, {0, 0}, 180.0f},
+      {{3, 3}, {-1, -1}, {0, 0}, 180.0f},   {{0.1f, 0.3f}, {0.2f, 0.6f}, {0, 0}, 0.0f},
+      {{2, 3}, {4, 5}, {1, 2}, 0.0f},       {{0, 1}, {2, -1}, {1, 0}, 180.0f},
+      {{-2.5f, 7}, {-5, 14}, {0, 0}, 0.0f}, {{0, 0}, {1, 1}, {0, 0}, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "(" << c.p1.x << ", " << c.p1.y << ") to (" << c.p2.x << ", " << c.p2.y
@@ -220,8 +221,8 @@ TEST(RangeCurveTest, FactorScalesInputInsideAndOutputOutside) {
   rc.factor = 2.0f;
   rc.range = Vector2(10.0f, 0.0f);
   rc.curve = AnimationCurve::Linear(0, 0, 4, 4);  // the identity up to 4
-  EXPECT_NEAR(rc.Compute(10.0f), 2.0f, 1e-5f);   // the curve at 2
-  EXPECT_NEAR(rc.Compute(10.5f), 2.0f, 1e-5f);   // twice the curve at 1
+  EXPECT_NEAR(rc.Compute(10.0f), 2.0f, 1e-5f);    // the curve at 2
+  EXPECT_NEAR(rc.Compute(10.5f), 2.0f, 1e-5f);    // twice the curve at 1
   EXPECT_NEAR(rc.Compute(5.0f), 1.0f, 1e-5f);
   EXPECT_NEAR(rc.Compute(-1.0f), 0.0f, 1e-5f);
 }

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "RayFixture.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
 #include "framework/QRay.h"
-#include "RayFixture.h"
 #include "support/Testing.h"
 
 namespace pelorin::testing {

@@ -52,8 +52,8 @@ TEST_F(QSwipesTest, DirectionFollowsTheLongerAxisAndTiesGoSideways) {
     SwipeDirection direction;
   };
   const Case cases[] = {
-      {{103, 130}, SwipeDirection::Up},   {{96, 70}, SwipeDirection::Down}, {{130, 120}, SwipeDirection::Right},
-      {{70, 95}, SwipeDirection::Left},   {{120, 120}, SwipeDirection::Right}, {{80, 80}, SwipeDirection::Left},
+      {{103, 130}, SwipeDirection::Up}, {{96, 70}, SwipeDirection::Down},    {{130, 120}, SwipeDirection::Right},
+      {{70, 95}, SwipeDirection::Left}, {{120, 120}, SwipeDirection::Right}, {{80, 80}, SwipeDirection::Left},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "to (" << c.to.x << ", " << c.to.y << ")");

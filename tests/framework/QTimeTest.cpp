@@ -25,8 +25,9 @@ class QTimeTest : public ::testing::Test {
     world.GetEngine().GetTime().SetTimeScale(engineScale);
     std::vector<Sample> samples;
     auto& time = world.GetEngine().GetTime();
-    Routine r = RoutineRunner::Of(world.GetEngine())
-                             .Start(QTime::SlowMoSequence([&](float s) { samples.push_back({time.UnscaledTime(), s}); }));
+    Routine r = RoutineRunner::Of(world.GetEngine()).Start(QTime::SlowMoSequence([&](float s) {
+      samples.push_back({time.UnscaledTime(), s});
+    }));
     world.RunFor(seconds);
     EXPECT_TRUE(r.IsDone());
     return samples;

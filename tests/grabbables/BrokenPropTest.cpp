@@ -1,5 +1,5 @@
-#include "grabbables/BrokenProp.h"
 #include "framework/PlayerColliderMark.h"
+#include "grabbables/BrokenProp.h"
 
 #include "GrabbableScene.h"
 #include "player/Player.h"

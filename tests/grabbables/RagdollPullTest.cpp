@@ -69,8 +69,7 @@ class RagdollPullTest : public GrabbableScene {
     hand.GetTransform().SetPosition(at);
     auto& point = hand.AddComponent<CablePoint>();
     cable = &world.Create("Cable").AddComponent<Cable>();
-    cable->SetLinks({CableLink{part.GetComponent<CableShape>(), 0.0f, -speed},
-                     CableLink{&point, 0.0f, 0.0f}});
+    cable->SetLinks({CableLink{part.GetComponent<CableShape>(), 0.0f, -speed}, CableLink{&point, 0.0f, 0.0f}});
     cable->Rebuild();
     cable->Solve();
   }
@@ -157,7 +156,8 @@ TEST_F(RagdollPullTest, AThrownArmCarriesTheBodyWithItsJointsClosed) {
   cable->SetLinks({});
   cable->Rebuild();
   weapon->Drop();
-  weapon->Body()->AddForce(glm::normalize(Vector3(0, 0.3f, 1)) * (weapon->Param()->DropForce * weapon->throwForceFactor));
+  weapon->Body()->AddForce(glm::normalize(Vector3(0, 0.3f, 1)) *
+                           (weapon->Param()->DropForce * weapon->throwForceFactor));
   std::string where;
   EXPECT_LT(WidestGap(1.5, &where), kJointTolerance) << "at " << where;
   const auto* torso = Part("Torso").GetComponent<Rigidbody>();

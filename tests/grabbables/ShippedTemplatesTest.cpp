@@ -19,7 +19,7 @@ class ShippedTemplatesTest : public GrabbableScene {
 
 TEST_F(ShippedTemplatesTest, AnchorsDeclareTheirKindAndLieOnTheHookTargetLayer) {
   const std::pair<const char*, HookTargetType> anchors[] = {{"Anchor3D", HookTargetType::Object3D},
-                                                                    {"Anchor2D", HookTargetType::Object2D}};
+                                                            {"Anchor2D", HookTargetType::Object2D}};
   for (const auto& [name, kind] : anchors) {
     SCOPED_TRACE(name);
     Entity& anchor = Instantiate(name);
@@ -69,7 +69,8 @@ TEST_F(ShippedTemplatesTest, APulledAndThrownArmKillsTheEnemyAndTheBodyHoldsToge
   const float reach = glm::distance(arm->GetTransform().GetPosition(), torso.GetTransform().GetPosition());
   EXPECT_LT(reach, 0.8f);
   world.RunFor(component->_animateColorsDelay + component->_deathColorDuration + 0.1);
-  const Color skin = torso.GetTransform().GetChild(0).GetEntity().GetComponent<MeshRenderer>()->GetMaterial().GetColor();
+  const Color skin =
+      torso.GetTransform().GetChild(0).GetEntity().GetComponent<MeshRenderer>()->GetMaterial().GetColor();
   EXPECT_NEAR(skin.r, component->_deathMaterial.r, 1e-3f);
 }
 

@@ -7,7 +7,6 @@
 namespace pelorin::testing {
 namespace {
 
-
 const Color kSkin{0.9f, 0.2f, 0.2f, 1.0f};
 const Color kDeath{0.4f, 0.4f, 0.4f, 1.0f};
 
@@ -62,9 +61,7 @@ class ThrowableEnemyTest : public GrabbableScene {
   static Color ColorOf(Component& part) {
     return part.GetEntity().GetComponent<MeshRenderer>()->GetMaterial().GetColor();
   }
-  static float Speed(Component& part) {
-    return glm::length(part.GetEntity().GetComponent<Rigidbody>()->GetVelocity());
-  }
+  static float Speed(Component& part) { return glm::length(part.GetEntity().GetComponent<Rigidbody>()->GetVelocity()); }
 
   MaterialPtr skin = std::make_shared<Material>(kSkin);
 };

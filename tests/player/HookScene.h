@@ -122,7 +122,7 @@ class HookScene : public ::testing::Test {
 
   /// A fixed hook target: a box on the hook-target layer.
   Entity& Target(const std::string& name, HookTargetType type, const Vector3& position,
-                          const Vector3& size = {1, 1, 1}) {
+                 const Vector3& size = {1, 1, 1}) {
     Entity& e = world.Create(name);
     e.GetTransform().SetPosition(position);
     e.AddComponent<BoxCollider>().SetSize(size);

@@ -32,18 +32,19 @@ TEST_P(InputScriptBadFile, FailsNamingTheStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InputScriptBadFile,
-    ::testing::Values(BadScript{"{", "Run.json: not JSON"}, BadScript{R"({"moves": []})", "expected {\"steps\""},
-                      BadScript{R"({"steps": [{"press": [1, 2]}]})", "step 0: expected exactly one of \"frame\""},
-                      BadScript{R"({"steps": [{"frame": 1, "time": 2, "press": [1, 2]}]})", "exactly one of \"frame\""},
-                      BadScript{R"({"steps": [{"frame": -1, "press": [1, 2]}]})", "at least 0"},
-                      BadScript{R"({"steps": [{"frame": 1}]})", "exactly one of press"},
-                      BadScript{R"({"steps": [{"frame": 1, "press": [1, 2], "release": [1, 2]}]})", "exactly one of press"},
-                      BadScript{R"({"steps": [{"frame": 1, "press": [1]}]})", "expected a target"},
-                      BadScript{R"({"steps": [{"frame": 1, "press": ""}]})", "non-empty entity name"},
-                      BadScript{R"({"steps": [{"frame": 1, "press": {"entity": "A", "offset": [1, 2]}}]})", "offset as [x, y, z]"},
-                      BadScript{R"({"steps": [{"frame": 1, "keyDown": "Nope"}]})", "key name"},
-                      BadScript{R"({"steps": [{"frame": 0, "tap": [1, 2]}, {"frame": 1, "press": [1, 2], "hold": 2}]})",
-                                "step 1: expected \"hold\""}));
+    ::testing::Values(
+        BadScript{"{", "Run.json: not JSON"}, BadScript{R"({"moves": []})", "expected {\"steps\""},
+        BadScript{R"({"steps": [{"press": [1, 2]}]})", "step 0: expected exactly one of \"frame\""},
+        BadScript{R"({"steps": [{"frame": 1, "time": 2, "press": [1, 2]}]})", "exactly one of \"frame\""},
+        BadScript{R"({"steps": [{"frame": -1, "press": [1, 2]}]})", "at least 0"},
+        BadScript{R"({"steps": [{"frame": 1}]})", "exactly one of press"},
+        BadScript{R"({"steps": [{"frame": 1, "press": [1, 2], "release": [1, 2]}]})", "exactly one of press"},
+        BadScript{R"({"steps": [{"frame": 1, "press": [1]}]})", "expected a target"},
+        BadScript{R"({"steps": [{"frame": 1, "press": ""}]})", "non-empty entity name"},
+        BadScript{R"({"steps": [{"frame": 1, "press": {"entity": "A", "offset": [1, 2]}}]})", "offset as [x, y, z]"},
+        BadScript{R"({"steps": [{"frame": 1, "keyDown": "Nope"}]})", "key name"},
+        BadScript{R"({"steps": [{"frame": 0, "tap": [1, 2]}, {"frame": 1, "press": [1, 2], "hold": 2}]})",
+                  "step 1: expected \"hold\""}));
 
 /// A camera at the origin looking along +x (the game's side-on view) with a marker in front of it.
 class InputScriptRun : public ::testing::Test {

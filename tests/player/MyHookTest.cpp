@@ -11,7 +11,6 @@
 namespace pelorin::testing {
 namespace {
 
-
 class MyHookTest : public HookScene {
  protected:
   MyHookTest() {
@@ -381,7 +380,8 @@ TEST_F(MyHookTest, AFlatAnchorShotIsRefusedOnlyByBlockingThingsOnTheHookTargetLa
     int obstacle;  // 0 none, 1 a weapon that does not block, 2 a blocking weapon, 3 another hook target
     bool fires;
   };
-  const Case cases[] = {{"clear", 0, true}, {"loose weapon", 1, true}, {"blocking weapon", 2, false}, {"anchor", 3, false}};
+  const Case cases[] = {
+      {"clear", 0, true}, {"loose weapon", 1, true}, {"blocking weapon", 2, false}, {"anchor", 3, false}};
   // A backdrop behind the play plane, tapped where the line from the hand passes the obstacle's place.
   const Vector3 tapped{0.8f, 0.1f, 11.5f}, between{0.4f, 0.2f, 6.0f};
   for (const Case& c : cases) {

@@ -88,7 +88,9 @@ TEST_P(PlayerWithoutLinksTest, AHitStillLetsGoOfWhatIsHeldAndLosesTheLevel) {
 INSTANTIATE_TEST_SUITE_P(Hands, PlayerWithoutLinksTest,
                          ::testing::Values(EmptyCable::Left, EmptyCable::Right, EmptyCable::Both),
                          [](const ::testing::TestParamInfo<EmptyCable>& test) {
-                           return test.param == EmptyCable::Left ? "Left" : test.param == EmptyCable::Right ? "Right" : "Both";
+                           return test.param == EmptyCable::Left    ? "Left"
+                                  : test.param == EmptyCable::Right ? "Right"
+                                                                    : "Both";
                          });
 
 }  // namespace

@@ -44,9 +44,7 @@ class SandboxTest : public ::testing::Test {
     if (!e) throw std::runtime_error("the sandbox has no " + name);
     return *e;
   }
-  ThrowableEnemy& Enemy(const std::string& name) {
-    return *Named(name).GetComponent<ThrowableEnemy>();
-  }
+  ThrowableEnemy& Enemy(const std::string& name) { return *Named(name).GetComponent<ThrowableEnemy>(); }
 
   pelorin::testing::TestWorld world;
 };
@@ -58,7 +56,8 @@ TEST_F(SandboxTest, TheShippedScriptSwingsAlongEveryAnchorAndKillsTheEnemyItThro
   Entity& agent = Named("PlayerRig/Agent");
   auto* switcher = agent.GetComponent<HookSwitcher>();
   ASSERT_NE(switcher, nullptr);
-  const std::vector<std::string> anchors = {"Anchor_1", "Anchor_2", "Anchor_3", "Anchor_4", "Anchor_5", "Anchor_6", "Anchor_7"};
+  const std::vector<std::string> anchors = {"Anchor_1", "Anchor_2", "Anchor_3", "Anchor_4",
+                                            "Anchor_5", "Anchor_6", "Anchor_7"};
 
   // Which anchor each anchor shot went to: the one nearest to the cable point when the shot fired.
   std::vector<std::string> anchored;
@@ -76,7 +75,8 @@ TEST_F(SandboxTest, TheShippedScriptSwingsAlongEveryAnchorAndKillsTheEnemyItThro
         }
       anchored.push_back(nearest);
       if (std::getenv("SANDBOX_TRACE"))
-        std::printf("shot %s at (%5.2f %5.2f %6.2f) %s\n", hook->GetEntity().GetName().c_str(), point.x, point.y, point.z, nearest.c_str());
+        std::printf("shot %s at (%5.2f %5.2f %6.2f) %s\n", hook->GetEntity().GetName().c_str(), point.x, point.y,
+                    point.z, nearest.c_str());
       hands.push_back(hook->GetEntity().GetName());
     });
   }
@@ -100,8 +100,8 @@ TEST_F(SandboxTest, TheShippedScriptSwingsAlongEveryAnchorAndKillsTheEnemyItThro
       const Vector3 p = agent.GetTransform().GetPosition();
       std::printf("%3d agent (%5.2f %5.2f %6.2f) L %d R %d arm (%5.2f %6.2f) killed %d %d\n", frame, p.x, p.y, p.z,
                   static_cast<int>(switcher->_leftHook->GetState()), static_cast<int>(switcher->_rightHook->GetState()),
-                  Named("Enemy_1/ArmL").GetTransform().GetPosition().y, Named("Enemy_1/ArmL").GetTransform().GetPosition().z,
-                  first.IsKilled(), second.IsKilled());
+                  Named("Enemy_1/ArmL").GetTransform().GetPosition().y,
+                  Named("Enemy_1/ArmL").GetTransform().GetPosition().z, first.IsKilled(), second.IsKilled());
     }
   }
   EXPECT_TRUE(script.IsDone());

@@ -59,9 +59,8 @@ TEST_F(QAnimationTest, LoopCountsDecideLegsCompletionAndTheTargetsDeath) {
   const Case cases[] = {
       {0, false, 0, 0, false, 1},  // plays once, reports nothing
       {0, true, 0, 0, false, 1},   // and nothing kills it
-      {1, false, 0, 1, false, 1},
-      {1, true, 0, 1, true, 1},
-      {3, true, 2, 0, false, 0},  // the count passes 3 without equalling it
+      {1, false, 0, 1, false, 1}, {1, true, 0, 1, true, 1},
+      {3, true, 2, 0, false, 0},   // the count passes 3 without equalling it
       {4, false, 2, 0, false, 0},  // a looped animation reports only with _destroyOnFinish
       {4, true, 2, 1, true, 0},
   };

@@ -129,9 +129,15 @@ TEST(PublisherLinksTest, OnlyWebAddressesReachTheBrowser) {
   struct Case {
     const char* url;
     bool opened;
-  } cases[] = {{"https://example.com/a", true}, {"http://example.com", true}, {"file:///etc/passwd", false},
-               {"javascript:alert(1)", false}, {"https://exa mple.com", false}, {"", false},
-               {"https://", false}, {"https:///etc/passwd", false}, {"HTTPS-ish://example.com", false}};
+  } cases[] = {{"https://example.com/a", true},
+               {"http://example.com", true},
+               {"file:///etc/passwd", false},
+               {"javascript:alert(1)", false},
+               {"https://exa mple.com", false},
+               {"", false},
+               {"https://", false},
+               {"https:///etc/passwd", false},
+               {"HTTPS-ish://example.com", false}};
   std::vector<std::string> expected;
   for (const Case& c : cases) {
     EXPECT_EQ(PublisherLinks::Open(c.url), c.opened) << c.url;
@@ -147,7 +153,8 @@ TEST(PublisherLinksTest, ALinkNothingCouldOpenIsReportedAsNotOpened) {
   {
     TestWorld headless;
     EXPECT_FALSE(PublisherLinks::Open("https://example.com/a"));
-    EXPECT_TRUE(headless.Logged(LogLevel::Info, "No browser in this run: the link https://example.com/a was not opened"));
+    EXPECT_TRUE(
+        headless.Logged(LogLevel::Info, "No browser in this run: the link https://example.com/a was not opened"));
     EXPECT_FALSE(headless.log.Contains(LogLevel::Info, "Open URL"));
   }
   {
@@ -155,7 +162,8 @@ TEST(PublisherLinksTest, ALinkNothingCouldOpenIsReportedAsNotOpened) {
     const auto opened = RecordLinks(windowed, false);
     EXPECT_FALSE(PublisherLinks::Open("https://example.com/a"));
     EXPECT_EQ(opened->size(), 1u);
-    EXPECT_TRUE(windowed.Logged(LogLevel::Error, "The link https://example.com/a could not be opened: no browser installed"));
+    EXPECT_TRUE(
+        windowed.Logged(LogLevel::Error, "The link https://example.com/a could not be opened: no browser installed"));
     EXPECT_FALSE(windowed.log.Contains(LogLevel::Info, "Open URL"));
   }
 }

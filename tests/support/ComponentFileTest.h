@@ -3,12 +3,12 @@
 // through SceneFile, and saved and read back into a fresh world for round trips.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/assets/SceneFile.h"
 #include "engine/core/Entity.h"

@@ -34,7 +34,8 @@ std::vector<std::string> BuildFile::Read() {
       doc.Report(at, "expected a scene name, got " + ContentDocument::Show(name));
       continue;
     }
-    if (!seen.insert(name.get<std::string>()).second) doc.Report(at, "scene '" + name.get<std::string>() + "' is listed twice");
+    if (!seen.insert(name.get<std::string>()).second)
+      doc.Report(at, "scene '" + name.get<std::string>() + "' is listed twice");
     scenes.push_back(name.get<std::string>());
   }
   if (!problems.empty()) throw ContentFailure(std::move(problems));

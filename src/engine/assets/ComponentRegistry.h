@@ -59,13 +59,13 @@ class ComponentRegistry {
 
 }  // namespace pelorin::engine
 
-
 #ifndef PELORIN_REGISTRY_CONCAT
 #define PELORIN_REGISTRY_CONCAT_(a, b) a##b
 #define PELORIN_REGISTRY_CONCAT(a, b) PELORIN_REGISTRY_CONCAT_(a, b)
 #endif
 
-/// Registers a component class under its content name (PELORIN_CONTENT_NAME). Use once, in the class's .cpp, at global scope.
-#define PELORIN_REGISTER_COMPONENT(Type)                                                         \
+/// Registers a component class under its content name (PELORIN_CONTENT_NAME). Use once, in the class's .cpp, at global
+/// scope.
+#define PELORIN_REGISTER_COMPONENT(Type)                                                                 \
   [[maybe_unused]] static const bool PELORIN_REGISTRY_CONCAT(pelorinRegisteredComponent_, __COUNTER__) = \
       ::pelorin::engine::ComponentRegistry::Instance().Register<Type>()

@@ -17,7 +17,9 @@ namespace pelorin::engine {
 
 namespace {
 
-void Append(std::vector<ContentProblem>& to, const std::vector<ContentProblem>& from) { to.insert(to.end(), from.begin(), from.end()); }
+void Append(std::vector<ContentProblem>& to, const std::vector<ContentProblem>& from) {
+  to.insert(to.end(), from.begin(), from.end());
+}
 
 // The .json files below a resource folder, by name relative to it (without ".json"), in name order.
 std::vector<std::pair<std::string, std::filesystem::path>> FilesIn(const char* folder) {
@@ -121,7 +123,8 @@ void ContentCheck::FindFileProblems(std::vector<ContentProblem>& problems) {
     const DataAssetType* type = nullptr;
     if (doc.Root().is_object() && doc.Root().contains("$type") && doc.Root()["$type"].is_string()) {
       type = DataAssetRegistry::Instance().Find(doc.Root()["$type"].get<std::string>());
-      if (!type) problems.push_back({file.string(), 0, "/$type", "unknown data asset class " + doc.Root()["$type"].dump()});
+      if (!type)
+        problems.push_back({file.string(), 0, "/$type", "unknown data asset class " + doc.Root()["$type"].dump()});
     } else {
       type = DataAssetRegistry::Instance().FindByFileName(std::filesystem::path(name).filename().string());
     }

@@ -26,8 +26,8 @@ bool ContentDocument::Parse() {
     // keep only what was wrong, our own prefix says where.
     std::string what = error.what();
     if (const auto colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);
-    _problems.push_back({_file.string(), LineOfOffset(_text, error.byte > 0 ? error.byte - 1 : 0), "",
-                         "malformed JSON: " + what});
+    _problems.push_back(
+        {_file.string(), LineOfOffset(_text, error.byte > 0 ? error.byte - 1 : 0), "", "malformed JSON: " + what});
     return false;
   }
   return true;

@@ -16,15 +16,21 @@ constexpr const char* kTransformClass = "Pelorin.Transform";
 
 std::string KindOf(const Json& v) {
   switch (v.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return v.dump();
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return v.dump();
     case Json::value_t::string:
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
-    case Json::value_t::number_float: return ContentDocument::Show(v);
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
-    default: return "something else";
+    case Json::value_t::number_float:
+      return ContentDocument::Show(v);
+    case Json::value_t::array:
+      return "an array";
+    case Json::value_t::object:
+      return "an object";
+    default:
+      return "something else";
   }
 }
 
@@ -112,7 +118,8 @@ Component* ComponentOfClass(const Entity& entity, const std::string& className, 
 // A reference: an id, a path, or {"entity": id-or-path, "component": "Class", "index": n}, the index
 // counting components of that very class on the entity (0 when left out). Returns the entity and,
 // through `component`, the component the reference names explicitly.
-Entity* ReadReference(const Json& v, const std::string& pointer, ReadContext& ctx, Component*& component, bool& failed) {
+Entity* ReadReference(const Json& v, const std::string& pointer, ReadContext& ctx, Component*& component,
+                      bool& failed) {
   component = nullptr;
   failed = true;
   if (!ctx.entities) {
@@ -126,7 +133,8 @@ Entity* ReadReference(const Json& v, const std::string& pointer, ReadContext& ct
   if (v.is_object()) {
     for (const auto& [key, value] : v.items())
       if (key != "entity" && key != "component" && key != "index") {
-        ctx.doc.Report(PointerChild(pointer, key), "unknown key '" + key + "' in a reference (expected entity, component, index)");
+        ctx.doc.Report(PointerChild(pointer, key),
+                       "unknown key '" + key + "' in a reference (expected entity, component, index)");
         return nullptr;
       }
     const auto e = v.find("entity");
@@ -145,7 +153,8 @@ Entity* ReadReference(const Json& v, const std::string& pointer, ReadContext& ct
     }
     if (const auto i = v.find("index"); i != v.end()) {
       if (!componentName || !i->is_number_unsigned()) {
-        ctx.doc.Report(PointerChild(pointer, "index"), "expected a component's index (0, 1, ..) next to its \"component\"");
+        ctx.doc.Report(PointerChild(pointer, "index"),
+                       "expected a component's index (0, 1, ..) next to its \"component\"");
         return nullptr;
       }
       index = i->get<std::size_t>();
@@ -226,7 +235,8 @@ void ReadAsset(const Json& v, const FieldType& type, void* field, const std::str
 
 bool ArgumentFits(ArgumentKind kind, const Json& a, PersistentArgument& out) {
   switch (kind) {
-    case ArgumentKind::None: return false;
+    case ArgumentKind::None:
+      return false;
     case ArgumentKind::Bool:
       if (!a.is_boolean()) return false;
       out = a.get<bool>();
@@ -251,11 +261,16 @@ bool ArgumentFits(ArgumentKind kind, const Json& a, PersistentArgument& out) {
 
 const char* ArgumentName(ArgumentKind kind) {
   switch (kind) {
-    case ArgumentKind::None: return "no argument";
-    case ArgumentKind::Bool: return "true or false";
-    case ArgumentKind::Integer: return "an integer";
-    case ArgumentKind::Float: return "a number";
-    case ArgumentKind::String: return "a string";
+    case ArgumentKind::None:
+      return "no argument";
+    case ArgumentKind::Bool:
+      return "true or false";
+    case ArgumentKind::Integer:
+      return "an integer";
+    case ArgumentKind::Float:
+      return "a number";
+    case ArgumentKind::String:
+      return "a string";
   }
   return "";
 }
@@ -294,7 +309,8 @@ void ReadEvent(const Json& v, const FieldType& type, void* field, const std::str
     bool callOk = true;
     for (const auto& [key, value] : c.items())
       if (key != "target" && key != "method" && key != "argument") {
-        ctx.doc.Report(PointerChild(at, key), "unknown key '" + key + "' in a call (expected target, method, argument)");
+        ctx.doc.Report(PointerChild(at, key),
+                       "unknown key '" + key + "' in a call (expected target, method, argument)");
         callOk = false;
       }
     const auto target = c.find("target");
@@ -338,7 +354,8 @@ void ReadEvent(const Json& v, const FieldType& type, void* field, const std::str
     }
     if (!info) {
       ctx.doc.Report(PointerChild(at, "method"), "no method '" + methodName + "' on " +
-                                                     (component ? ComponentClassName(*component) : "'" + entity->GetName() + "' or its components"));
+                                                     (component ? ComponentClassName(*component)
+                                                                : "'" + entity->GetName() + "' or its components"));
       ok = false;
       continue;
     }
@@ -352,7 +369,8 @@ void ReadEvent(const Json& v, const FieldType& type, void* field, const std::str
         continue;
       }
     } else if (info->argument != ArgumentKind::None && !event.CarriesArgument()) {
-      ctx.doc.Report(at, std::string("expected \"argument\": ") + methodName + " takes " + ArgumentName(info->argument));
+      ctx.doc.Report(at,
+                     std::string("expected \"argument\": ") + methodName + " takes " + ArgumentName(info->argument));
       ok = false;
       continue;
     }
@@ -382,7 +400,8 @@ Entity* EntityIndex::Find(const Json& ref, std::string& error) const {
   for (Entity* root : roots) {
     if (root->GetName() != first || root->IsDestroying()) continue;
     if (slash == std::string::npos) return root;
-    if (Transform* found = root->GetTransform().FindChild(std::string_view(path).substr(slash + 1))) return &found->GetEntity();
+    if (Transform* found = root->GetTransform().FindChild(std::string_view(path).substr(slash + 1)))
+      return &found->GetEntity();
   }
   error = "no entity at path '" + path + "' in this file";
   return nullptr;
@@ -399,7 +418,8 @@ void ReadValue(const Json& v, const FieldType& type, void* field, const std::str
       return;
     case FieldKind::Integer: {
       std::int64_t i;
-      if (!ReadInteger(v, type.minInt, type.maxInt, i)) return Expected(ctx, pointer, Range(type.minInt, type.maxInt), v);
+      if (!ReadInteger(v, type.minInt, type.maxInt, i))
+        return Expected(ctx, pointer, Range(type.minInt, type.maxInt), v);
       type.setInt(field, i);
       return;
     }
@@ -472,15 +492,19 @@ void ReadValue(const Json& v, const FieldType& type, void* field, const std::str
         parts[0] = &v["min"], parts[1] = &v["max"];
       }
       std::int64_t lo, hi;
-      if (!parts[0] || !ReadInteger(*parts[0], INT32_MIN, INT32_MAX, lo) || !ReadInteger(*parts[1], INT32_MIN, INT32_MAX, hi))
+      if (!parts[0] || !ReadInteger(*parts[0], INT32_MIN, INT32_MAX, lo) ||
+          !ReadInteger(*parts[1], INT32_MIN, INT32_MAX, hi))
         return Expected(ctx, pointer, "an integer range [min, max]", v);
       *static_cast<IntRange*>(field) = IntRange{static_cast<std::int32_t>(lo), static_cast<std::int32_t>(hi)};
       return;
     }
     case FieldKind::EntityRef:
-    case FieldKind::ComponentRef: return ReadRef(v, type, field, pointer, ctx);
-    case FieldKind::AssetRef: return ReadAsset(v, type, field, pointer, ctx);
-    case FieldKind::Record: return ReadFields(v, type.record(), field, pointer, ctx);
+    case FieldKind::ComponentRef:
+      return ReadRef(v, type, field, pointer, ctx);
+    case FieldKind::AssetRef:
+      return ReadAsset(v, type, field, pointer, ctx);
+    case FieldKind::Record:
+      return ReadFields(v, type.record(), field, pointer, ctx);
     case FieldKind::List: {
       if (!v.is_array()) return Expected(ctx, pointer, "an array", v);
       const FieldType& element = type.element();
@@ -488,10 +512,12 @@ void ReadValue(const Json& v, const FieldType& type, void* field, const std::str
         return ctx.doc.Report(pointer, "expected an array of " + std::to_string(type.fixedSize) + " elements, got " +
                                            std::to_string(v.size()));
       if (type.resize) type.resize(field, v.size());
-      for (std::size_t i = 0; i < v.size(); ++i) ReadValue(v[i], element, type.at(field, i), PointerChild(pointer, i), ctx);
+      for (std::size_t i = 0; i < v.size(); ++i)
+        ReadValue(v[i], element, type.at(field, i), PointerChild(pointer, i), ctx);
       return;
     }
-    case FieldKind::Event: return ReadEvent(v, type, field, pointer, ctx);
+    case FieldKind::Event:
+      return ReadEvent(v, type, field, pointer, ctx);
   }
 }
 
@@ -540,18 +566,24 @@ Json WriteReference(const Object* target, const WriteIds& ids, bool (*needsClass
 Json WriteValue(const FieldType& type, const void* field, const WriteIds& ids) {
   void* mutableField = const_cast<void*>(field);
   switch (type.kind) {
-    case FieldKind::Bool: return *static_cast<const bool*>(field);
-    case FieldKind::Integer: return type.getInt(field);
-    case FieldKind::Floating: return type.getFloat(field);
-    case FieldKind::String: return *static_cast<const std::string*>(field);
+    case FieldKind::Bool:
+      return *static_cast<const bool*>(field);
+    case FieldKind::Integer:
+      return type.getInt(field);
+    case FieldKind::Floating:
+      return type.getFloat(field);
+    case FieldKind::String:
+      return *static_cast<const std::string*>(field);
     case FieldKind::Enum: {
       const std::int64_t value = type.getInt(field);
       if (const EnumTable* names = type.enumNames ? type.enumNames() : nullptr)
         if (const std::string* name = names->NameOf(value)) return *name;
       return value;
     }
-    case FieldKind::Vector2: return Floats(&static_cast<const Vector2*>(field)->x, 2);
-    case FieldKind::Vector3: return Floats(&static_cast<const Vector3*>(field)->x, 3);
+    case FieldKind::Vector2:
+      return Floats(&static_cast<const Vector2*>(field)->x, 2);
+    case FieldKind::Vector3:
+      return Floats(&static_cast<const Vector3*>(field)->x, 3);
     case FieldKind::Rotation: {
       const Vector3 euler = QuaternionToEuler(*static_cast<const Quaternion*>(field));
       return Floats(&euler.x, 3);
@@ -568,7 +600,8 @@ Json WriteValue(const FieldType& type, const void* field, const WriteIds& ids) {
       const auto& r = *static_cast<const IntRange*>(field);
       return Json::array({r.min, r.max});
     }
-    case FieldKind::EntityRef: return WriteReference(type.getRef(field), ids, [](const Object*, const Entity&) { return false; });
+    case FieldKind::EntityRef:
+      return WriteReference(type.getRef(field), ids, [](const Object*, const Entity&) { return false; });
     case FieldKind::ComponentRef: {
       const Object* target = type.getRef(field);
       if (!target) return nullptr;
@@ -581,7 +614,8 @@ Json WriteValue(const FieldType& type, const void* field, const WriteIds& ids) {
       const std::string& name = *type.assetName(mutableField);
       return name.empty() ? Json(nullptr) : Json(name);
     }
-    case FieldKind::Record: return WriteFields(type.record(), field, ids);
+    case FieldKind::Record:
+      return WriteFields(type.record(), field, ids);
     case FieldKind::List: {
       Json out = Json::array();
       const FieldType& element = type.element();
@@ -613,24 +647,45 @@ Json WriteValue(const FieldType& type, const void* field, const WriteIds& ids) {
 Json WriteFields(const TypeInfo& info, const void* object, const WriteIds& ids) {
   Json out = Json::object();
   void* mutableObject = const_cast<void*>(object);
-  for (const FieldInfo& field : info.Fields()) out[field.name] = WriteValue(*field.type, field.address(mutableObject), ids);
+  for (const FieldInfo& field : info.Fields())
+    out[field.name] = WriteValue(*field.type, field.address(mutableObject), ids);
   return out;
 }
 
 void CopyValue(const FieldType& type, const void* from, void* to, const CloneMap& map) {
   void* source = const_cast<void*>(from);
   switch (type.kind) {
-    case FieldKind::Bool: *static_cast<bool*>(to) = *static_cast<const bool*>(from); return;
+    case FieldKind::Bool:
+      *static_cast<bool*>(to) = *static_cast<const bool*>(from);
+      return;
     case FieldKind::Integer:
-    case FieldKind::Enum: type.setInt(to, type.getInt(from)); return;
-    case FieldKind::Floating: type.setFloat(to, type.getFloat(from)); return;
-    case FieldKind::String: *static_cast<std::string*>(to) = *static_cast<const std::string*>(from); return;
-    case FieldKind::Vector2: *static_cast<Vector2*>(to) = *static_cast<const Vector2*>(from); return;
-    case FieldKind::Vector3: *static_cast<Vector3*>(to) = *static_cast<const Vector3*>(from); return;
-    case FieldKind::Rotation: *static_cast<Quaternion*>(to) = *static_cast<const Quaternion*>(from); return;
-    case FieldKind::Color: *static_cast<Color*>(to) = *static_cast<const Color*>(from); return;
-    case FieldKind::FloatRange: *static_cast<FloatRange*>(to) = *static_cast<const FloatRange*>(from); return;
-    case FieldKind::IntRange: *static_cast<IntRange*>(to) = *static_cast<const IntRange*>(from); return;
+    case FieldKind::Enum:
+      type.setInt(to, type.getInt(from));
+      return;
+    case FieldKind::Floating:
+      type.setFloat(to, type.getFloat(from));
+      return;
+    case FieldKind::String:
+      *static_cast<std::string*>(to) = *static_cast<const std::string*>(from);
+      return;
+    case FieldKind::Vector2:
+      *static_cast<Vector2*>(to) = *static_cast<const Vector2*>(from);
+      return;
+    case FieldKind::Vector3:
+      *static_cast<Vector3*>(to) = *static_cast<const Vector3*>(from);
+      return;
+    case FieldKind::Rotation:
+      *static_cast<Quaternion*>(to) = *static_cast<const Quaternion*>(from);
+      return;
+    case FieldKind::Color:
+      *static_cast<Color*>(to) = *static_cast<const Color*>(from);
+      return;
+    case FieldKind::FloatRange:
+      *static_cast<FloatRange*>(to) = *static_cast<const FloatRange*>(from);
+      return;
+    case FieldKind::IntRange:
+      *static_cast<IntRange*>(to) = *static_cast<const IntRange*>(from);
+      return;
     case FieldKind::EntityRef:
     case FieldKind::ComponentRef: {
       Object* target = type.getRef(from);
@@ -639,8 +694,11 @@ void CopyValue(const FieldType& type, const void* from, void* to, const CloneMap
       type.setRef(to, target);
       return;
     }
-    case FieldKind::AssetRef: *type.assetName(to) = *type.assetName(source); return;
-    case FieldKind::Record: return CopyFields(type.record(), from, to, map);
+    case FieldKind::AssetRef:
+      *type.assetName(to) = *type.assetName(source);
+      return;
+    case FieldKind::Record:
+      return CopyFields(type.record(), from, to, map);
     case FieldKind::List: {
       const std::size_t n = type.size(from);
       if (type.resize) type.resize(to, n);
@@ -666,7 +724,8 @@ void CopyFields(const TypeInfo& info, const void* from, void* to, const CloneMap
 
 bool IsSafeAssetName(const std::string& name) {
   // Names come from files and callers; one that could climb out of its folder names nothing.
-  if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos || name.find(':') != std::string::npos)
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
+      name.find(':') != std::string::npos)
     return false;
   for (const auto& part : std::filesystem::path(name))
     if (part == ".." || part == ".") return false;
@@ -679,7 +738,8 @@ std::filesystem::path FindAssetFile(const char* folder, const std::string& name)
   std::error_code error;
   if (auto json = dir / (name + ".json"); std::filesystem::is_regular_file(json, error)) return json;
   const std::filesystem::path wanted = dir / name;
-  for (std::filesystem::directory_iterator it(wanted.parent_path(), error), end; !error && it != end; it.increment(error))
+  for (std::filesystem::directory_iterator it(wanted.parent_path(), error), end; !error && it != end;
+       it.increment(error))
     if (it->is_regular_file(error) && it->path().stem() == wanted.filename()) return it->path();
   return {};
 }

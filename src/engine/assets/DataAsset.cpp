@@ -34,7 +34,8 @@ bool ReadDataAssetFile(const std::filesystem::path& file, void* object, const Ty
   }
   Json fields = root;
   if (const auto type = root.find(kTypeKey); type != root.end()) {
-    if (!type->is_string() || (type->get<std::string>() != info.Name() && type->get<std::string>() != LastPart(info.Name())))
+    if (!type->is_string() ||
+        (type->get<std::string>() != info.Name() && type->get<std::string>() != LastPart(info.Name())))
       doc.Report(std::string("/") + kTypeKey, "this file holds " + type->dump() + ", read as " + info.Name());
     fields.erase(kTypeKey);
   }

@@ -59,6 +59,6 @@ bool pelorin::engine::DataAssetRegistry::Register() {
 #endif
 
 /// Registers a data asset class for the content check. Use once, in a .cpp, at global scope.
-#define PELORIN_REGISTER_DATA_ASSET(Type)                                                         \
+#define PELORIN_REGISTER_DATA_ASSET(Type)                                                                \
   [[maybe_unused]] static const bool PELORIN_REGISTRY_CONCAT(pelorinRegisteredDataAsset_, __COUNTER__) = \
       ::pelorin::engine::DataAssetRegistry::Instance().Register<Type>()

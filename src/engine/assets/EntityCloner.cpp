@@ -35,11 +35,13 @@ Entity& EntityCloner::CopyTree(const Entity& original, Scene& scene, Transform* 
     if (!c || c == &from || !c->IsAlive()) continue;
     const ComponentType* type = ComponentRegistry::Instance().Of(*c);
     if (!type) {
-      LogError("Can't clone " + FullTypeName(typeid(*c)) + " of " + original.GetName() + ": its class isn't registered");
+      LogError("Can't clone " + FullTypeName(typeid(*c)) + " of " + original.GetName() +
+               ": its class isn't registered");
       continue;
     }
     Component& made = type->add(copy);
-    if (const auto* b = dynamic_cast<const Behaviour*>(c); b && !b->IsEnabled()) static_cast<Behaviour&>(made).SetEnabled(false);
+    if (const auto* b = dynamic_cast<const Behaviour*>(c); b && !b->IsEnabled())
+      static_cast<Behaviour&>(made).SetEnabled(false);
     _map.emplace(c, &made);
     _pairs.push_back({c, &made, type});
   }

@@ -1,10 +1,10 @@
 #pragma once
-#include "engine/core/TypeName.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+#include "engine/core/TypeName.h"
 
 namespace pelorin::engine {
 

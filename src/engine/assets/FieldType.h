@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 #include <cstddef>
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -131,7 +131,9 @@ struct IsArray<std::array<T, N>> : std::true_type {
   static constexpr std::size_t kSize = N;
 };
 template <class T>
-concept Reflectable = requires(TypeBuilder<T>& t) { T::Reflect(t); };
+concept Reflectable = requires(TypeBuilder<T>& t) {
+  T::Reflect(t);
+};
 template <class T>
 concept EventType = std::is_base_of_v<PersistentEventBase, T>;
 
@@ -233,7 +235,8 @@ FieldType MakeFieldType() {
     t.kind = FieldKind::Record;
     t.record = &TypeInfoOf<F>;
   } else {
-    static_assert(sizeof(F) == 0, "this field type can't be serialised; give it a static Reflect or use a supported type");
+    static_assert(sizeof(F) == 0,
+                  "this field type can't be serialised; give it a static Reflect or use a supported type");
   }
   return t;
 }

@@ -16,8 +16,8 @@ Engine& Running() {
 }
 
 // Clones into the parent's scene, or the active one; the pose, when given, is the root's world pose.
-Entity& CloneAndRelease(Engine& engine, const Entity& original, Transform* parent, bool validate, const Vector3* position,
-                        const Quaternion* rotation) {
+Entity& CloneAndRelease(Engine& engine, const Entity& original, Transform* parent, bool validate,
+                        const Vector3* position, const Quaternion* rotation) {
   Scene& scene = parent ? parent->GetEntity().GetScene() : engine.ActiveScene();
   EntityCloner cloner;
   Entity& root = cloner.Clone(original, scene, parent);
@@ -53,12 +53,14 @@ Entity& Instantiate(const Entity& original, Transform* parent) {
   return CloneAndRelease(Running(), original, parent, false, nullptr, nullptr);
 }
 
-Entity& Instantiate(const std::string& templateName, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+Entity& Instantiate(const std::string& templateName, const Vector3& position, const Quaternion& rotation,
+                    Transform* parent) {
   Engine& engine = Running();
   return CloneAndRelease(engine, PrototypeOf(engine, templateName), parent, true, &position, &rotation);
 }
 
-Entity& Instantiate(const TemplateRef& templateRef, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+Entity& Instantiate(const TemplateRef& templateRef, const Vector3& position, const Quaternion& rotation,
+                    Transform* parent) {
   return Instantiate(templateRef.name, position, rotation, parent);
 }
 

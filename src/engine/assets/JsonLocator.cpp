@@ -40,7 +40,8 @@ class Walker {
       }
     } else if (_text[_pos] == '[') {
       std::size_t wanted = 0;
-      if (segment.empty() || !std::all_of(segment.begin(), segment.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      if (segment.empty() ||
+          !std::all_of(segment.begin(), segment.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         _pos = start;
         return false;
       }
@@ -60,7 +61,8 @@ class Walker {
   }
 
   void SkipSpace() {
-    while (_pos < _text.size() && (_text[_pos] == ' ' || _text[_pos] == '\t' || _text[_pos] == '\n' || _text[_pos] == '\r'))
+    while (_pos < _text.size() &&
+           (_text[_pos] == ' ' || _text[_pos] == '\t' || _text[_pos] == '\n' || _text[_pos] == '\r'))
       ++_pos;
   }
 
@@ -153,6 +155,8 @@ std::string PointerChild(const std::string& pointer, std::string_view key) {
   return out;
 }
 
-std::string PointerChild(const std::string& pointer, std::size_t index) { return pointer + "/" + std::to_string(index); }
+std::string PointerChild(const std::string& pointer, std::size_t index) {
+  return pointer + "/" + std::to_string(index);
+}
 
 }  // namespace pelorin::engine

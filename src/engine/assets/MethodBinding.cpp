@@ -9,7 +9,8 @@ const TypeInfo& EntityMethods() {
   static const TypeInfo& info = []() -> const TypeInfo& {
     static TypeInfo built("Pelorin.Entity");
     built.AddMethod(MethodInfo{"SetActive", ArgumentKind::Bool, [](void* self, const PersistentArgument& a) {
-                                 static_cast<Entity*>(self)->SetActive(std::holds_alternative<bool>(a) && std::get<bool>(a));
+                                 static_cast<Entity*>(self)->SetActive(std::holds_alternative<bool>(a) &&
+                                                                       std::get<bool>(a));
                                }});
     return built;
   }();

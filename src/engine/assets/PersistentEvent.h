@@ -61,7 +61,9 @@ class PersistentEvent : public PersistentEventBase {
   }
 
   /// Adds a run-time listener, optionally tied to an owner whose destruction silences it.
-  EventToken AddListener(Handler handler, Ref<Object> owner = {}) { return _listeners.Add(std::move(handler), std::move(owner)); }
+  EventToken AddListener(Handler handler, Ref<Object> owner = {}) {
+    return _listeners.Add(std::move(handler), std::move(owner));
+  }
   template <class C>
   EventToken AddListener(C* object, void (C::*method)(Args...)) {
     return _listeners.Add(object, method);

@@ -49,7 +49,8 @@ Entity* SceneBuilder::BuildNode(const Json& node, const std::string& pointer, Tr
     _doc.Report(pointer, "expected an entity object, got " + ContentDocument::Show(node));
     return nullptr;
   }
-  Entity* entity = node.contains("template") ? BuildInstance(node, pointer, parent) : BuildEntity(node, pointer, parent);
+  Entity* entity =
+      node.contains("template") ? BuildInstance(node, pointer, parent) : BuildEntity(node, pointer, parent);
   if (entity && !parent) {
     _index.roots.push_back(entity);
     _builtRoots.emplace_back(entity);
@@ -75,9 +76,12 @@ void SceneBuilder::ReadEntityProperties(const Json& node, const std::string& poi
     else _doc.Report(PointerChild(pointer, "name"), "expected a string, got " + ContentDocument::Show(*name));
   }
   if (const auto layer = node.find("layer"); layer != node.end()) {
-    if (layer->is_number_integer() && layer->get<std::int64_t>() >= 0 && layer->get<std::int64_t>() < Entity::kLayerCount)
+    if (layer->is_number_integer() && layer->get<std::int64_t>() >= 0 &&
+        layer->get<std::int64_t>() < Entity::kLayerCount)
       entity.SetLayer(layer->get<int>());
-    else _doc.Report(PointerChild(pointer, "layer"), "expected a layer from 0 to 31, got " + ContentDocument::Show(*layer));
+    else
+      _doc.Report(PointerChild(pointer, "layer"),
+                  "expected a layer from 0 to 31, got " + ContentDocument::Show(*layer));
   }
   if (const auto tag = node.find("tag"); tag != node.end()) {
     if (tag->is_string()) entity.SetTag(tag->get<std::string>());
@@ -90,7 +94,8 @@ void SceneBuilder::ReadEntityProperties(const Json& node, const std::string& poi
   if (const auto pose = node.find("pose"); pose != node.end()) {
     const std::string at = PointerChild(pointer, "pose");
     if (!pose->is_object()) {
-      _doc.Report(at, "expected {\"position\": .., \"rotation\": .., \"scale\": ..}, got " + ContentDocument::Show(*pose));
+      _doc.Report(at,
+                  "expected {\"position\": .., \"rotation\": .., \"scale\": ..}, got " + ContentDocument::Show(*pose));
       return;
     }
     if (!CheckKeys(*pose, at, {"position", "rotation", "scale"})) return;
@@ -192,7 +197,8 @@ Entity* SceneBuilder::BuildInstance(const Json& node, const std::string& pointer
 
 void SceneBuilder::ApplyFields() {
   ReadContext ctx{_doc, &_index, _assetUses};
-  for (const PendingFields& f : _fields) ReadFields(*f.fields, *f.type->info, f.type->self(*f.component), f.pointer, ctx);
+  for (const PendingFields& f : _fields)
+    ReadFields(*f.fields, *f.type->info, f.type->self(*f.component), f.pointer, ctx);
   for (const PendingOverrides& o : _overrides) {
     if (!o.overrides->is_array()) {
       _doc.Report(o.pointer, "expected an array of overrides, got " + ContentDocument::Show(*o.overrides));
@@ -203,9 +209,11 @@ void SceneBuilder::ApplyFields() {
   }
 }
 
-void SceneBuilder::ApplyOverride(const Json& entry, const std::string& pointer, Entity& root, const std::string& templateName) {
+void SceneBuilder::ApplyOverride(const Json& entry, const std::string& pointer, Entity& root,
+                                 const std::string& templateName) {
   if (!entry.is_object()) {
-    _doc.Report(pointer, "expected an override {\"path\": .., \"components\": [..]}, got " + ContentDocument::Show(entry));
+    _doc.Report(pointer,
+                "expected an override {\"path\": .., \"components\": [..]}, got " + ContentDocument::Show(entry));
     return;
   }
   CheckKeys(entry, pointer, {"path", "name", "layer", "tag", "active", "pose", "components"});
@@ -256,7 +264,8 @@ void SceneBuilder::ApplyOverride(const Json& entry, const std::string& pointer, 
         break;
       }
     if (!component) {
-      _doc.Report(PointerChild(at, "type"), fmt::format("'{}' of template '{}' has no {}", target->GetName(), templateName, name));
+      _doc.Report(PointerChild(at, "type"),
+                  fmt::format("'{}' of template '{}' has no {}", target->GetName(), templateName, name));
       continue;
     }
     if (const auto enabled = c.find("enabled"); enabled != c.end()) {

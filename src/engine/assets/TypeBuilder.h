@@ -28,17 +28,16 @@ class TypeBuilder {
   explicit TypeBuilder(TypeInfo& info) : TypeBuilder(info, [](void* p) { return static_cast<T*>(p); }) {}
 
   template <class C, class F>
-    requires std::derived_from<T, C> || std::same_as<T, C>
-  TypeBuilder& Field(std::string name, F C::*member) {
-    _info.AddField(FieldInfo{std::move(name), &FieldTypeOf<F>(),
-                             [self = _self, member](void* p) -> void* { return &(static_cast<C*>(self(p))->*member); }});
+  requires std::derived_from<T, C> || std::same_as<T, C> TypeBuilder& Field(std::string name, F C::*member) {
+    _info.AddField(FieldInfo{std::move(name), &FieldTypeOf<F>(), [self = _self, member](void* p) -> void* {
+                               return &(static_cast<C*>(self(p))->*member);
+                             }});
     return *this;
   }
 
   /// Takes over the fields and methods that base class B declares in its own Reflect.
   template <class B>
-    requires std::derived_from<T, B>
-  TypeBuilder& Base() {
+  requires std::derived_from<T, B> TypeBuilder& Base() {
     TypeBuilder<B> base(_info, [self = _self](void* p) { return static_cast<B*>(self(p)); });
     B::Reflect(base);
     return *this;
@@ -47,23 +46,21 @@ class TypeBuilder {
   /// Runs `step` on an object after a file's fields were read into it, for a class whose fields must
   /// agree with each other (a curve's keys in time order). Cloning copies objects already in order.
   template <class C>
-    requires std::derived_from<T, C> || std::same_as<T, C>
-  TypeBuilder& AfterRead(void (C::*step)()) {
+  requires std::derived_from<T, C> || std::same_as<T, C> TypeBuilder& AfterRead(void (C::*step)()) {
     _info.AddAfterRead([self = _self, step](void* p) { (static_cast<C*>(self(p))->*step)(); });
     return *this;
   }
 
   template <class C>
-    requires std::derived_from<T, C> || std::same_as<T, C>
-  TypeBuilder& Method(std::string name, void (C::*method)()) {
-    _info.AddMethod(MethodInfo{std::move(name), ArgumentKind::None,
-                               [self = _self, method](void* p, const PersistentArgument&) { (static_cast<C*>(self(p))->*method)(); }});
+  requires std::derived_from<T, C> || std::same_as<T, C> TypeBuilder& Method(std::string name, void (C::*method)()) {
+    _info.AddMethod(MethodInfo{
+        std::move(name), ArgumentKind::None,
+        [self = _self, method](void* p, const PersistentArgument&) { (static_cast<C*>(self(p))->*method)(); }});
     return *this;
   }
 
   template <class C, class A>
-    requires std::derived_from<T, C> || std::same_as<T, C>
-  TypeBuilder& Method(std::string name, void (C::*method)(A)) {
+  requires std::derived_from<T, C> || std::same_as<T, C> TypeBuilder& Method(std::string name, void (C::*method)(A)) {
     using D = std::remove_cvref_t<A>;
     ArgumentKind kind;
     if constexpr (std::is_same_v<D, bool>) kind = ArgumentKind::Bool;
@@ -101,7 +98,7 @@ class TypeBuilder {
 /// The reflected shape of T, built once from T::Reflect (a class without Reflect has no fields).
 template <class T>
 const TypeInfo& TypeInfoOf() {
-  static const TypeInfo& info = [] () -> const TypeInfo& {
+  static const TypeInfo& info = []() -> const TypeInfo& {
     static TypeInfo built(FullTypeName<T>());
     if constexpr (Detail::Reflectable<T>) {
       TypeBuilder<T> builder(built);

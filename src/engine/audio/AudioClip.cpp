@@ -12,7 +12,9 @@ namespace pelorin::engine {
 
 namespace {
 
-std::uint32_t U32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24); }
+std::uint32_t U32(const unsigned char* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
 std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 float Decode(const unsigned char* p, int bits, bool isFloat) {
@@ -22,14 +24,17 @@ float Decode(const unsigned char* p, int bits, bool isFloat) {
     return f;
   }
   switch (bits) {
-    case 8: return (static_cast<int>(p[0]) - 128) / 128.0f;
-    case 16: return static_cast<std::int16_t>(U16(p)) / 32768.0f;
+    case 8:
+      return (static_cast<int>(p[0]) - 128) / 128.0f;
+    case 16:
+      return static_cast<std::int16_t>(U16(p)) / 32768.0f;
     case 24: {
       std::int32_t v = p[0] | (p[1] << 8) | (p[2] << 16);
       if (v & 0x800000) v -= 0x1000000;
       return v / 8388608.0f;
     }
-    default: return static_cast<float>(static_cast<std::int32_t>(U32(p)) / 2147483648.0);
+    default:
+      return static_cast<float>(static_cast<std::int32_t>(U32(p)) / 2147483648.0);
   }
 }
 
@@ -68,7 +73,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& path)
   if (!data) throw Failure(where + "no data chunk");
   const bool isFloat = format == 3;
   if (!(format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) && !(isFloat && bits == 32))
-    throw Failure(where + "unsupported sample format " + std::to_string(format) + " with " + std::to_string(bits) + " bits");
+    throw Failure(where + "unsupported sample format " + std::to_string(format) + " with " + std::to_string(bits) +
+                  " bits");
   if (channels <= 0 || rate <= 0) throw Failure(where + "no channels or no sample rate");
 
   const std::size_t bytesPerSample = static_cast<std::size_t>(bits / 8);
@@ -84,7 +90,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
   return LoadWav(ResourcePath("audio/" + name + ".wav"));
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> interleaved, int channels, int sampleRate) {
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> interleaved, int channels,
+                                                  int sampleRate) {
   if (channels <= 0 || sampleRate <= 0) throw Failure("An audio clip needs channels and a sample rate");
   interleaved.resize(interleaved.size() - interleaved.size() % static_cast<std::size_t>(channels));
   return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(interleaved), channels, sampleRate));

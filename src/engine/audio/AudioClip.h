@@ -20,7 +20,8 @@ class AudioClip {
   /// A clip of the game's resources by name: "coin" reads resources/audio/coin.wav.
   static std::shared_ptr<AudioClip> Load(const std::string& name);
   /// A clip made in code (tests, generated tones).
-  static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> interleaved, int channels, int sampleRate);
+  static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> interleaved, int channels,
+                                                int sampleRate);
 
   const std::string& GetName() const { return _name; }
   int Channels() const { return _channels; }
@@ -28,7 +29,9 @@ class AudioClip {
   /// Sample frames (one sample per channel each).
   std::size_t Frames() const { return _channels > 0 ? _samples.size() / static_cast<std::size_t>(_channels) : 0; }
   /// Length in seconds.
-  float Length() const { return _sampleRate > 0 ? static_cast<float>(Frames()) / static_cast<float>(_sampleRate) : 0.0f; }
+  float Length() const {
+    return _sampleRate > 0 ? static_cast<float>(Frames()) / static_cast<float>(_sampleRate) : 0.0f;
+  }
   /// One sample; frames past the end read as silence.
   float Sample(std::size_t frame, int channel) const {
     const std::size_t i = frame * static_cast<std::size_t>(_channels) + static_cast<std::size_t>(channel);

@@ -25,7 +25,8 @@ void AudioMixer::Add(AudioSource& source) {
 }
 
 std::size_t AudioMixer::VoiceCount() const {
-  return static_cast<std::size_t>(std::count_if(_voices.begin(), _voices.end(), [](const Ref<AudioSource>& v) { return v && v->IsPlaying(); }));
+  return static_cast<std::size_t>(
+      std::count_if(_voices.begin(), _voices.end(), [](const Ref<AudioSource>& v) { return v && v->IsPlaying(); }));
 }
 
 void AudioMixer::SetMasterVolume(float volume) { _master = std::clamp(volume, 0.0f, 1.0f); }

@@ -62,9 +62,7 @@ void AudioSource::Stop() {
   _position = 0.0;
 }
 
-float AudioSource::GetTime() const {
-  return _clip ? static_cast<float>(_position / _clip->SampleRate()) : 0.0f;
-}
+float AudioSource::GetTime() const { return _clip ? static_cast<float>(_position / _clip->SampleRate()) : 0.0f; }
 
 void AudioSource::SetVolume(float volume) { _volume = std::clamp(volume, 0.0f, 1.0f); }
 void AudioSource::SetPitch(float pitch) { _pitch = std::max(pitch, 0.01f); }

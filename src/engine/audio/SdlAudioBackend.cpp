@@ -35,13 +35,16 @@ SdlAudioBackend::~SdlAudioBackend() {
 }
 
 int SdlAudioBackend::FramesWanted(float) {
-  const auto queued = static_cast<int>(SDL_GetQueuedAudioSize(_device) / (sizeof(float) * static_cast<unsigned>(_channels)));
+  const auto queued =
+      static_cast<int>(SDL_GetQueuedAudioSize(_device) / (sizeof(float) * static_cast<unsigned>(_channels)));
   return std::max(0, static_cast<int>(kLead * static_cast<float>(_rate)) - queued);
 }
 
 void SdlAudioBackend::Submit(const float* samples, int frames) {
   if (frames <= 0) return;
-  if (SDL_QueueAudio(_device, samples, static_cast<Uint32>(static_cast<std::size_t>(frames) * static_cast<std::size_t>(_channels) * sizeof(float))) != 0)
+  if (SDL_QueueAudio(_device, samples,
+                     static_cast<Uint32>(static_cast<std::size_t>(frames) * static_cast<std::size_t>(_channels) *
+                                         sizeof(float))) != 0)
     LogError(std::string("Sound queue failed: ") + SDL_GetError());
 }
 

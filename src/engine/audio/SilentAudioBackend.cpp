@@ -18,7 +18,8 @@ void SilentAudioBackend::Submit(const float* samples, int frames) {
   _recorded.insert(_recorded.end(), samples, samples + static_cast<std::size_t>(frames) * _channels);
   const std::size_t keep = _keepFrames * static_cast<std::size_t>(_channels);
   // Dropping in big steps keeps the cost of trimming rare.
-  if (_recorded.size() > keep + keep / 2) _recorded.erase(_recorded.begin(), _recorded.end() - static_cast<std::ptrdiff_t>(keep));
+  if (_recorded.size() > keep + keep / 2)
+    _recorded.erase(_recorded.begin(), _recorded.end() - static_cast<std::ptrdiff_t>(keep));
 }
 
 }  // namespace pelorin::engine

@@ -11,7 +11,9 @@ namespace pelorin::engine {
 class SilentAudioBackend final : public AudioBackend {
  public:
   explicit SilentAudioBackend(int sampleRate = 48000, int channels = 2, float keepSeconds = 30.0f)
-      : _rate(sampleRate), _channels(channels), _keepFrames(static_cast<std::size_t>(keepSeconds * static_cast<float>(sampleRate))) {}
+      : _rate(sampleRate),
+        _channels(channels),
+        _keepFrames(static_cast<std::size_t>(keepSeconds * static_cast<float>(sampleRate))) {}
 
   int SampleRate() const override { return _rate; }
   int Channels() const override { return _channels; }

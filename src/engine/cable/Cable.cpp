@@ -13,9 +13,7 @@
 namespace pelorin::engine {
 
 namespace {
-float InverseMass(const Rigidbody* body) {
-  return body && !body->IsKinematic() ? 1.0f / body->GetMass() : 0.0f;
-}
+float InverseMass(const Rigidbody* body) { return body && !body->IsKinematic() ? 1.0f / body->GetMass() : 0.0f; }
 btRigidBody& NativeOf(Rigidbody* body) { return body ? *body->NativeBody() : btTypedConstraint::getFixedBody(); }
 btVector3 LocalPivot(btRigidBody& body, const Vector3& world) {
   return body.getCenterOfMassTransform().inverse() * ToBt(world);
@@ -73,7 +71,8 @@ void Cable::Rebuild() {
       s.restLength = 0.0f;
       continue;
     }
-    s.restLength = glm::length(b.point - a.point) + std::max(_links[i].slack, 0.0f) + std::max(_links[i + 1].slack, 0.0f);
+    s.restLength =
+        glm::length(b.point - a.point) + std::max(_links[i].slack, 0.0f) + std::max(_links[i + 1].slack, 0.0f);
     if (IsActiveAndEnabled()) UpdateConstraint(s, a, b, i);
   }
 }
@@ -155,9 +154,8 @@ void Cable::Solve() {
     if (total <= 0.0f || distance <= _segments[i].restLength || distance < 1e-6f) continue;
     const Vector3 along = gap / distance;
     const float excess = distance - _segments[i].restLength;
-    const float parting = glm::dot((b.body ? b.body->GetVelocity() : Vector3(0.0f)) -
-                                       (a.body ? a.body->GetVelocity() : Vector3(0.0f)),
-                                   along);
+    const float parting = glm::dot(
+        (b.body ? b.body->GetVelocity() : Vector3(0.0f)) - (a.body ? a.body->GetVelocity() : Vector3(0.0f)), along);
     if (a.body && wa > 0.0f) {
       a.body->GetTransform().Translate(along * (excess * wa / total));
       if (parting > 0.0f) a.body->SetVelocity(a.body->GetVelocity() + along * (parting * wa / total));

@@ -5,7 +5,7 @@ namespace pelorin::engine {
 namespace {
 // Share of a stretch corrected per step; stiffer than Bullet's joint default, ropes should not stretch.
 constexpr btScalar kCorrection = 0.6f;
-}
+}  // namespace
 
 RopeConstraint::RopeConstraint(btRigidBody& a, btRigidBody& b, const btVector3& pivotA, const btVector3& pivotB,
                                btScalar length)

@@ -66,7 +66,8 @@ void Camera::SetDepthTextureMode(DepthTextureMode mode) {
 }
 
 Vector2 Camera::PixelSize() const {
-  if (_targetTexture) return {static_cast<float>(_targetTexture->Width()), static_cast<float>(_targetTexture->Height())};
+  if (_targetTexture)
+    return {static_cast<float>(_targetTexture->Width()), static_cast<float>(_targetTexture->Height())};
   return GetEngine().GetInput().ScreenSize();
 }
 
@@ -106,7 +107,8 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
   const Vector2 size = PixelSize();
-  const Vector2 ndc(size.x > 0 ? screen.x / size.x * 2.0f - 1.0f : 0.0f, size.y > 0 ? screen.y / size.y * 2.0f - 1.0f : 0.0f);
+  const Vector2 ndc(size.x > 0 ? screen.x / size.x * 2.0f - 1.0f : 0.0f,
+                    size.y > 0 ? screen.y / size.y * 2.0f - 1.0f : 0.0f);
   // A point at view depth z projects to ndc (x, y); undo the projection at that depth.
   const float tanHalf = std::tan(glm::radians(_fieldOfView) * 0.5f);
   const Vector3 view(ndc.x * tanHalf * Aspect() * screen.z, ndc.y * tanHalf * screen.z, -screen.z);

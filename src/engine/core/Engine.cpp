@@ -13,9 +13,7 @@ Engine* g_current = nullptr;
 class StageTimer {
  public:
   StageTimer(FrameProfile& profile, ProfileStage stage) : _profile(profile), _stage(stage), _start(Clock::now()) {}
-  ~StageTimer() {
-    _profile[_stage] = std::chrono::duration<double, std::micro>(Clock::now() - _start).count();
-  }
+  ~StageTimer() { _profile[_stage] = std::chrono::duration<double, std::micro>(Clock::now() - _start).count(); }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -256,8 +254,8 @@ void Engine::ReportFailure(const Component& component, const char* callback, std
   }
   // The component may have been destroyed by its own failing callback; its memory lives to the end of
   // the frame, so its class and its entity's name can still be read.
-  _log.Error(FullTypeName(typeid(component)) + " on '" + component.GetEntity().GetName() + "' failed in " +
-             callback + ": " + what);
+  _log.Error(FullTypeName(typeid(component)) + " on '" + component.GetEntity().GetName() + "' failed in " + callback +
+             ": " + what);
 }
 
 // ---------------------------------------------------------------------------------------------------

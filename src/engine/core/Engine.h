@@ -37,16 +37,26 @@ enum class ProfileStage : int {
 /// The name the debug overlay and the benchmarks show for a stage ("frame tick").
 constexpr const char* ProfileStageName(ProfileStage stage) {
   switch (stage) {
-    case ProfileStage::Input: return "input";
-    case ProfileStage::Physics: return "physics";
-    case ProfileStage::Start: return "start";
-    case ProfileStage::FrameTick: return "frame tick";
-    case ProfileStage::Routines: return "routines";
-    case ProfileStage::Tweens: return "tweens";
-    case ProfileStage::LateTick: return "late tick";
-    case ProfileStage::Render: return "render";
-    case ProfileStage::EndOfFrame: return "end of frame";
-    case ProfileStage::Count: break;
+    case ProfileStage::Input:
+      return "input";
+    case ProfileStage::Physics:
+      return "physics";
+    case ProfileStage::Start:
+      return "start";
+    case ProfileStage::FrameTick:
+      return "frame tick";
+    case ProfileStage::Routines:
+      return "routines";
+    case ProfileStage::Tweens:
+      return "tweens";
+    case ProfileStage::LateTick:
+      return "late tick";
+    case ProfileStage::Render:
+      return "render";
+    case ProfileStage::EndOfFrame:
+      return "end of frame";
+    case ProfileStage::Count:
+      break;
   }
   return "?";
 }

@@ -29,9 +29,7 @@ class Event {
   Event& operator=(Event&&) = default;
 
   /// Adds a handler, optionally tied to an owner whose destruction silences it.
-  EventToken Add(Handler handler, Ref<Object> owner = {}) {
-    return Append(std::move(handler), std::move(owner), {});
-  }
+  EventToken Add(Handler handler, Ref<Object> owner = {}) { return Append(std::move(handler), std::move(owner), {}); }
 
   /// Adds a member function of an object; Remove(object, method) takes it away again.
   template <class C>
@@ -93,9 +91,11 @@ class Event {
  private:
   struct Key {
     const void* object = nullptr;
-    unsigned char method[sizeof(void (Object::*)()) * 2] = {};
+    unsigned char method[sizeof(void(Object::*)()) * 2] = {};
     bool IsSet() const { return object != nullptr; }
-    bool operator==(const Key& o) const { return object == o.object && std::memcmp(method, o.method, sizeof method) == 0; }
+    bool operator==(const Key& o) const {
+      return object == o.object && std::memcmp(method, o.method, sizeof method) == 0;
+    }
   };
 
   template <class C, class M>

@@ -24,9 +24,9 @@ class ArgumentMissing : public Failure {
 }  // namespace pelorin::engine
 
 /// A programmer mistake: always carries its reason, stays on in release builds.
-#define PELORIN_ASSERT(cond, reason)                                                        \
-  do {                                                                                      \
-    if (!(cond)) ::pelorin::engine::AssertFailed(#cond, reason, __FILE__, __LINE__);                 \
+#define PELORIN_ASSERT(cond, reason)                                                 \
+  do {                                                                               \
+    if (!(cond)) ::pelorin::engine::AssertFailed(#cond, reason, __FILE__, __LINE__); \
   } while (false)
 
 namespace pelorin::engine {

@@ -36,14 +36,13 @@ LogCapture::LogCapture(Log& log) : _log(log) {
 LogCapture::~LogCapture() { _log.RemoveSink(_token); }
 
 int LogCapture::Count(LogLevel level, const std::string& text) const {
-  return static_cast<int>(
-      std::count_if(_lines.begin(), _lines.end(), [&](const LogLine& l) { return l.level == level && l.text == text; }));
+  return static_cast<int>(std::count_if(_lines.begin(), _lines.end(),
+                                        [&](const LogLine& l) { return l.level == level && l.text == text; }));
 }
 
 bool LogCapture::Contains(LogLevel level, const std::string& fragment) const {
-  return std::any_of(_lines.begin(), _lines.end(), [&](const LogLine& l) {
-    return l.level == level && l.text.find(fragment) != std::string::npos;
-  });
+  return std::any_of(_lines.begin(), _lines.end(),
+                     [&](const LogLine& l) { return l.level == level && l.text.find(fragment) != std::string::npos; });
 }
 
 void LogInfo(const std::string& text) {

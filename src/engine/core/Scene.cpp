@@ -15,7 +15,8 @@ Scene::~Scene() = default;
 Entity& Scene::CreateEntity(std::string name, Transform* parent, bool held) {
   PELORIN_ASSERT(!parent || !parent->GetEntity().IsDestroying(), "can't create an entity under a destroyed parent");
   Scene& home = parent ? parent->GetEntity().GetScene() : *this;
-  auto owned = std::unique_ptr<Entity>(new Entity(home, std::move(name), held || (parent && parent->GetEntity().IsHeld())));
+  auto owned =
+      std::unique_ptr<Entity>(new Entity(home, std::move(name), held || (parent && parent->GetEntity().IsHeld())));
   Entity& entity = *owned;
   entity._sceneSlot = home._entities.size();
   home._entities.push_back(std::move(owned));
@@ -42,9 +43,9 @@ std::size_t Scene::RootIndexOf(const Entity& entity) const {
 }
 
 std::unique_ptr<Entity> Scene::Release(Entity& entity) {
-  PELORIN_ASSERT(entity._scene == this && entity._sceneSlot < _entities.size() &&
-                     _entities[entity._sceneSlot].get() == &entity,
-                 "entity is not where its scene slot says");
+  PELORIN_ASSERT(
+      entity._scene == this && entity._sceneSlot < _entities.size() && _entities[entity._sceneSlot].get() == &entity,
+      "entity is not where its scene slot says");
   ++_holes;
   return std::move(_entities[entity._sceneSlot]);
 }

@@ -91,9 +91,7 @@ Vector3 Transform::GetLossyScale() const {
   return scale;
 }
 
-Vector3 Transform::TransformPoint(const Vector3& local) const {
-  return Vector3(LocalToWorld() * Vector4(local, 1.0f));
-}
+Vector3 Transform::TransformPoint(const Vector3& local) const { return Vector3(LocalToWorld() * Vector4(local, 1.0f)); }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
   return Vector3(glm::inverse(LocalToWorld()) * Vector4(world, 1.0f));
@@ -109,7 +107,8 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
   if (glm::length(direction) < 1e-6f) return;
   const Vector3 forward = glm::normalize(direction);
   Vector3 up = worldUp;
-  if (std::abs(glm::dot(glm::normalize(up), forward)) > 0.9999f) up = std::abs(forward.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(1, 0, 0);
+  if (std::abs(glm::dot(glm::normalize(up), forward)) > 0.9999f)
+    up = std::abs(forward.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(1, 0, 0);
   // glm::quatLookAt looks down -z; our forward is +z.
   SetRotation(glm::quatLookAtLH(forward, up));
 }

@@ -28,7 +28,7 @@ std::string FullTypeName(const std::type_info& type) {
   if (const auto it = ContentNames().find(type); it != ContentNames().end()) return it->second;
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                    std::free);
+                                                   std::free);
   std::string name = status == 0 && demangled ? demangled.get() : type.name();
   std::string dotted;
   dotted.reserve(name.size());

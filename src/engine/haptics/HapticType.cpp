@@ -5,8 +5,9 @@
 namespace pelorin::engine {
 
 namespace {
-constexpr std::array<std::string_view, 10> kNames = {"Selection",    "Success",      "Warning",     "Failure",     "LightImpact",
-                                                      "MediumImpact", "HeavyImpact",  "RigidImpact", "SoftImpact",  "None"};
+constexpr std::array<std::string_view, 10> kNames = {"Selection",   "Success",      "Warning",     "Failure",
+                                                     "LightImpact", "MediumImpact", "HeavyImpact", "RigidImpact",
+                                                     "SoftImpact",  "None"};
 }
 
 std::string_view HapticTypeName(HapticType type) {

@@ -16,16 +16,26 @@ struct Pattern {
 
 Pattern PatternFor(HapticType type) {
   switch (type) {
-    case HapticType::Selection: return {0.0f, 0.3f, 15};
-    case HapticType::Success: return {0.3f, 0.6f, 60};
-    case HapticType::Warning: return {0.5f, 0.5f, 90};
-    case HapticType::Failure: return {0.9f, 0.6f, 140};
-    case HapticType::LightImpact: return {0.2f, 0.35f, 25};
-    case HapticType::MediumImpact: return {0.45f, 0.55f, 40};
-    case HapticType::HeavyImpact: return {0.9f, 0.8f, 60};
-    case HapticType::RigidImpact: return {0.2f, 1.0f, 25};
-    case HapticType::SoftImpact: return {0.6f, 0.1f, 50};
-    case HapticType::None: break;
+    case HapticType::Selection:
+      return {0.0f, 0.3f, 15};
+    case HapticType::Success:
+      return {0.3f, 0.6f, 60};
+    case HapticType::Warning:
+      return {0.5f, 0.5f, 90};
+    case HapticType::Failure:
+      return {0.9f, 0.6f, 140};
+    case HapticType::LightImpact:
+      return {0.2f, 0.35f, 25};
+    case HapticType::MediumImpact:
+      return {0.45f, 0.55f, 40};
+    case HapticType::HeavyImpact:
+      return {0.9f, 0.8f, 60};
+    case HapticType::RigidImpact:
+      return {0.2f, 1.0f, 25};
+    case HapticType::SoftImpact:
+      return {0.6f, 0.1f, 50};
+    case HapticType::None:
+      break;
   }
   return {0.0f, 0.0f, 0};
 }

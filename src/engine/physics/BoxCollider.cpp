@@ -16,9 +16,7 @@ void BoxCollider::Reflect(TypeBuilder<BoxCollider>& t) {
   PELORIN_FIELD(t, _size);
 }
 
-void BoxCollider::OnValidate() {
-  _size = glm::abs(_size);
-}
+void BoxCollider::OnValidate() { _size = glm::abs(_size); }
 
 std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const Vector3& scale) const {
   const Vector3 half = glm::max(glm::abs(_size * scale) * 0.5f, Vector3(1e-3f));

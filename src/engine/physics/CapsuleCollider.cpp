@@ -33,7 +33,8 @@ void CapsuleCollider::OnValidate() {
   _radius = std::abs(_radius);
   _height = std::abs(_height);
   if (_direction < 0 || _direction > 2) {
-    LogError("CapsuleCollider " + GetName() + ": direction " + std::to_string(_direction) + " is no axis (0, 1 or 2); using 1");
+    LogError("CapsuleCollider " + GetName() + ": direction " + std::to_string(_direction) +
+             " is no axis (0, 1 or 2); using 1");
     _direction = 1;
   }
 }
@@ -46,9 +47,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vector3& sc
   // Bullet's height is the length of the straight part between the caps.
   const float straight = std::max(_height * along - 2.0f * radius, 0.0f);
   switch (_direction) {
-    case 0: return std::make_unique<btCapsuleShapeX>(radius, straight);
-    case 2: return std::make_unique<btCapsuleShapeZ>(radius, straight);
-    default: return std::make_unique<btCapsuleShape>(radius, straight);
+    case 0:
+      return std::make_unique<btCapsuleShapeX>(radius, straight);
+    case 2:
+      return std::make_unique<btCapsuleShapeZ>(radius, straight);
+    default:
+      return std::make_unique<btCapsuleShape>(radius, straight);
   }
 }
 

@@ -42,7 +42,8 @@ void MeshCollider::OnValidate() {
   kept.reserve(_indices.size());
   for (std::size_t i = 0; i < _indices.size(); i += 3) {
     if (_indices[i] < _vertices.size() && _indices[i + 1] < _vertices.size() && _indices[i + 2] < _vertices.size())
-      kept.insert(kept.end(), _indices.begin() + static_cast<std::ptrdiff_t>(i), _indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+      kept.insert(kept.end(), _indices.begin() + static_cast<std::ptrdiff_t>(i),
+                  _indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
   }
   if (kept.size() != _indices.size())
     LogError("MeshCollider " + GetName() + ": dropped " + std::to_string((_indices.size() - kept.size()) / 3) +

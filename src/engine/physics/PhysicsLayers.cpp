@@ -72,8 +72,7 @@ PhysicsLayers PhysicsLayers::Load(const std::filesystem::path& path) {
           std::size_t used = 0;
           layer = std::stoi(key, &used);
           if (used != key.size()) layer = -1;
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         if (layer < 0 || layer >= kCount) Fail(path, field, "must be keyed by a layer number from 0 to 31");
         setName(layer, name, field);
       }

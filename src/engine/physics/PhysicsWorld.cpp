@@ -295,7 +295,8 @@ void PhysicsWorld::ReportContacts() {
         lastB = b;
         lastReport = nullptr;
         const bool swap = a->GetInstanceId() > b->GetInstanceId();
-        const Pairs::Key key{swap ? b->GetInstanceId() : a->GetInstanceId(), swap ? a->GetInstanceId() : b->GetInstanceId()};
+        const Pairs::Key key{swap ? b->GetInstanceId() : a->GetInstanceId(),
+                             swap ? a->GetInstanceId() : b->GetInstanceId()};
         auto it = touching.find(key);
         if (it != touching.end()) {
           last = &it->second;
@@ -346,7 +347,8 @@ void PhysicsWorld::ReportContacts() {
         const Ref<Collider>& other = side == 0 ? r.b : r.a;
         if (!self || !other) break;
         Ref<Entity> own(&self->GetEntity());
-        Ref<Entity> body(self->GetAttachedRigidbody() ? &self->GetAttachedRigidbody()->GetEntity() : &self->GetEntity());
+        Ref<Entity> body(self->GetAttachedRigidbody() ? &self->GetAttachedRigidbody()->GetEntity()
+                                                      : &self->GetEntity());
         Deliver(own, body, r.enter ? "OnTriggerEnter" : "OnTriggerExit", [&](Component& c) {
           if (!other) return;
           if (r.enter) c.OnTriggerEnter(*other);
@@ -538,7 +540,8 @@ void PhysicsWorld::RefreshCollider(Collider& c) {
 void PhysicsWorld::AttachTo(Collider& c, Rigidbody* owner) {
   const bool partOfBody = owner && !c._isTrigger && c.CanJoinBody();
   Rigidbody* was = c._attached.Get();
-  const bool wasPartOfBody = was && std::find(was->_colliders.begin(), was->_colliders.end(), &c) != was->_colliders.end();
+  const bool wasPartOfBody =
+      was && std::find(was->_colliders.begin(), was->_colliders.end(), &c) != was->_colliders.end();
   if (was == owner && wasPartOfBody == partOfBody && (partOfBody || c._object)) return;
 
   if (wasPartOfBody) {

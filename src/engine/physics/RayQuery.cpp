@@ -43,7 +43,8 @@ inline bool EntersBounds(const WorldRay& ray, const btVector3& lo, const btVecto
 // Closed-form entries, each in the shape's own frame with a unit direction. A hit needs the origin
 // outside the shape and the entry strictly before limit, as in Bullet's convex ray test.
 
-bool EntersBox(const btVector3& o, const btVector3& d, const btVector3& half, float limit, float& t, btVector3& normal) {
+bool EntersBox(const btVector3& o, const btVector3& d, const btVector3& half, float limit, float& t,
+               btVector3& normal) {
   float enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
   int axis = -1;
   for (int i = 0; i < 3; ++i) {
@@ -164,7 +165,8 @@ Collider* ColliderOf(const btCollisionObject& object, int child) {
   if (object.getUserIndex() != kTagBody) return nullptr;
   const auto& colliders = static_cast<const Rigidbody*>(object.getUserPointer())->Colliders();
   if (colliders.empty()) return nullptr;
-  if (child >= 0 && static_cast<std::size_t>(child) < colliders.size()) return colliders[static_cast<std::size_t>(child)];
+  if (child >= 0 && static_cast<std::size_t>(child) < colliders.size())
+    return colliders[static_cast<std::size_t>(child)];
   return colliders.front();
 }
 
@@ -213,7 +215,9 @@ void TestShape(const WorldRay& ray, const btCollisionObject& object, const btCol
       if (hit) normal = pose.getBasis() * normal;
       break;
     }
-    default: hit = EntersByBullet(ray, object, shape, pose, limit, t, normal); break;
+    default:
+      hit = EntersByBullet(ray, object, shape, pose, limit, t, normal);
+      break;
   }
   if (hit) sink.Add(collider, t, normal);
 }
@@ -312,7 +316,11 @@ struct EverySink {
 
 RayQuery::RayQuery(const btDbvtBroadphase& broadphase, const Vector3& origin, const Vector3& direction, float length,
                    LayerMask mask, bool triggers)
-    : _broadphase(broadphase), _origin(origin), _direction(direction), _length(length), _mask(mask),
+    : _broadphase(broadphase),
+      _origin(origin),
+      _direction(direction),
+      _length(length),
+      _mask(mask),
       _triggers(triggers) {}
 
 namespace {

@@ -199,10 +199,18 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   btRigidBody& body = *_body;
   const btVector3 f = ToBt(force);
   switch (mode) {
-    case ForceMode::Force: body.applyCentralForce(f); break;
-    case ForceMode::Acceleration: body.applyCentralForce(f * _mass); break;
-    case ForceMode::Impulse: body.applyCentralImpulse(f); break;
-    case ForceMode::VelocityChange: body.applyCentralImpulse(f * _mass); break;
+    case ForceMode::Force:
+      body.applyCentralForce(f);
+      break;
+    case ForceMode::Acceleration:
+      body.applyCentralForce(f * _mass);
+      break;
+    case ForceMode::Impulse:
+      body.applyCentralImpulse(f);
+      break;
+    case ForceMode::VelocityChange:
+      body.applyCentralImpulse(f * _mass);
+      break;
   }
   body.activate(true);
 }

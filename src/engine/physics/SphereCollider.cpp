@@ -16,9 +16,7 @@ void SphereCollider::Reflect(TypeBuilder<SphereCollider>& t) {
   PELORIN_FIELD(t, _radius);
 }
 
-void SphereCollider::OnValidate() {
-  _radius = std::abs(_radius);
-}
+void SphereCollider::OnValidate() { _radius = std::abs(_radius); }
 
 std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const Vector3& scale) const {
   const Vector3 s = glm::abs(scale);

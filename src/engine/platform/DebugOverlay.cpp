@@ -1,9 +1,9 @@
 #include "engine/platform/DebugOverlay.h"
 
 #include <SDL2/SDL.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentValues.h"

@@ -10,7 +10,8 @@
 
 namespace pelorin::engine {
 
-std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(Engine& engine, int width, int height, std::string* whyNot) {
+std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(Engine& engine, int width, int height,
+                                                             std::string* whyNot) {
   std::unique_ptr<OffscreenRenderer> made(new OffscreenRenderer());
   made->_context = EglContext::Create(whyNot);
   if (!made->_context) return nullptr;

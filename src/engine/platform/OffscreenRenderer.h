@@ -17,7 +17,8 @@ class OffscreenRenderer {
  public:
   /// Null, with the reason in `whyNot`, when no off-screen context can be made here. Adds the Renderer
   /// (and a CameraBrain, when the engine has none) to the engine and sets its screen size.
-  static std::unique_ptr<OffscreenRenderer> Create(Engine& engine, int width, int height, std::string* whyNot = nullptr);
+  static std::unique_ptr<OffscreenRenderer> Create(Engine& engine, int width, int height,
+                                                   std::string* whyNot = nullptr);
   /// Releases the renderer's GL objects with the context; the engine's renderer draws nothing after.
   ~OffscreenRenderer();
 

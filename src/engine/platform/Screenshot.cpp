@@ -17,7 +17,8 @@ bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, in
   std::vector<std::uint8_t> flipped(rgba.size());
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   for (int y = 0; y < height; ++y) {
-    std::copy_n(&rgba[static_cast<std::size_t>(height - 1 - y) * row], row, &flipped[static_cast<std::size_t>(y) * row]);
+    std::copy_n(&rgba[static_cast<std::size_t>(height - 1 - y) * row], row,
+                &flipped[static_cast<std::size_t>(y) * row]);
     for (std::size_t x = 3; x < row; x += 4) flipped[static_cast<std::size_t>(y) * row + x] = 255;
   }
   if (!stbi_write_png(path.c_str(), width, height, 4, flipped.data(), static_cast<int>(row))) {

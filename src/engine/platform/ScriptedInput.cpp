@@ -18,7 +18,8 @@ std::vector<ScriptedInput::Step> ScriptedInput::Parse(const std::string& text) {
     std::istringstream in(line);
     Step step{};
     std::string what, action;
-    if (!(in >> step.frame >> what >> action)) throw Failure("input script line " + std::to_string(number) + ": expected '<frame> key|pointer ...'");
+    if (!(in >> step.frame >> what >> action))
+      throw Failure("input script line " + std::to_string(number) + ": expected '<frame> key|pointer ...'");
     if (what == "key") {
       const std::string& name = action;
       std::string dir;
@@ -51,11 +52,21 @@ void ScriptedInput::OnStage(FrameStage stage, Engine& engine) {
   for (const Step& s : _steps) {
     if (s.frame != frame) continue;
     switch (s.kind) {
-      case Step::KeyDown: input.QueueKey(s.key, true); break;
-      case Step::KeyUp: input.QueueKey(s.key, false); break;
-      case Step::PointerDown: input.QueuePointerButton(0, true, s.position); break;
-      case Step::PointerUp: input.QueuePointerButton(0, false, s.position); break;
-      case Step::PointerMove: input.QueuePointerMove(s.position); break;
+      case Step::KeyDown:
+        input.QueueKey(s.key, true);
+        break;
+      case Step::KeyUp:
+        input.QueueKey(s.key, false);
+        break;
+      case Step::PointerDown:
+        input.QueuePointerButton(0, true, s.position);
+        break;
+      case Step::PointerUp:
+        input.QueuePointerButton(0, false, s.position);
+        break;
+      case Step::PointerMove:
+        input.QueuePointerMove(s.position);
+        break;
     }
   }
 }

@@ -3,9 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
-#include <thread>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/camera/CameraBrain.h"
@@ -101,7 +101,8 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
     SDL_GL_SwapWindow(w.window);
     // A frame-rate cap asked for by the game holds on top of vsync (which may be off or faster).
     if (const int target = engine.GetTime().TargetFrameRate(); target > 0) {
-      const auto frameEnd = now + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / target));
+      const auto frameEnd =
+          now + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / target));
       std::this_thread::sleep_until(frameEnd);
     }
   }

@@ -10,7 +10,10 @@
 
 namespace pelorin::engine {
 
-void Puppet::Muscle::Reflect(TypeBuilder<Muscle>& t) { PELORIN_FIELD(t, body); PELORIN_FIELD(t, target); }
+void Puppet::Muscle::Reflect(TypeBuilder<Muscle>& t) {
+  PELORIN_FIELD(t, body);
+  PELORIN_FIELD(t, target);
+}
 
 void Puppet::Reflect(TypeBuilder<Puppet>& t) {
   PELORIN_FIELD(t, _muscles);

@@ -4,8 +4,8 @@
 #include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Contact.h"
 #include "engine/puppet/PuppetState.h"
 

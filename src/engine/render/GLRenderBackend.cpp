@@ -337,7 +337,8 @@ struct GLRenderBackend::State {
     if (!shadowFbo) glGenFramebuffers(1, &shadowFbo);
     glGenTextures(1, &shadowMap);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -367,11 +368,14 @@ struct GLRenderBackend::State {
       glBindVertexArray(cached.vao);
       glBindBuffer(GL_ARRAY_BUFFER, cached.vbo);
       const auto& vertices = mesh->Vertices();
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Mesh::Vertex)), vertices.data(), GL_STATIC_DRAW);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Mesh::Vertex)), vertices.data(),
+                   GL_STATIC_DRAW);
       glEnableVertexAttribArray(0);
-      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex), reinterpret_cast<void*>(offsetof(Mesh::Vertex, position)));
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex),
+                            reinterpret_cast<void*>(offsetof(Mesh::Vertex, position)));
       glEnableVertexAttribArray(1);
-      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex), reinterpret_cast<void*>(offsetof(Mesh::Vertex, normal)));
+      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex),
+                            reinterpret_cast<void*>(offsetof(Mesh::Vertex, normal)));
       cached.count = static_cast<GLsizei>(vertices.size());
     }
     return cached;
@@ -455,11 +459,14 @@ GLRenderBackend::GLRenderBackend(bool offscreen) : _gl(std::make_unique<State>()
   glBindVertexArray(s.unlitVao);
   glBindBuffer(GL_ARRAY_BUFFER, s.unlitVbo);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UnlitVertex), reinterpret_cast<void*>(offsetof(UnlitVertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UnlitVertex),
+                        reinterpret_cast<void*>(offsetof(UnlitVertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(UnlitVertex), reinterpret_cast<void*>(offsetof(UnlitVertex, color)));
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(UnlitVertex),
+                        reinterpret_cast<void*>(offsetof(UnlitVertex, color)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(UnlitVertex), reinterpret_cast<void*>(offsetof(UnlitVertex, corner)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(UnlitVertex),
+                        reinterpret_cast<void*>(offsetof(UnlitVertex, corner)));
 
   glGenVertexArrays(1, &s.interfaceVao);
   glGenBuffers(1, &s.interfaceVbo);
@@ -524,7 +531,8 @@ void GLRenderBackend::BeginFrame(int width, int height) {
   if (s.released) return;
   s.width = std::max(width, 1);
   s.height = std::max(height, 1);
-  if (s.offscreen && (s.screen.width != s.width || s.screen.height != s.height)) s.screen.Make(s.width, s.height, false);
+  if (s.offscreen && (s.screen.width != s.width || s.screen.height != s.height))
+    s.screen.Make(s.width, s.height, false);
 }
 
 void GLRenderBackend::DrawView(const RenderView& view) {
@@ -647,7 +655,8 @@ void GLRenderBackend::DrawView(const RenderView& view) {
     glUniformMatrix4fv(s.unlit["uViewProjection"], 1, GL_FALSE, glm::value_ptr(viewProjection));
     glBindVertexArray(s.unlitVao);
     glBindBuffer(GL_ARRAY_BUFFER, s.unlitVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(view.unlit.size() * sizeof(UnlitVertex)), view.unlit.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(view.unlit.size() * sizeof(UnlitVertex)), view.unlit.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(view.unlit.size()));
   }
   glDepthMask(GL_TRUE);
@@ -671,26 +680,34 @@ void GLRenderBackend::DrawInterface(const DrawList2D& list, const Matrix4& world
     const Vector4 radii = glm::clamp(q.radii, Vector4(0.0f), Vector4(limit));
     const float textured = q.texture ? 1.0f : 0.0f, mask = q.alphaMask ? 1.0f : 0.0f;
     const Vector2 corners[4] = {{q.min.x, q.min.y}, {q.max.x, q.min.y}, {q.max.x, q.max.y}, {q.min.x, q.max.y}};
-    const Vector2 uvs[4] = {{q.uvMin.x, q.uvMin.y}, {q.uvMax.x, q.uvMin.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMin.x, q.uvMax.y}};
+    const Vector2 uvs[4] = {
+        {q.uvMin.x, q.uvMin.y}, {q.uvMax.x, q.uvMin.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMin.x, q.uvMax.y}};
     for (int i = 0; i < 4; ++i) {
       Vector3 p(corners[i], 0.0f);
       if (q.inWorld) p = Vector3(q.world * Vector4(p, 1.0f));
       const Vector2 local = corners[i] - centre;
-      vertices.push_back({{p.x, p.y, p.z}, {uvs[i].x, uvs[i].y}, {q.color.r, q.color.g, q.color.b, q.color.a},
-                          {local.x, local.y}, {half.x, half.y}, {radii.x, radii.y, radii.z, radii.w}, {textured, mask}});
+      vertices.push_back({{p.x, p.y, p.z},
+                          {uvs[i].x, uvs[i].y},
+                          {q.color.r, q.color.g, q.color.b, q.color.a},
+                          {local.x, local.y},
+                          {half.x, half.y},
+                          {radii.x, radii.y, radii.z, radii.w},
+                          {textured, mask}});
     }
   }
   const std::size_t indexCount = list.quads.size() * 6;
   glBindVertexArray(s.interfaceVao);
   glBindBuffer(GL_ARRAY_BUFFER, s.interfaceVbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(InterfaceVertex)), vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(InterfaceVertex)), vertices.data(),
+               GL_STREAM_DRAW);
   if (indexCount > s.interfaceIndexCapacity) {
     std::vector<std::uint32_t> indices;
     indices.reserve(indexCount);
     for (std::uint32_t i = 0; i < list.quads.size(); ++i)
       for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(i * 4 + k);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.interfaceIbo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
     s.interfaceIndexCapacity = indexCount;
   }
 
@@ -704,14 +721,16 @@ void GLRenderBackend::DrawInterface(const DrawList2D& list, const Matrix4& world
   glUniform1i(s.interface["uTexture"], 0);
   glActiveTexture(GL_TEXTURE0);
   const GLint matrix = s.interface["uMatrix"];
-  const Matrix4 screenMatrix = glm::ortho(0.0f, static_cast<float>(s.width), 0.0f, static_cast<float>(s.height), -1.0f, 1.0f);
+  const Matrix4 screenMatrix =
+      glm::ortho(0.0f, static_cast<float>(s.width), 0.0f, static_cast<float>(s.height), -1.0f, 1.0f);
 
   std::size_t begin = 0;
   while (begin < list.quads.size()) {
     const Quad2D& first = list.quads[begin];
     std::size_t end = begin + 1;
     auto sameBatch = [&](const Quad2D& q) {
-      return q.texture == first.texture && q.inWorld == first.inWorld && q.clipMin == first.clipMin && q.clipMax == first.clipMax;
+      return q.texture == first.texture && q.inWorld == first.inWorld && q.clipMin == first.clipMin &&
+             q.clipMax == first.clipMax;
     };
     while (end < list.quads.size() && sameBatch(list.quads[end])) ++end;
 
@@ -725,7 +744,8 @@ void GLRenderBackend::DrawInterface(const DrawList2D& list, const Matrix4& world
     if (first.clipMax.x > first.clipMin.x && first.clipMax.y > first.clipMin.y) {
       glEnable(GL_SCISSOR_TEST);
       const Vector2 lo = glm::floor(first.clipMin), hi = glm::ceil(first.clipMax);
-      glScissor(static_cast<GLint>(lo.x), static_cast<GLint>(lo.y), static_cast<GLsizei>(hi.x - lo.x), static_cast<GLsizei>(hi.y - lo.y));
+      glScissor(static_cast<GLint>(lo.x), static_cast<GLint>(lo.y), static_cast<GLsizei>(hi.x - lo.x),
+                static_cast<GLsizei>(hi.y - lo.y));
     } else {
       glDisable(GL_SCISSOR_TEST);
     }

@@ -122,12 +122,23 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
   if (!slot) {
     std::vector<Vector3> corners;
     switch (type) {
-      case PrimitiveType::Box: corners = BoxCorners(); break;
-      case PrimitiveType::Sphere: corners = SphereCorners(); break;
-      case PrimitiveType::Capsule: corners = CapsuleCorners(); break;
-      case PrimitiveType::Cylinder: corners = CylinderCorners(); break;
-      case PrimitiveType::Plane: corners = PlaneCorners(); break;
-      case PrimitiveType::None: break;
+      case PrimitiveType::Box:
+        corners = BoxCorners();
+        break;
+      case PrimitiveType::Sphere:
+        corners = SphereCorners();
+        break;
+      case PrimitiveType::Capsule:
+        corners = CapsuleCorners();
+        break;
+      case PrimitiveType::Cylinder:
+        corners = CylinderCorners();
+        break;
+      case PrimitiveType::Plane:
+        corners = PlaneCorners();
+        break;
+      case PrimitiveType::None:
+        break;
     }
     slot = std::make_shared<const Mesh>(FlatTriangles(corners));
   }

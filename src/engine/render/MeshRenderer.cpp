@@ -6,7 +6,10 @@
 namespace pelorin::engine {
 
 MeshRenderer::MeshRenderer(PrimitiveType primitive, Color color)
-    : _primitive(primitive), _color(color), _mesh(Mesh::Primitive(primitive)), _material(std::make_shared<Material>(color)) {}
+    : _primitive(primitive),
+      _color(color),
+      _mesh(Mesh::Primitive(primitive)),
+      _material(std::make_shared<Material>(color)) {}
 
 void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
   PELORIN_FIELD(t, _enabled);

@@ -61,6 +61,7 @@ class MeshRenderer : public Component {
 
 }  // namespace pelorin::engine
 
-PELORIN_ENUM_NAMES(pelorin::engine::PrimitiveType, "Pelorin.PrimitiveType", {{"None", -1}, {"Box", 0}, {"Sphere", 1}, {"Capsule", 2}, {"Cylinder", 3}, {"Plane", 4}});
+PELORIN_ENUM_NAMES(pelorin::engine::PrimitiveType, "Pelorin.PrimitiveType",
+                   {{"None", -1}, {"Box", 0}, {"Sphere", 1}, {"Capsule", 2}, {"Cylinder", 3}, {"Plane", 4}});
 
 PELORIN_CONTENT_NAME(pelorin::engine::MeshRenderer, "Pelorin.MeshRenderer");

@@ -52,7 +52,8 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
 
 void ParticleSystem::OnValidate() {
   // The cycle walks the bursts in time order; a file may list them in any order.
-  std::stable_sort(_bursts.begin(), _bursts.end(), [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
+  std::stable_sort(_bursts.begin(), _bursts.end(),
+                   [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
   _maxParticles = std::max(_maxParticles, 0);
   _rateOverTime = std::max(_rateOverTime, 0.0f);
 }

@@ -16,7 +16,10 @@ struct ParticleBurst {
   /// Particles emitted at once.
   int count = 10;
 
-  static void Reflect(TypeBuilder<ParticleBurst>& t) { PELORIN_FIELD(t, time); PELORIN_FIELD(t, count); }
+  static void Reflect(TypeBuilder<ParticleBurst>& t) {
+    PELORIN_FIELD(t, time);
+    PELORIN_FIELD(t, count);
+  }
 };
 
 /// Sparks, dust and confetti, simulated on the CPU in scaled time and drawn as soft round sprites.

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/Mesh.h"
 #include "engine/core/Texture.h"
+#include "engine/render/Mesh.h"
 
 namespace pelorin::engine {
 

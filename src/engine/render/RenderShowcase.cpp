@@ -37,7 +37,8 @@ Entity& Shape(Engine& engine, const char* name, PrimitiveType type, Vector3 posi
 // moves and shadows, lines and the follow camera can be seen at work.
 class ShowcaseSwing : public Behaviour {
  public:
-  ShowcaseSwing(Transform& agent, Transform& anchor, LineRenderer& cable) : _agent(&agent), _anchor(&anchor), _cable(&cable) {}
+  ShowcaseSwing(Transform& agent, Transform& anchor, LineRenderer& cable)
+      : _agent(&agent), _anchor(&anchor), _cable(&cable) {}
 
   void OnFrameTick() override {
     if (!_agent || !_anchor || !_cable) return;
@@ -98,7 +99,8 @@ void BuildRenderShowcase(Engine& engine) {
   Entity& anchor = Shape(engine, "Anchor", PrimitiveType::Sphere, {0, 8.0f, 11}, Vector3(0.8f), kAccent);
   Shape(engine, "Anchor", PrimitiveType::Sphere, {0, 9.0f, 17}, Vector3(0.8f), kAccent);
   Entity& agent = Shape(engine, "Agent", PrimitiveType::Capsule, {0, 3, 11}, {0.7f, 0.9f, 0.7f}, kAgent);
-  for (float z : {5.0f, 7.0f}) Shape(engine, "Enemy", PrimitiveType::Capsule, {0, 4.25f, z}, {0.8f, 1.0f, 0.8f}, kEnemy);
+  for (float z : {5.0f, 7.0f})
+    Shape(engine, "Enemy", PrimitiveType::Capsule, {0, 4.25f, z}, {0.8f, 1.0f, 0.8f}, kEnemy);
   Entity& faded = Shape(engine, "Enemy (dead)", PrimitiveType::Capsule, {0, 0.5f, 9}, {0.8f, 1.0f, 0.8f}, kEnemy);
   faded.GetTransform().SetEulerAngles({0, 0, 90});
   faded.GetComponent<MeshRenderer>()->GetMaterial().SetColor({0.62f, 0.62f, 0.64f});

@@ -126,7 +126,8 @@ void Renderer::Render(Engine& engine) {
   std::vector<Camera*> offscreen;
   for (Camera* camera : engine.Finds<Camera>())
     if (camera->GetTargetTexture()) offscreen.push_back(camera);
-  std::stable_sort(offscreen.begin(), offscreen.end(), [](const Camera* a, const Camera* b) { return a->_depth < b->_depth; });
+  std::stable_sort(offscreen.begin(), offscreen.end(),
+                   [](const Camera* a, const Camera* b) { return a->_depth < b->_depth; });
   for (const Camera* camera : offscreen) {
     Collect(engine, *camera, _view);
     _backend->DrawView(_view);

@@ -182,7 +182,8 @@ void RoutineRunner::OnStage(FrameStage stage, Engine&) {
     if (over) Step(s);
   }
   if (--_passes == 0)
-    std::erase_if(_active, [](const std::shared_ptr<RoutineState>& s) { return s->status != Routine::Status::Running; });
+    std::erase_if(_active,
+                  [](const std::shared_ptr<RoutineState>& s) { return s->status != Routine::Status::Running; });
 }
 
 void RoutineRunner::StopAll() {
@@ -195,9 +196,8 @@ void RoutineRunner::StopOwnedBy(const Component& owner) {
 }
 
 std::size_t RoutineRunner::RunningCount() const {
-  return static_cast<std::size_t>(std::count_if(_active.begin(), _active.end(), [](const auto& s) {
-    return s->status == Routine::Status::Running;
-  }));
+  return static_cast<std::size_t>(std::count_if(_active.begin(), _active.end(),
+                                                [](const auto& s) { return s->status == Routine::Status::Running; }));
 }
 
 void RoutineRunner::SetUnobservedFailureHandler(FailureHandler handler) { _onUnobservedFailure = std::move(handler); }

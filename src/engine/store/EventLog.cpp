@@ -43,10 +43,11 @@ bool EventLog::EnsureTable() {
   sqlite3* db = _database.Handle();
   if (!db) return false;
   char* error = nullptr;
-  const int rc = sqlite3_exec(db,
-                              "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, time TEXT NOT NULL, "
-                              "sort TEXT NOT NULL, type TEXT NOT NULL, position TEXT NOT NULL);",
-                              nullptr, nullptr, &error);
+  const int rc =
+      sqlite3_exec(db,
+                   "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, time TEXT NOT NULL, "
+                   "sort TEXT NOT NULL, type TEXT NOT NULL, position TEXT NOT NULL);",
+                   nullptr, nullptr, &error);
   if (rc != SQLITE_OK) {
     LogError(std::string("Event table can't be made in ") + _database.Path().string() + ": " + (error ? error : "?"));
     sqlite3_free(error);
@@ -64,8 +65,8 @@ bool EventLog::Append(const std::string& sort, const std::string& type, const st
   Bind(s.get(), 3, type);
   Bind(s.get(), 4, position);
   if (sqlite3_step(s.get()) != SQLITE_DONE) {
-    LogError("Event " + sort + "/" + type + "/" + position + " can't be recorded in " + _database.Path().string() + ": " +
-             sqlite3_errmsg(_database.Handle()));
+    LogError("Event " + sort + "/" + type + "/" + position + " can't be recorded in " + _database.Path().string() +
+             ": " + sqlite3_errmsg(_database.Handle()));
     return false;
   }
   return true;
@@ -73,7 +74,8 @@ bool EventLog::Append(const std::string& sort, const std::string& type, const st
 
 bool EventLog::Contains(const std::string& sort, const std::string& type, const std::string& position) {
   if (!EnsureTable()) return false;
-  Statement s = Prepare(_database.Handle(), "SELECT 1 FROM events WHERE sort = ? AND type = ? AND position = ? LIMIT 1;");
+  Statement s =
+      Prepare(_database.Handle(), "SELECT 1 FROM events WHERE sort = ? AND type = ? AND position = ? LIMIT 1;");
   if (!s) return false;
   Bind(s.get(), 1, sort);
   Bind(s.get(), 2, type);

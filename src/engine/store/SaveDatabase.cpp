@@ -16,8 +16,7 @@ constexpr const char* kTableNames[] = {"save_file", "preferences"};
 
 bool IsBroken(int rc) {
   const int primary = rc & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CANTOPEN ||
-         primary == SQLITE_IOERR;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR;
 }
 
 std::filesystem::path AsidePath(const std::filesystem::path& path) {

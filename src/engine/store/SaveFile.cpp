@@ -13,8 +13,8 @@ T SaveFile::Load(const std::string& key, T defaultValue) {
   const auto stored = _db.Get(kTable, key);
   if (!stored) return defaultValue;
   if (const T* value = std::get_if<T>(&*stored)) return *value;
-  LogError("The save file holds " + std::string(DescribeStoredType(TypeOf(*stored))) + " under \"" + key +
-           "\", not " + DescribeStoredType(TypeOf(StoredValue(defaultValue))) + "; the default is used");
+  LogError("The save file holds " + std::string(DescribeStoredType(TypeOf(*stored))) + " under \"" + key + "\", not " +
+           DescribeStoredType(TypeOf(StoredValue(defaultValue))) + "; the default is used");
   return defaultValue;
 }
 

@@ -137,8 +137,8 @@ std::size_t TweenManager::ActiveCount() const {
 }
 
 std::size_t TweenManager::PlayingCount() const {
-  return static_cast<std::size_t>(std::count_if(
-      _tweens.begin(), _tweens.end(), [](const TweenRef& t) { return t->IsPlaying() && !t->IsNested(); }));
+  return static_cast<std::size_t>(std::count_if(_tweens.begin(), _tweens.end(),
+                                                [](const TweenRef& t) { return t->IsPlaying() && !t->IsNested(); }));
 }
 
 }  // namespace pelorin::engine

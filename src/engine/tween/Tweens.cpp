@@ -112,7 +112,8 @@ TweenerRef<Vector3> MakeShake(Transform& target, std::function<Vector3()> get, s
                               bool fadeOut) {
   auto tween = Make<Vector3>(std::move(get), std::move(set), Vector3(0.0f), duration, target);
   tween->SetRelative(true);
-  auto stops = std::make_shared<const std::vector<Vector3>>(ShakeStops(duration, strength, vibrato, randomness, fadeOut));
+  auto stops =
+      std::make_shared<const std::vector<Vector3>>(ShakeStops(duration, strength, vibrato, randomness, fadeOut));
   tween->SetPath([stops, snapping](const Vector3& start, const Vector3&, float t) {
     const auto& s = *stops;
     const float at = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(s.size() - 1);
@@ -159,8 +160,8 @@ TweenerRef<Color> Tweens::ColorTo(std::function<Color()> getter, std::function<v
   return To<Color>(std::move(getter), std::move(setter), end, duration);
 }
 
-TweenerRef<float> Tweens::Fade(const std::function<Color()>& getter, const std::function<void(const Color&)>& setter, float alpha,
-                               float duration) {
+TweenerRef<float> Tweens::Fade(const std::function<Color()>& getter, const std::function<void(const Color&)>& setter,
+                               float alpha, float duration) {
   auto get = [getter] { return getter().a; };
   auto set = [getter, setter](const float& a) {
     Color c = getter();
@@ -198,15 +199,17 @@ TweenerRef<Vector3> Tweens::PunchPosition(Transform& target, const Vector3& punc
 TweenerRef<Vector3> Tweens::PunchScale(Transform& target, const Vector3& punch, float duration, int vibrato,
                                        float elasticity) {
   Transform* t = &target;
-  return MakePunch(target, [t] { return t->GetLocalScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); }, punch,
-                   duration, vibrato, elasticity);
+  return MakePunch(
+      target, [t] { return t->GetLocalScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); }, punch, duration,
+      vibrato, elasticity);
 }
 
 TweenerRef<Vector3> Tweens::PunchRotation(Transform& target, const Vector3& punch, float duration, int vibrato,
                                           float elasticity) {
   Transform* t = &target;
-  return MakePunch(target, [t] { return t->GetLocalEulerAngles(); },
-                   [t](const Vector3& v) { t->SetLocalEulerAngles(v); }, punch, duration, vibrato, elasticity);
+  return MakePunch(
+      target, [t] { return t->GetLocalEulerAngles(); }, [t](const Vector3& v) { t->SetLocalEulerAngles(v); }, punch,
+      duration, vibrato, elasticity);
 }
 
 TweenerRef<Vector3> Tweens::ShakePosition(Transform& target, float duration, const Vector3& strength, int vibrato,
@@ -218,16 +221,17 @@ TweenerRef<Vector3> Tweens::ShakePosition(Transform& target, float duration, con
 TweenerRef<Vector3> Tweens::ShakeRotation(Transform& target, float duration, const Vector3& strength, int vibrato,
                                           float randomness, bool fadeOut) {
   Transform* t = &target;
-  return MakeShake(target, [t] { return t->GetLocalEulerAngles(); },
-                   [t](const Vector3& v) { t->SetLocalEulerAngles(v); }, duration, strength, vibrato, randomness,
-                   false, fadeOut);
+  return MakeShake(
+      target, [t] { return t->GetLocalEulerAngles(); }, [t](const Vector3& v) { t->SetLocalEulerAngles(v); }, duration,
+      strength, vibrato, randomness, false, fadeOut);
 }
 
 TweenerRef<Vector3> Tweens::ShakeScale(Transform& target, float duration, const Vector3& strength, int vibrato,
                                        float randomness, bool fadeOut) {
   Transform* t = &target;
-  return MakeShake(target, [t] { return t->GetLocalScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); },
-                   duration, strength, vibrato, randomness, false, fadeOut);
+  return MakeShake(
+      target, [t] { return t->GetLocalScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); }, duration, strength,
+      vibrato, randomness, false, fadeOut);
 }
 
 SequenceRef Tweens::NewSequence() {

@@ -39,8 +39,8 @@ class Tweens {
   /// A colour, or only its alpha, through a getter and a setter of the whole colour.
   static TweenerRef<Color> ColorTo(std::function<Color()> getter, std::function<void(const Color&)> setter,
                                    const Color& end, float duration);
-  static TweenerRef<float> Fade(const std::function<Color()>& getter, const std::function<void(const Color&)>& setter, float alpha,
-                                float duration);
+  static TweenerRef<float> Fade(const std::function<Color()>& getter, const std::function<void(const Color&)>& setter,
+                                float alpha, float duration);
   /// Hops to `end` in `jumps` arcs of height `power` (world units, along +y).
   static TweenerRef<Vector3> Jump(Transform& target, const Vector3& end, float power, int jumps, float duration,
                                   bool local = false);
@@ -55,11 +55,10 @@ class Tweens {
   /// Jitters around the start value by up to `strength` per axis, `vibrato` shakes a second, each new
   /// direction within `randomness` degrees of the reverse of the last; with `fadeOut` the shakes die
   /// down; with `snapping` positions are whole numbers. Ends back at the start value.
-  static TweenerRef<Vector3> ShakePosition(Transform& target, float duration, const Vector3& strength,
-                                           int vibrato = 10, float randomness = 90.0f, bool snapping = false,
-                                           bool fadeOut = true);
-  static TweenerRef<Vector3> ShakeRotation(Transform& target, float duration, const Vector3& strength,
-                                           int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
+  static TweenerRef<Vector3> ShakePosition(Transform& target, float duration, const Vector3& strength, int vibrato = 10,
+                                           float randomness = 90.0f, bool snapping = false, bool fadeOut = true);
+  static TweenerRef<Vector3> ShakeRotation(Transform& target, float duration, const Vector3& strength, int vibrato = 10,
+                                           float randomness = 90.0f, bool fadeOut = true);
   static TweenerRef<Vector3> ShakeScale(Transform& target, float duration, const Vector3& strength, int vibrato = 10,
                                         float randomness = 90.0f, bool fadeOut = true);
 

@@ -62,8 +62,8 @@ void Button::ApplyTint(bool instant) {
   // to the frame rate, so it steps by time.
   const Color from = g->GetTint();
   const float step = GetEngine().GetTime().UnscaledDeltaTime() / fadeDuration;
-  const float distance = std::max({std::abs(wanted.r - from.r), std::abs(wanted.g - from.g), std::abs(wanted.b - from.b),
-                                   std::abs(wanted.a - from.a)});
+  const float distance = std::max({std::abs(wanted.r - from.r), std::abs(wanted.g - from.g),
+                                   std::abs(wanted.b - from.b), std::abs(wanted.a - from.a)});
   g->SetTint(distance <= step ? wanted : Lerp(from, wanted, step / distance));
 }
 

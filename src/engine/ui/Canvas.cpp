@@ -11,8 +11,7 @@ namespace pelorin::engine {
 
 float Canvas::ScaleFactorFor(Vector2 screenSize) const {
   if (!_scaleWithScreenSize) return std::max(_constantScale, 1e-4f);
-  if (_referenceResolution.x <= 0.0f || _referenceResolution.y <= 0.0f || screenSize.x <= 0.0f ||
-      screenSize.y <= 0.0f)
+  if (_referenceResolution.x <= 0.0f || _referenceResolution.y <= 0.0f || screenSize.x <= 0.0f || screenSize.y <= 0.0f)
     return 1.0f;
   // Blending the logarithms keeps a 2x wider and 2x shorter screen at scale 1 for match 0.5.
   const float logWidth = std::log2(screenSize.x / _referenceResolution.x);

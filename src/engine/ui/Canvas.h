@@ -59,6 +59,7 @@ class Canvas : public Behaviour {
 
 }  // namespace pelorin::engine
 
-PELORIN_ENUM_NAMES(pelorin::engine::CanvasRenderMode, "Pelorin.CanvasRenderMode", {{"ScreenSpace", 0}, {"WorldSpace", 1}});
+PELORIN_ENUM_NAMES(pelorin::engine::CanvasRenderMode, "Pelorin.CanvasRenderMode",
+                   {{"ScreenSpace", 0}, {"WorldSpace", 1}});
 
 PELORIN_CONTENT_NAME(pelorin::engine::Canvas, "Pelorin.Canvas");

@@ -13,7 +13,8 @@ void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
 bool CanvasGroup::IsInteractableAt(const Entity& entity) {
   for (const Transform* t = &entity.GetTransform(); t; t = t->GetParent()) {
     for (const auto& c : t->GetEntity().Components())
-      if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->IsActiveAndEnabled() && !group->_interactable)
+      if (auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+          group && group->IsActiveAndEnabled() && !group->_interactable)
         return false;
   }
   return true;

@@ -95,7 +95,8 @@ void EventSystem::UpdateHover(Entity* hit, const PointerEventData& data) {
       Deliver<IPointerExitHandler>(e.Get(), "OnPointerExit", [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
   for (const auto& e : chain)
     if (e && !Contains(old, e))
-      Deliver<IPointerEnterHandler>(e.Get(), "OnPointerEnter", [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+      Deliver<IPointerEnterHandler>(e.Get(), "OnPointerEnter",
+                                    [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
 }
 
 void EventSystem::Press(Entity* hit, PointerEventData& data) {

@@ -24,7 +24,10 @@ class Image : public Graphic {
   /// The part of the texture shown, in texture fractions (a sprite inside an atlas).
   Vector2 GetUvMin() const { return _uvMin; }
   Vector2 GetUvMax() const { return _uvMax; }
-  void SetUvRect(Vector2 min, Vector2 max) { _uvMin = min; _uvMax = max; }
+  void SetUvRect(Vector2 min, Vector2 max) {
+    _uvMin = min;
+    _uvMax = max;
+  }
 
   ImageFillMethod GetFillMethod() const { return _fillMethod; }
   void SetFillMethod(ImageFillMethod method) { _fillMethod = method; }
@@ -65,6 +68,7 @@ class Image : public Graphic {
 
 }  // namespace pelorin::engine
 
-PELORIN_ENUM_NAMES(pelorin::engine::ImageFillMethod, "Pelorin.ImageFillMethod", {{"None", 0}, {"Horizontal", 1}, {"Vertical", 2}});
+PELORIN_ENUM_NAMES(pelorin::engine::ImageFillMethod, "Pelorin.ImageFillMethod",
+                   {{"None", 0}, {"Horizontal", 1}, {"Vertical", 2}});
 
 PELORIN_CONTENT_NAME(pelorin::engine::Image, "Pelorin.Image");

@@ -13,7 +13,10 @@ class RawImage : public Graphic {
   /// The part of the texture shown, in texture fractions.
   Vector2 GetUvMin() const { return _uvMin; }
   Vector2 GetUvMax() const { return _uvMax; }
-  void SetUvRect(Vector2 min, Vector2 max) { _uvMin = min; _uvMax = max; }
+  void SetUvRect(Vector2 min, Vector2 max) {
+    _uvMin = min;
+    _uvMax = max;
+  }
 
   /// Nothing is drawn without a texture.
   void Populate(UiDrawContext& context, const Rect& rect) override;

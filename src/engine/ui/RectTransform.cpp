@@ -29,7 +29,8 @@ Rect RectTransform::GetRect() const {
 
 Vector2 RectTransform::ComputeSize() const {
   if (_isRoot) return _rootSize;
-  return _parentRect.Size() * (_anchorMax - _anchorMin) + _sizeDelta; }
+  return _parentRect.Size() * (_anchorMax - _anchorMin) + _sizeDelta;
+}
 
 Vector2 RectTransform::ComputeLocalPosition() const {
   // The reference point is the pivot's place inside the anchor box; with meeting anchors it is the anchor.

@@ -19,18 +19,38 @@ class RectTransform final : public Component {
   /// Corners of the anchor box as fractions of the parent's rect: (0,0) bottom-left, (1,1) top-right.
   Vector2 GetAnchorMin() const { return _anchorMin; }
   Vector2 GetAnchorMax() const { return _anchorMax; }
-  void SetAnchorMin(Vector2 v) { _anchorMin = v; Apply(); }
-  void SetAnchorMax(Vector2 v) { _anchorMax = v; Apply(); }
-  void SetAnchors(Vector2 min, Vector2 max) { _anchorMin = min; _anchorMax = max; Apply(); }
+  void SetAnchorMin(Vector2 v) {
+    _anchorMin = v;
+    Apply();
+  }
+  void SetAnchorMax(Vector2 v) {
+    _anchorMax = v;
+    Apply();
+  }
+  void SetAnchors(Vector2 min, Vector2 max) {
+    _anchorMin = min;
+    _anchorMax = max;
+    Apply();
+  }
   /// The point the element turns and scales about, as a fraction of its own rect.
   Vector2 GetPivot() const { return _pivot; }
-  void SetPivot(Vector2 v) { _pivot = v; Apply(); }
+  void SetPivot(Vector2 v) {
+    _pivot = v;
+    Apply();
+  }
   /// Offset of the pivot from its reference point in the anchor box, canvas units.
   Vector2 GetAnchoredPosition() const;
-  void SetAnchoredPosition(Vector2 v) { SyncFromTransform(); _anchoredPosition = v; Apply(); }
+  void SetAnchoredPosition(Vector2 v) {
+    SyncFromTransform();
+    _anchoredPosition = v;
+    Apply();
+  }
   /// What the rect adds to the anchor box's size, canvas units (the whole size when the anchors meet).
   Vector2 GetSizeDelta() const { return _sizeDelta; }
-  void SetSizeDelta(Vector2 v) { _sizeDelta = v; Apply(); }
+  void SetSizeDelta(Vector2 v) {
+    _sizeDelta = v;
+    Apply();
+  }
   /// Sets the size by changing the size delta under the current anchors.
   void SetSize(Vector2 size);
 

@@ -73,6 +73,7 @@ class Slider : public Behaviour, public IPointerDownHandler, public IDragHandler
 
 }  // namespace pelorin::engine
 
-PELORIN_ENUM_NAMES(pelorin::engine::SliderDirection, "Pelorin.SliderDirection", {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
+PELORIN_ENUM_NAMES(pelorin::engine::SliderDirection, "Pelorin.SliderDirection",
+                   {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
 
 PELORIN_CONTENT_NAME(pelorin::engine::Slider, "Pelorin.Slider");

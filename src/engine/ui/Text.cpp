@@ -97,7 +97,8 @@ void Text::Populate(UiDrawContext& context, const Rect& rect) {
   const int pixelSize = std::clamp(static_cast<int>(std::lround(pixels)), 1, 256);
   if (pixelSize != _quadPixelSize) Rasterise(pixelSize);
   const Color color = GetDrawnColor();
-  for (const GlyphQuad& q : _quads) context.AddQuad(q.local, color, q.slot.page, q.slot.uvMin, q.slot.uvMax, Vector4(0.0f), true);
+  for (const GlyphQuad& q : _quads)
+    context.AddQuad(q.local, color, q.slot.page, q.slot.uvMin, q.slot.uvMax, Vector4(0.0f), true);
 }
 
 }  // namespace pelorin::engine

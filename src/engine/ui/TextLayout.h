@@ -11,7 +11,17 @@ namespace pelorin::engine {
 class Font;
 
 /// Where text sits in its rect.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 /// One character placed: its pen position on the baseline, in the rect's space.
 struct PlacedGlyph {
@@ -35,8 +45,8 @@ class TextLayout {
   struct Settings {
     float size = 36.0f;  ///< em size, in the rect's units
     TextAnchor anchor = TextAnchor::UpperLeft;
-    bool wrap = true;           ///< off: lines break only at '\n' and may run past the rect's sides
-    float lineSpacing = 1.0f;   ///< multiple of the font's line height
+    bool wrap = true;          ///< off: lines break only at '\n' and may run past the rect's sides
+    float lineSpacing = 1.0f;  ///< multiple of the font's line height
   };
 
   static TextLayout Build(const Font& font, std::u32string_view text, const Rect& rect, const Settings& settings);
@@ -55,6 +65,13 @@ class TextLayout {
 
 }  // namespace pelorin::engine
 
-PELORIN_ENUM_NAMES(pelorin::engine::TextAnchor, "Pelorin.TextAnchor", {{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3},
-                                        {"MiddleCenter", 4}, {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7},
-                                        {"LowerRight", 8}});
+PELORIN_ENUM_NAMES(pelorin::engine::TextAnchor, "Pelorin.TextAnchor",
+                   {{"UpperLeft", 0},
+                    {"UpperCenter", 1},
+                    {"UpperRight", 2},
+                    {"MiddleLeft", 3},
+                    {"MiddleCenter", 4},
+                    {"MiddleRight", 5},
+                    {"LowerLeft", 6},
+                    {"LowerCenter", 7},
+                    {"LowerRight", 8}});

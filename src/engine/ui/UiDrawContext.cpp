@@ -2,8 +2,8 @@
 
 namespace pelorin::engine {
 
-Quad2D* UiDrawContext::AddQuad(const Rect& local, Color color, const TexturePtr& texture, Vector2 uvMin,
-                               Vector2 uvMax, Vector4 radii, bool alphaMask) {
+Quad2D* UiDrawContext::AddQuad(const Rect& local, Color color, const TexturePtr& texture, Vector2 uvMin, Vector2 uvMax,
+                               Vector4 radii, bool alphaMask) {
   color.a *= _alpha;
   if (color.a <= 0.0f || local.Width() <= 0.0f || local.Height() <= 0.0f) return nullptr;
   Quad2D& q = _list.quads.emplace_back();

@@ -87,7 +87,8 @@ void UiSystem::Layout(Engine& engine) {
 
 void UiSystem::AddCanvas(Canvas& canvas) {
   const Ref<Canvas> ref(&canvas);
-  if (std::find(_enabledCanvases.begin(), _enabledCanvases.end(), ref) == _enabledCanvases.end()) _enabledCanvases.push_back(ref);
+  if (std::find(_enabledCanvases.begin(), _enabledCanvases.end(), ref) == _enabledCanvases.end())
+    _enabledCanvases.push_back(ref);
 }
 
 void UiSystem::RemoveCanvas(Canvas& canvas) { std::erase(_enabledCanvases, Ref<Canvas>(&canvas)); }
@@ -128,16 +129,24 @@ void UiSystem::LayoutElement(Entity& entity, const Rect& rect, Walk walk) {
   }
   if (graphicCount > 0) {
     const Matrix4& m = entity.GetTransform().LocalToWorld();
-    const Vector3 corners[4] = {Vector3(m * Vector4(rect.min, 0, 1)), Vector3(m * Vector4(rect.max.x, rect.min.y, 0, 1)),
-                                Vector3(m * Vector4(rect.max, 0, 1)), Vector3(m * Vector4(rect.min.x, rect.max.y, 0, 1))};
+    const Vector3 corners[4] = {
+        Vector3(m * Vector4(rect.min, 0, 1)), Vector3(m * Vector4(rect.max.x, rect.min.y, 0, 1)),
+        Vector3(m * Vector4(rect.max, 0, 1)), Vector3(m * Vector4(rect.min.x, rect.max.y, 0, 1))};
     Rect screen;
     if (walk.onScreen) {
-      screen.min = glm::min(glm::min(Vector2(corners[0]), Vector2(corners[1])), glm::min(Vector2(corners[2]), Vector2(corners[3])));
-      screen.max = glm::max(glm::max(Vector2(corners[0]), Vector2(corners[1])), glm::max(Vector2(corners[2]), Vector2(corners[3])));
+      screen.min = glm::min(glm::min(Vector2(corners[0]), Vector2(corners[1])),
+                            glm::min(Vector2(corners[2]), Vector2(corners[3])));
+      screen.max = glm::max(glm::max(Vector2(corners[0]), Vector2(corners[1])),
+                            glm::max(Vector2(corners[2]), Vector2(corners[3])));
       if (RectTransform* rt = graphics[0]->GetRectTransform()) rt->SetScreenRect(screen);
     }
     for (int i = 0; i < graphicCount; ++i)
-      _drawn.push_back({Ref<Graphic>(graphics[i]), rect, walk.alpha, walk.onScreen, walk.blocks, screen,
+      _drawn.push_back({Ref<Graphic>(graphics[i]),
+                        rect,
+                        walk.alpha,
+                        walk.onScreen,
+                        walk.blocks,
+                        screen,
                         {corners[0], corners[1], corners[2], corners[3]}});
   }
   LayoutChildren(entity, rect, walk);

@@ -27,8 +27,9 @@ class RectTransform;
 ///
 /// In the frame: at FrameStage::Input (after the input is applied) it lays out and runs events, so
 /// handlers see elements where they were drawn last frame; at FrameStage::LateTick (after every late
-/// tick) it lays out again, builds the draw list and hands it to the engine's Renderer, if it has one. Draw order: world-space canvases, then
-/// screen-space canvases by sorting order, each in hierarchy order, then this frame's immediate labels.
+/// tick) it lays out again, builds the draw list and hands it to the engine's Renderer, if it has one. Draw order:
+/// world-space canvases, then screen-space canvases by sorting order, each in hierarchy order, then this frame's
+/// immediate labels.
 class UiSystem : public EngineModule {
  public:
   ModuleOrder Order() const override { return ModuleOrder::Interface; }
@@ -76,7 +77,8 @@ class UiSystem : public EngineModule {
 
   /// Draws a label this frame only, over everything else: immediate-mode text for debug readouts.
   /// The rect is in screen pixels from the bottom-left; size is in pixels.
-  void DrawLabel(const Rect& rect, std::string text, float size, Color color, TextAnchor anchor = TextAnchor::UpperLeft);
+  void DrawLabel(const Rect& rect, std::string text, float size, Color color,
+                 TextAnchor anchor = TextAnchor::UpperLeft);
 
   /// Canvases tell the system when they are enabled and disabled, so the layout need not search.
   void AddCanvas(Canvas& canvas);

@@ -19,7 +19,7 @@ engine::Vector3 TurnAboutVertical(const engine::Vector3& v, float degrees) {
 }  // namespace
 
 std::optional<engine::RaycastHit> QRay::GetHit(const engine::Transform& transform, const engine::Vector3& direction,
-                                                float length, engine::LayerMask layerMask) {
+                                               float length, engine::LayerMask layerMask) {
   // Outside a running engine (a tool, a test without a world) there is nothing to hit.
   if (!engine::Engine::Current()) return std::nullopt;
   engine::RaycastHit hit;
@@ -28,7 +28,7 @@ std::optional<engine::RaycastHit> QRay::GetHit(const engine::Transform& transfor
 }
 
 std::optional<engine::RaycastHit> QRay::GetForwardHit(const engine::Transform& transform, float length,
-                                                       engine::LayerMask layerMask) {
+                                                      engine::LayerMask layerMask) {
   return GetHit(transform, transform.Forward(), length, layerMask);
 }
 
@@ -41,9 +41,8 @@ bool QRay::IsForwardHit(const engine::Transform& transform, float length, engine
   return GetForwardHit(transform, length, layerMask).has_value();
 }
 
-std::vector<engine::RaycastHit> QRay::GetHitAngular(const engine::Transform& transform,
-                                                     const engine::Vector3& normal, float length,
-                                                     engine::LayerMask layerMask, int raysCount) {
+std::vector<engine::RaycastHit> QRay::GetHitAngular(const engine::Transform& transform, const engine::Vector3& normal,
+                                                    float length, engine::LayerMask layerMask, int raysCount) {
   std::vector<engine::RaycastHit> hits;
   for (int i = 0; i < raysCount; ++i)
     if (auto hit = GetHit(transform, TurnAboutVertical(normal, FanAngle(i, raysCount)), length, layerMask))

@@ -19,12 +19,11 @@ class QRay {
   static constexpr int kDefaultRaysCount = 10;
 
   /// The nearest hit along `direction` within `length` world units, or none.
-  static std::optional<engine::RaycastHit> GetHit(const engine::Transform& transform,
-                                                   const engine::Vector3& direction, float length,
-                                                   engine::LayerMask layerMask);
+  static std::optional<engine::RaycastHit> GetHit(const engine::Transform& transform, const engine::Vector3& direction,
+                                                  float length, engine::LayerMask layerMask);
   /// GetHit along the transform's forward direction.
   static std::optional<engine::RaycastHit> GetForwardHit(const engine::Transform& transform, float length,
-                                                          engine::LayerMask layerMask);
+                                                         engine::LayerMask layerMask);
   static bool IsHit(const engine::Transform& transform, const engine::Vector3& direction, float length,
                     engine::LayerMask layerMask);
   static bool IsForwardHit(const engine::Transform& transform, float length, engine::LayerMask layerMask);
@@ -32,9 +31,8 @@ class QRay {
   /// Casts raysCount rays, ray i along `normal` turned about the vertical by 360 / raysCount x i degrees;
   /// the hits found, in ray order.
   static std::vector<engine::RaycastHit> GetHitAngular(const engine::Transform& transform,
-                                                        const engine::Vector3& normal, float length,
-                                                        engine::LayerMask layerMask,
-                                                        int raysCount = kDefaultRaysCount);
+                                                       const engine::Vector3& normal, float length,
+                                                       engine::LayerMask layerMask, int raysCount = kDefaultRaysCount);
   /// The mean turn angle (degrees) of the rays of GetHitAngular that hit; none when none hits.
   static std::optional<float> GetAverageHitAngle(const engine::Transform& transform, const engine::Vector3& normal,
                                                  float length, engine::LayerMask layerMask,

@@ -42,9 +42,10 @@ TEST(ContentCheckTest, ReportsEveryProblemOfEveryKindOfFile) {
   std::ostringstream out;
   EXPECT_EQ(RunContentCheck(out), 1);
   const std::string report = out.str();
-  for (const char* expected : {"no scene file", "unknown component class 'Tests.Nope'", "Unused.json:1: /entity/layer",
-                               "TestSettings.json:1: /count: expected an integer", "Named.json:1: /title: expected a string",
-                               "Loose.json:1: malformed JSON", "Content check: 6 problems"})
+  for (const char* expected :
+       {"no scene file", "unknown component class 'Tests.Nope'", "Unused.json:1: /entity/layer",
+        "TestSettings.json:1: /count: expected an integer", "Named.json:1: /title: expected a string",
+        "Loose.json:1: malformed JSON", "Content check: 6 problems"})
     EXPECT_NE(report.find(expected), std::string::npos) << expected << "\n" << report;
 }
 

@@ -22,7 +22,11 @@ struct Stats {
   std::int32_t hp = 0;
   float speed = 0.0f;
   std::vector<Stats> parts;
-  static void Reflect(TypeBuilder<Stats>& t) { PELORIN_FIELD(t, hp); PELORIN_FIELD(t, speed); PELORIN_FIELD(t, parts); }
+  static void Reflect(TypeBuilder<Stats>& t) {
+    PELORIN_FIELD(t, hp);
+    PELORIN_FIELD(t, speed);
+    PELORIN_FIELD(t, parts);
+  }
 };
 
 struct TestSettings {

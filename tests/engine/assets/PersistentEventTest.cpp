@@ -21,7 +21,7 @@ TEST(PersistentEventTest, PersistentCallsRunInOrderBeforeListeners) {
   Probe& probe = world.Create("P").AddComponent<Probe>();
   Journal().clear();
   PersistentEvent<int> event;
-  event.AddPersistentCall({Ref<Object>(&probe), "Add", {}});                 // passes the event's argument on
+  event.AddPersistentCall({Ref<Object>(&probe), "Add", {}});                // passes the event's argument on
   event.AddPersistentCall({Ref<Object>(&probe), "Add", std::int32_t(10)});  // its own argument wins
   event.AddListener([](int v) { Journal().push_back("listener " + std::to_string(v)); });
   event.Raise(4);

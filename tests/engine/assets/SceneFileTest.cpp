@@ -133,7 +133,8 @@ TEST_F(SceneFileTest, EveryFieldKindSurvivesAWriteAndARead) {
   Journal().clear();
   const_cast<Everything*>(e)->onHit.Raise();
   const_cast<Everything*>(e)->onScore.Raise(5);
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"Bump Child", "Add 5 Child", "Label fixed", "OnCreate Child", "OnCreate Child"}));
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"Bump Child", "Add 5 Child", "Label fixed", "OnCreate Child", "OnCreate Child"}));
   EXPECT_TRUE(child->IsActiveSelf());
 }
 
@@ -179,7 +180,8 @@ TEST_F(SceneFileTest, ReferencesByIdPathAndClass) {
 }
 
 TEST_F(SceneFileTest, AlternativeValueSpellings) {
-  files.Write("scenes/Spell.json", R"({"entities": [{"name": "E", "components": [{"type": "Tests.Everything", "fields": {
+  files.Write("scenes/Spell.json",
+              R"({"entities": [{"name": "E", "components": [{"type": "Tests.Everything", "fields": {
     "mood": 1, "v2": {"x": 1, "y": 2}, "v3": {"x": 1, "y": 2, "z": 3}, "color": [1, 0, 0],
     "floatRange": {"min": -1, "max": 1}, "intRange": {"min": 2, "max": 4}, "count": 7.0, "settings": null,
     "onHit": {"calls": []}}}]}]})");
@@ -212,52 +214,80 @@ const std::vector<BadFile>& BadFiles() {
   static const std::vector<BadFile> cases = {
       {"malformed", "{\"entities\": [\n  {\"name\": \"A\",,\n  }\n]}", "malformed JSON", "", ",,"},
       {"not a scene", "[1, 2]", "expected a scene", "", "[1, 2]"},
-      {"unknown key", Scene("{\"name\": \"A\",\n \"colour\": 3}"), "unknown key 'colour'", "/entities/0/colour", "\"colour\""},
+      {"unknown key", Scene("{\"name\": \"A\",\n \"colour\": 3}"), "unknown key 'colour'", "/entities/0/colour",
+       "\"colour\""},
       {"unknown component", Scene("{\"name\": \"A\", \"components\": [\n {\"type\": \"Nope.Thing\"}]}"),
        "unknown component class 'Nope.Thing'", "/entities/0/components/0/type", "Nope.Thing"},
-      {"unknown field", Scene("{\"name\": \"A\", \"components\": [{\"type\": \"Tests.Probe\", \"fields\": {\n \"vallue\": 1}}]}"),
+      {"unknown field",
+       Scene("{\"name\": \"A\", \"components\": [{\"type\": \"Tests.Probe\", \"fields\": {\n \"vallue\": 1}}]}"),
        "unknown field 'vallue' of Tests.Probe", "/entities/0/components/0/fields/vallue", "vallue"},
-      {"wrong type", Scene("{\"name\": \"A\", \"components\": [{\"type\": \"Tests.Probe\", \"fields\": {\n \"value\": \"high\"}}]}"),
-       "expected an integer from -2147483648 to 2147483647, got \"high\"", "/entities/0/components/0/fields/value", "high"},
-      {"fraction for an integer", Scene("{\"components\": [{\"type\": \"Tests.Probe\", \"fields\": {\n \"value\": 2.5}}]}"),
-       "expected an integer", "/entities/0/components/0/fields/value", "2.5"},
-      {"integer out of range", Scene("{\"components\": [{\"type\": \"Tests.Everything\", \"fields\": {\n \"mask\": -1}}]}"),
+      {"wrong type",
+       Scene("{\"name\": \"A\", \"components\": [{\"type\": \"Tests.Probe\", \"fields\": {\n \"value\": \"high\"}}]}"),
+       "expected an integer from -2147483648 to 2147483647, got \"high\"", "/entities/0/components/0/fields/value",
+       "high"},
+      {"fraction for an integer",
+       Scene("{\"components\": [{\"type\": \"Tests.Probe\", \"fields\": {\n \"value\": 2.5}}]}"), "expected an integer",
+       "/entities/0/components/0/fields/value", "2.5"},
+      {"integer out of range",
+       Scene("{\"components\": [{\"type\": \"Tests.Everything\", \"fields\": {\n \"mask\": -1}}]}"),
        "expected an integer from 0 to 4294967295", "/entities/0/components/0/fields/mask", "-1"},
       {"missing entity", Scene("{\"components\": [{\"type\": \"Tests.Probe\", \"fields\": {\n \"other\": 99}}]}"),
        "no entity with id 99", "/entities/0/components/0/fields/other", "99"},
-      {"missing path", Scene("{\"components\": [{\"type\": \"Tests.Probe\", \"fields\": {\n \"other\": \"Ghost/Arm\"}}]}"),
+      {"missing path",
+       Scene("{\"components\": [{\"type\": \"Tests.Probe\", \"fields\": {\n \"other\": \"Ghost/Arm\"}}]}"),
        "no entity at path 'Ghost/Arm'", "/entities/0/components/0/fields/other", "Ghost"},
-      {"missing component", Scene("{\"name\": \"Bare\"},\n{\"components\": [{\"type\": \"Tests.Everything\", \"fields\": {\n \"probe\": \"Bare\"}}]}"),
+      {"missing component",
+       Scene("{\"name\": \"Bare\"},\n{\"components\": [{\"type\": \"Tests.Everything\", \"fields\": {\n \"probe\": "
+             "\"Bare\"}}]}"),
        "entity 'Bare' has no Tests.Probe", "/entities/1/components/0/fields/probe", "\"probe\""},
       {"component of the wrong class",
-       Scene("{\"id\": 1, \"components\": [{\"type\": \"Tests.Everything\", \"fields\": {\n \"probe\": {\"entity\": 1, \"component\": \"Tests.Everything\"}}}]}"),
-       "expected a Tests.Probe, and Tests.Everything is not one", "/entities/0/components/0/fields/probe/component", "\"probe\""},
-      {"missing asset", Scene("{\"components\": [{\"type\": \"Tests.Everything\", \"fields\": {\n \"settings\": \"Nowhere\"}}]}"),
+       Scene("{\"id\": 1, \"components\": [{\"type\": \"Tests.Everything\", \"fields\": {\n \"probe\": {\"entity\": 1, "
+             "\"component\": \"Tests.Everything\"}}}]}"),
+       "expected a Tests.Probe, and Tests.Everything is not one", "/entities/0/components/0/fields/probe/component",
+       "\"probe\""},
+      {"missing asset",
+       Scene("{\"components\": [{\"type\": \"Tests.Everything\", \"fields\": {\n \"settings\": \"Nowhere\"}}]}"),
        "no Tests.TestSettings asset 'Nowhere' in settings/", "/entities/0/components/0/fields/settings", "Nowhere"},
-      {"asset name leaving its folder", Scene("{\"components\": [{\"type\": \"Tests.Everything\", \"fields\": {\n \"prefab\": \"../scenes/X\"}}]}"),
+      {"asset name leaving its folder",
+       Scene("{\"components\": [{\"type\": \"Tests.Everything\", \"fields\": {\n \"prefab\": \"../scenes/X\"}}]}"),
        "no Pelorin.TemplateAsset asset '../scenes/X'", "/entities/0/components/0/fields/prefab", "../scenes"},
-      {"bad enum name", Scene("{\"components\": [{\"type\": \"Tests.Everything\", \"fields\": {\n \"mood\": \"Grumpy\"}}]}"),
-       "expected a Tests.Mood: Calm, Angry, Sleepy or a number, got \"Grumpy\"", "/entities/0/components/0/fields/mood", "Grumpy"},
+      {"bad enum name",
+       Scene("{\"components\": [{\"type\": \"Tests.Everything\", \"fields\": {\n \"mood\": \"Grumpy\"}}]}"),
+       "expected a Tests.Mood: Calm, Angry, Sleepy or a number, got \"Grumpy\"", "/entities/0/components/0/fields/mood",
+       "Grumpy"},
       {"short vector", Scene("{\"components\": [{\"type\": \"Tests.Everything\", \"fields\": {\n \"v3\": [1, 2]}}]}"),
        "expected a 3D vector [x, y, z]", "/entities/0/components/0/fields/v3", "[1, 2]"},
-      {"array of the wrong size", Scene("{\"components\": [{\"type\": \"Tests.Everything\", \"fields\": {\n \"points\": [[0,0,0]]}}]}"),
+      {"array of the wrong size",
+       Scene("{\"components\": [{\"type\": \"Tests.Everything\", \"fields\": {\n \"points\": [[0,0,0]]}}]}"),
        "expected an array of 2 elements, got 1", "/entities/0/components/0/fields/points", "points"},
-      {"bad element in a list", Scene("{\"components\": [{\"type\": \"Tests.Everything\", \"fields\": {\"numbers\": [1,\n true]}}]}"),
+      {"bad element in a list",
+       Scene("{\"components\": [{\"type\": \"Tests.Everything\", \"fields\": {\"numbers\": [1,\n true]}}]}"),
        "expected an integer", "/entities/0/components/0/fields/numbers/1", "true"},
-      {"bad nested record", Scene("{\"components\": [{\"type\": \"Tests.Everything\", \"fields\": {\"stats\": {\"parts\": [{\n \"hp\": \"x\"}]}}}]}"),
+      {"bad nested record",
+       Scene("{\"components\": [{\"type\": \"Tests.Everything\", \"fields\": {\"stats\": {\"parts\": [{\n \"hp\": "
+             "\"x\"}]}}}]}"),
        "expected an integer", "/entities/0/components/0/fields/stats/parts/0/hp", "\"x\""},
-      {"layer out of range", Scene("{\"name\": \"A\",\n \"layer\": 40}"), "expected a layer from 0 to 31", "/entities/0/layer", "40"},
+      {"layer out of range", Scene("{\"name\": \"A\",\n \"layer\": 40}"), "expected a layer from 0 to 31",
+       "/entities/0/layer", "40"},
       {"duplicate id", Scene("{\"id\": 3},\n{\"id\": 3}"), "id 3 is used twice", "/entities/1/id", "{\"id\": 3}\n]"},
-      {"missing template", Scene("{\"template\":\n \"Ghost\"}"), "no template 'Ghost'", "/entities/0/template", "Ghost"},
-      {"unknown method", Scene("{\"id\": 1, \"components\": [{\"type\": \"Tests.Probe\"}, {\"type\": \"Tests.Everything\", \"fields\": {\"onHit\": [\n {\"target\": 1, \"method\": \"Explode\"}]}}]}"),
-       "no method 'Explode' on 'Entity' or its components", "/entities/0/components/1/fields/onHit/0/method", "Explode"},
-      {"missing argument", Scene("{\"id\": 1, \"components\": [{\"type\": \"Tests.Probe\"}, {\"type\": \"Tests.Everything\", \"fields\": {\"onHit\": [\n {\"target\": 1, \"method\": \"Add\"}]}}]}"),
+      {"missing template", Scene("{\"template\":\n \"Ghost\"}"), "no template 'Ghost'", "/entities/0/template",
+       "Ghost"},
+      {"unknown method",
+       Scene("{\"id\": 1, \"components\": [{\"type\": \"Tests.Probe\"}, {\"type\": \"Tests.Everything\", \"fields\": "
+             "{\"onHit\": [\n {\"target\": 1, \"method\": \"Explode\"}]}}]}"),
+       "no method 'Explode' on 'Entity' or its components", "/entities/0/components/1/fields/onHit/0/method",
+       "Explode"},
+      {"missing argument",
+       Scene("{\"id\": 1, \"components\": [{\"type\": \"Tests.Probe\"}, {\"type\": \"Tests.Everything\", \"fields\": "
+             "{\"onHit\": [\n {\"target\": 1, \"method\": \"Add\"}]}}]}"),
        "expected \"argument\": Add takes an integer", "/entities/0/components/1/fields/onHit/0", "\"Add\""},
-      {"argument of the wrong kind", Scene("{\"id\": 1, \"components\": [{\"type\": \"Tests.Probe\"}, {\"type\": \"Tests.Everything\", \"fields\": {\"onHit\": [\n {\"target\": 1, \"method\": \"Add\", \"argument\": \"lots\"}]}}]}"),
+      {"argument of the wrong kind",
+       Scene("{\"id\": 1, \"components\": [{\"type\": \"Tests.Probe\"}, {\"type\": \"Tests.Everything\", \"fields\": "
+             "{\"onHit\": [\n {\"target\": 1, \"method\": \"Add\", \"argument\": \"lots\"}]}}]}"),
        "expected an integer for Add, got \"lots\"", "/entities/0/components/1/fields/onHit/0/argument", "lots"},
       {"references in a template override to nowhere",
-       Scene("{\"template\": \"Crate\", \"overrides\": [\n {\"path\": \"Lid\"}]}"), "template 'Crate' has no entity at 'Lid'",
-       "/entities/0/overrides/0/path", "Lid"},
+       Scene("{\"template\": \"Crate\", \"overrides\": [\n {\"path\": \"Lid\"}]}"),
+       "template 'Crate' has no entity at 'Lid'", "/entities/0/overrides/0/path", "Lid"},
   };
   return cases;
 }
@@ -299,12 +329,16 @@ TEST_P(BadSceneFileTest, IsReportedWithItsPlaceAndLeavesNothingBehind) {
 INSTANTIATE_TEST_SUITE_P(Cases, BadSceneFileTest, ::testing::ValuesIn(BadFiles()),
                          [](const ::testing::TestParamInfo<BadFile>& test) {
                            std::string name;
-                           for (char c : std::string(test.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           for (char c : std::string(test.param.name))
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return name;
                          });
 
 TEST_F(SceneFileTest, EveryProblemOfAFileIsListed) {
-  files.Write("scenes/Many.json", Scene("{\"name\": 1, \"components\": [{\"type\": \"Tests.Probe\", \"fields\": {\"value\": true, \"nope\": 0}}]}"));
+  files.Write(
+      "scenes/Many.json",
+      Scene(
+          "{\"name\": 1, \"components\": [{\"type\": \"Tests.Probe\", \"fields\": {\"value\": true, \"nope\": 0}}]}"));
   pelorin::testing::TestWorld world;
   try {
     SceneFile::Load(world.ActiveScene(), "Many");
@@ -328,7 +362,8 @@ TEST_F(SceneFileTest, MissingSceneIsNotAFailure) {
 TEST_F(SceneFileTest, TheBuildFileDrivesSceneLoading) {
   files.Write("build.json", R"({"scenes": ["Start", "Level_1"]})");
   files.Write("scenes/Start.json", Scene(R"({"name": "Menu"})"));
-  files.Write("scenes/Level_1.json", Scene(R"({"name": "Floor", "components": [{"type": "Tests.Probe", "fields": {"value": 8}}]})"));
+  files.Write("scenes/Level_1.json",
+              Scene(R"({"name": "Floor", "components": [{"type": "Tests.Probe", "fields": {"value": 8}}]})"));
   pelorin::testing::TestWorld world;
   BuildFile::Install(world.engine);
   EXPECT_EQ(world.engine.Scenes().Build(), (std::vector<std::string>{"Start", "Level_1"}));
@@ -340,7 +375,8 @@ TEST_F(SceneFileTest, TheBuildFileDrivesSceneLoading) {
   EXPECT_EQ(world.engine.Find<Probe>()->value, 8);
 
   // A broken scene is logged and leaves an empty scene, not half of one.
-  files.Write("scenes/Level_1.json", Scene(R"({"name": "Floor", "components": [{"type": "Tests.Probe", "fields": {"value": "x"}}]})"));
+  files.Write("scenes/Level_1.json",
+              Scene(R"({"name": "Floor", "components": [{"type": "Tests.Probe", "fields": {"value": "x"}}]})"));
   world.engine.Scenes().LoadScene("Level_1");
   world.Frame();
   EXPECT_TRUE(world.log.Contains(LogLevel::Error, "Scene 'Level_1' failed to load: "));
@@ -351,7 +387,8 @@ TEST_F(SceneFileTest, TheBuildFileDrivesSceneLoading) {
 TEST_F(SceneFileTest, AComponentThatFailsToEnableFailsAloneAndTheSceneLoads) {
   files.Write("build.json", R"({"scenes": ["Start", "Level_1"]})");
   files.Write("scenes/Start.json", Scene(R"({"name": "Menu"})"));
-  files.Write("scenes/Level_1.json", Scene(R"({"name": "Fader", "components": [{"type": "Tests.FailsOnEnable"}, {"type": "Tests.Probe"}]},
+  files.Write("scenes/Level_1.json",
+              Scene(R"({"name": "Fader", "components": [{"type": "Tests.FailsOnEnable"}, {"type": "Tests.Probe"}]},
                                               {"name": "Floor", "components": [{"type": "Tests.Probe"}]})"));
   pelorin::testing::TestWorld world;
   BuildFile::Install(world.engine);
@@ -361,9 +398,10 @@ TEST_F(SceneFileTest, AComponentThatFailsToEnableFailsAloneAndTheSceneLoads) {
   world.Frame();
 
   EXPECT_EQ(world.ActiveScene().GetName(), "Level_1");
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"OnValidate Fader", "OnValidate Floor", "OnEnable Fader", "OnCreate Fader",
-                                                 "OnCreate Floor"}));
-  EXPECT_EQ(world.LogCount(LogLevel::Error, "Tests.FailsOnEnable on 'Fader' failed in OnEnable: nothing to work on"), 1);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"OnValidate Fader", "OnValidate Floor", "OnEnable Fader",
+                                                 "OnCreate Fader", "OnCreate Floor"}));
+  EXPECT_EQ(world.LogCount(LogLevel::Error, "Tests.FailsOnEnable on 'Fader' failed in OnEnable: nothing to work on"),
+            1);
   EXPECT_FALSE(world.log.Contains(LogLevel::Error, "failed to load"));
   Entity* fader = world.ActiveScene().FindRoot("Fader");
   ASSERT_NE(fader, nullptr);
@@ -390,7 +428,8 @@ TEST_F(SceneFileTest, AMissingSceneLeavesTheCurrentOneAsItWas) {
     EXPECT_FALSE(world.engine.Scenes().LoadNow(name)) << name;
     EXPECT_EQ(world.ActiveScene().GetName(), "Level_1") << name;
     EXPECT_TRUE(floor) << name;
-    EXPECT_EQ(world.LogCount(LogLevel::Error, "Scene '" + std::string(name) + "' couldn't be loaded: no such scene"), 2) << name;
+    EXPECT_EQ(world.LogCount(LogLevel::Error, "Scene '" + std::string(name) + "' couldn't be loaded: no such scene"), 2)
+        << name;
   }
   EXPECT_FALSE(world.engine.Scenes().LoadScene(2));
   world.Frame();

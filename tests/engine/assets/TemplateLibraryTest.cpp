@@ -47,7 +47,8 @@ TEST_F(TemplateLibraryTest, ClonesPointInsideThemselves) {
   Journal().clear();
   a.GetComponent<Everything>()->onHit.Raise();
   EXPECT_EQ(Journal(), std::vector<std::string>{"Bump Arm"});
-  EXPECT_EQ(a.GetComponent<Everything>()->onHit.PersistentCalls()[0].target.Get(), Child(a, "Arm").GetComponent<Probe>());
+  EXPECT_EQ(a.GetComponent<Everything>()->onHit.PersistentCalls()[0].target.Get(),
+            Child(a, "Arm").GetComponent<Probe>());
   // The prototype stays out of sight: only the two clones' active roots are found.
   EXPECT_EQ(world.engine.Finds<Probe>().size(), 2u);
   EXPECT_EQ(world.ActiveScene().Roots().size(), 2u);
@@ -76,7 +77,8 @@ TEST_F(TemplateLibraryTest, ALiveCloneKeepsReferencesThatLeaveIt) {
   EXPECT_EQ(copy.GetComponent<Probe>()->other.Get(), &outside);
   EXPECT_EQ(copy.GetComponent<Probe>()->peer.Get(), Child(copy, "Inner").GetComponent<Probe>());
   EXPECT_EQ(copy.GetComponent<Probe>()->value, 9);
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"OnCreate Original", "OnCreate Inner"}));  // no validation for live clones
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"OnCreate Original", "OnCreate Inner"}));  // no validation for live clones
 }
 
 TEST_F(TemplateLibraryTest, InstancesInASceneTakeTheirOverrides) {
@@ -116,7 +118,8 @@ TEST_F(TemplateLibraryTest, MissingBrokenAndSelfContainingTemplates) {
   } catch (const Failure& failure) {
     EXPECT_STREQ(failure.what(), "Template 'Ghost' not found");
   }
-  files.Write("templates/Broken.json", R"({"entity": {"name": "B", "components": [{"type": "Tests.Probe", "fields": {"value": []}}]}})");
+  files.Write("templates/Broken.json",
+              R"({"entity": {"name": "B", "components": [{"type": "Tests.Probe", "fields": {"value": []}}]}})");
   EXPECT_THROW(Instantiate("Broken"), ContentFailure);
   files.Write("templates/Loop.json", R"({"entity": {"name": "L", "children": [{"template": "Loop"}]}})");
   try {

@@ -61,7 +61,8 @@ class AudioClipTest : public ::testing::Test {
  protected:
   fs::path Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     fs::path path = fs::temp_directory_path() / ("pelorin_audio_" + std::to_string(::getpid()) + "_" + name);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     written.push_back(path);
     return path;
   }
@@ -79,7 +80,8 @@ TEST_F(AudioClipTest, ReadsEverySampleFormat) {
     pcm24.push_back((v >> 8) & 0xFF);
     pcm24.push_back((v >> 16) & 0xFF);
   }
-  for (std::int64_t v : {0LL, 1LL << 30, -(1LL << 31), (1LL << 31) - 1}) WavBytes::Put32(pcm32, static_cast<std::uint32_t>(v));
+  for (std::int64_t v : {0LL, 1LL << 30, -(1LL << 31), (1LL << 31) - 1})
+    WavBytes::Put32(pcm32, static_cast<std::uint32_t>(v));
   for (float v : {0.0f, 0.5f, -1.0f, 0.25f}) {
     std::uint32_t bits;
     std::memcpy(&bits, &v, 4);
@@ -100,8 +102,9 @@ TEST_F(AudioClipTest, ReadsEverySampleFormat) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     // A chunk the reader doesn't know comes first; it must be skipped by its size.
-    const auto clip = AudioClip::LoadWav(Write(std::string(c.name) + ".wav",
-                                                WavBytes().Chunk("LIST", {1, 2, 3}).Format(c.tag, 2, 8000, c.bits).Chunk("data", c.data).Bytes()));
+    const auto clip = AudioClip::LoadWav(
+        Write(std::string(c.name) + ".wav",
+              WavBytes().Chunk("LIST", {1, 2, 3}).Format(c.tag, 2, 8000, c.bits).Chunk("data", c.data).Bytes()));
     ASSERT_EQ(clip->Channels(), 2);
     ASSERT_EQ(clip->Frames(), 2u);
     EXPECT_FLOAT_EQ(clip->Length(), 2.0f / 8000.0f);

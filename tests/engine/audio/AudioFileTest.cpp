@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/ComponentFileTest.h"
 #include "engine/assets/ContentFailure.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/audio/AudioSource.h"
+#include "support/ComponentFileTest.h"
 #include "support/Testing.h"
 
 namespace pelorin::testing {

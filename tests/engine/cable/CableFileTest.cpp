@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/ComponentFileTest.h"
 #include "engine/cable/Cable.h"
 #include "engine/cable/CablePoint.h"
 #include "engine/cable/CableShape.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/ComponentFileTest.h"
 #include "support/Testing.h"
 
 namespace pelorin::testing {

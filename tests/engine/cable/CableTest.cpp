@@ -44,7 +44,9 @@ class CableTest : public ::testing::Test {
     cable->Rebuild();
     cable->Solve();
   }
-  float Distance() const { return glm::length(ball->GetTransform().GetPosition() - anchor->GetTransform().GetPosition()); }
+  float Distance() const {
+    return glm::length(ball->GetTransform().GetPosition() - anchor->GetTransform().GetPosition());
+  }
   void Steps(int n) { world.Frames(n, Time::kFixedDeltaTime); }
 
   TestWorld world;

@@ -275,7 +275,8 @@ TEST_F(LifecycleTest, ALoadThatCannotStartLeavesTheCurrentSceneAsItWas) {
     world.Frame();
     EXPECT_EQ(world.ActiveScene().GetName(), "Here") << c.name << c.now;
     EXPECT_TRUE(floor) << c.name << c.now;
-    EXPECT_EQ(world.LogCount(LogLevel::Error, std::string("Scene '") + c.name + "' couldn't be loaded: no such scene"), 1)
+    EXPECT_EQ(world.LogCount(LogLevel::Error, std::string("Scene '") + c.name + "' couldn't be loaded: no such scene"),
+              1)
         << c.name << c.now;
     // Nothing was torn down and brought back: the floor just went on ticking.
     const Lines lines = Take();
@@ -317,11 +318,12 @@ TEST_F(LifecycleTest, ACallbackThatThrowsIsLoggedAndEverythingElseGoesOn) {
   struct Case {
     const char* callback;
     const char* logged;
-  } cases[] = {{"Create", "OnCreate"}, {"Enable", "OnEnable"},         {"Start", "OnStart"},
+  } cases[] = {{"Create", "OnCreate"},       {"Enable", "OnEnable"},  {"Start", "OnStart"},
                {"Physics", "OnPhysicsTick"}, {"Tick", "OnFrameTick"}, {"Late", "OnLateFrameTick"},
-               {"Disable", "OnDisable"}, {"Destroy", "OnDestroy"}};
+               {"Disable", "OnDisable"},     {"Destroy", "OnDestroy"}};
   // What the faulty component and its neighbours hear: all of it, as if nothing had been thrown.
-  const Lines everything = {"Create", "Enable", "Start", "Tick", "Late", "Physics", "Tick", "Late", "Disable", "Destroy"};
+  const Lines everything = {"Create",  "Enable", "Start", "Tick",    "Late",
+                            "Physics", "Tick",   "Late",  "Disable", "Destroy"};
   for (const Case& c : cases) {
     std::vector<std::string> lines;
     {
@@ -335,8 +337,8 @@ TEST_F(LifecycleTest, ACallbackThatThrowsIsLoggedAndEverythingElseGoesOn) {
       EXPECT_NO_THROW(w.engine.DestroyNow(e)) << c.callback;
       EXPECT_NO_THROW(w.Frame()) << c.callback;
 
-      const std::string line = "pelorin.testing.(anonymous namespace).Faulty on 'Bad' failed in " + std::string(c.logged) +
-                               ": no " + c.callback + " today";
+      const std::string line = "pelorin.testing.(anonymous namespace).Faulty on 'Bad' failed in " +
+                               std::string(c.logged) + ": no " + c.callback + " today";
       const auto thrown = std::count(lines.begin(), lines.end(), std::string("bad.") + c.callback);
       EXPECT_GE(thrown, 1) << c.callback;
       EXPECT_EQ(w.LogCount(LogLevel::Error, line), thrown) << c.callback;

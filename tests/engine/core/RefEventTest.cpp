@@ -84,8 +84,10 @@ TEST(DelayedCallsTest, RealAndScaledClocksUnderATimeScale) {
   TestWorld world;
   world.engine.GetTime().SetTimeScale(0.2f);
   bool real = false, scaled = false;
-  world.engine.Delayed().After(0.5, [&] { real = true; }, Clock::Real);
-  world.engine.Delayed().After(0.5, [&] { scaled = true; }, Clock::Scaled);
+  world.engine.Delayed().After(
+      0.5, [&] { real = true; }, Clock::Real);
+  world.engine.Delayed().After(
+      0.5, [&] { scaled = true; }, Clock::Scaled);
   world.RunFor(0.55);
   EXPECT_TRUE(real);
   EXPECT_FALSE(scaled);

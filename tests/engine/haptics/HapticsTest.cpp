@@ -40,8 +40,8 @@ TEST_F(HapticsTest, EmptyRequestsAreDroppedAndAmplitudesBroughtIntoRange) {
   haptics->Vibrate(-5, 100);
   haptics->Vibrate(30, 0);
   haptics->Vibrate(30, 1000);
-  EXPECT_EQ(recorder->Calls(), (std::vector<Call>{{Call::Vibrate, HapticType::None, 30, 1},
-                                                  {Call::Vibrate, HapticType::None, 30, 255}}));
+  EXPECT_EQ(recorder->Calls(),
+            (std::vector<Call>{{Call::Vibrate, HapticType::None, 30, 1}, {Call::Vibrate, HapticType::None, 30, 255}}));
 }
 
 TEST_F(HapticsTest, SupportComesFromTheBackendAndNoBackendMeansNone) {
@@ -62,7 +62,7 @@ TEST(HapticTypeTest, NamesMatchTheStoredNumbers) {
   const struct {
     const char* name;
     int value;
-  } cases[] = {{"Selection", 0},   {"Success", 1},     {"Warning", 2},     {"Failure", 3},    {"LightImpact", 4},
+  } cases[] = {{"Selection", 0},    {"Success", 1},     {"Warning", 2},     {"Failure", 3},    {"LightImpact", 4},
                {"MediumImpact", 5}, {"HeavyImpact", 6}, {"RigidImpact", 7}, {"SoftImpact", 8}, {"None", 9}};
   for (const auto& c : cases) {
     const auto type = HapticTypeFromName(c.name);
@@ -72,7 +72,6 @@ TEST(HapticTypeTest, NamesMatchTheStoredNumbers) {
   }
   EXPECT_FALSE(HapticTypeFromName("Buzz"));
 }
-
 
 TEST(SdlRumbleBackendTest, WithoutAControllerItIsUnsupportedAndQuiet) {
   // Test machines have no game controller; requests must be dropped, not crash.

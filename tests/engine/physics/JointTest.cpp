@@ -82,8 +82,8 @@ TEST_F(JointTest, AYankedLimbSettlesOnTheGround) {
   joint->SetProjectionDistance(0.02f);
   Steps(1);
   const Vector3 body0 = body->GetPosition(), limb0 = limb->GetPosition();
-  for (const Vector3& yank : {Vector3(0, 0, 1500), Vector3(0, 0, -1500), Vector3(0, 1500, 0), Vector3(1000, 0, 1000),
-                              Vector3(-1500, 0, 0)}) {
+  for (const Vector3& yank :
+       {Vector3(0, 0, 1500), Vector3(0, 0, -1500), Vector3(0, 1500, 0), Vector3(1000, 0, 1000), Vector3(-1500, 0, 0)}) {
     SCOPED_TRACE(::testing::Message() << yank.x << " " << yank.y << " " << yank.z);
     for (Rigidbody* r : {body, limb}) {
       r->SetVelocity(Vector3(0.0f));

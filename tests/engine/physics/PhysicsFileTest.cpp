@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/ComponentFileTest.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -10,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/ComponentFileTest.h"
 #include "support/Testing.h"
 
 namespace pelorin::testing {
@@ -122,11 +122,12 @@ TEST_F(PhysicsFileTest, UnusableFileValuesAreMended) {
   EXPECT_EQ(Get<CapsuleCollider>("Heavy").GetDirection(), 1);
   EXPECT_EQ(Get<CapsuleCollider>("Heavy").GetRadius(), 1.0f);
   EXPECT_TRUE(world->Logged(LogLevel::Error, "CapsuleCollider Heavy: direction 7 is no axis (0, 1 or 2); using 1"));
-  EXPECT_TRUE(world->Logged(LogLevel::Error, "MeshCollider Torn: dropped 1 triangles with indices past its 3 vertices"));
+  EXPECT_TRUE(
+      world->Logged(LogLevel::Error, "MeshCollider Torn: dropped 1 triangles with indices past its 3 vertices"));
   world->Frames(3, Time::kFixedDeltaTime);  // and the world steps with what is left
   RaycastHit hit;
   EXPECT_TRUE(Physics::Raycast(Ray{{0.2f, 5, 0.2f}, {0, -1, 0}}, hit, 10.0f));
 }  // namespace pelorin::testing
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

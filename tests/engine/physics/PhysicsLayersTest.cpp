@@ -17,8 +17,8 @@ class PhysicsLayersTest : public ::testing::Test {
     return path;
   }
   void TearDown() override { std::filesystem::remove(path); }
-  std::filesystem::path path = std::filesystem::temp_directory_path() /
-                               ("PhysicsLayers_" + std::to_string(::getpid()) + ".json");
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("PhysicsLayers_" + std::to_string(::getpid()) + ".json");
 };
 
 TEST_F(PhysicsLayersTest, DefaultsNameTheBuiltInLayersAndCollideEverything) {

@@ -56,7 +56,7 @@ TEST_F(PhysicsWorldTest, ContactIsReportedOncePerTouchToBothSides) {
   EXPECT_FALSE(listener.last.rigidbody);
   ASSERT_FALSE(listener.last.points.empty());
   EXPECT_NEAR(listener.last.points[0].normal.y, 1.0f, 1e-3f);  // from the ground towards the ball
-  EXPECT_GT(listener.last.relativeVelocity.y, 1.0f);            // the ground rises towards the falling ball
+  EXPECT_GT(listener.last.relativeVelocity.y, 1.0f);           // the ground rises towards the falling ball
   EXPECT_GT(listener.last.impulse, 0.0f);
 
   // Lifted clear and dropped again: a second touch.

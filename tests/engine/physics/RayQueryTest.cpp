@@ -64,8 +64,8 @@ struct BulletRay : btCollisionWorld::RayResultCallback {
     }
     if (!c || !((mask >> (c->GetEntity().GetLayer() & 31)) & 1u) || (!triggers && c->IsTrigger()))
       return m_closestHitFraction;
-    const btVector3 n =
-        normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     const Seen s{r.m_hitFraction * length, glm::normalize(FromBt(n))};
     auto [at, fresh] = seen.emplace(c, s);
     if (!fresh && s.distance < at->second.distance) at->second = s;
@@ -135,7 +135,9 @@ std::pair<float, float> Nearest(const Placed& placed, const Ray& ray, float leng
   return {SignedDistance(placed, ray.GetPoint(t)), t};
 }
 
-float Uniform(std::mt19937& random, float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); }
+float Uniform(std::mt19937& random, float lo, float hi) {
+  return std::uniform_real_distribution<float>(lo, hi)(random);
+}
 
 Quaternion AnyRotation(std::mt19937& random) {
   const Vector3 axis(Uniform(random, -1, 1), Uniform(random, -1, 1), Uniform(random, -1, 1) + 1e-3f);
@@ -186,8 +188,8 @@ class RayQueryTest : public PhysicsTest {
   }
 
   void Pose(std::mt19937& random, Entity& e, float spread) {
-    e.GetTransform().SetLocalPosition(
-        Vector3(Uniform(random, -spread, spread), Uniform(random, 0.0f, spread * 0.75f), Uniform(random, -spread, spread)));
+    e.GetTransform().SetLocalPosition(Vector3(Uniform(random, -spread, spread), Uniform(random, 0.0f, spread * 0.75f),
+                                              Uniform(random, -spread, spread)));
     e.GetTransform().SetLocalRotation(AnyRotation(random));
     e.GetTransform().SetLocalScale(
         Vector3(Uniform(random, 0.5f, 2.0f), Uniform(random, 0.5f, 2.0f), Uniform(random, 0.5f, 2.0f)));
@@ -211,7 +213,8 @@ class RayQueryTest : public PhysicsTest {
     }
     for (int i = 0; i < 8; ++i) {
       Entity& root = world.Create("compound" + std::to_string(i));
-      root.GetTransform().SetPosition(Vector3(Uniform(random, -7, 7), Uniform(random, 0.5f, 5), Uniform(random, -7, 7)));
+      root.GetTransform().SetPosition(
+          Vector3(Uniform(random, -7, 7), Uniform(random, 0.5f, 5), Uniform(random, -7, 7)));
       root.GetTransform().SetRotation(AnyRotation(random));
       if (i % 2) AddShape(random, root, false);
       root.AddComponent<Rigidbody>();
@@ -225,7 +228,8 @@ class RayQueryTest : public PhysicsTest {
     std::vector<Vector3> vertices;
     std::vector<std::uint32_t> indices;
     for (int z = 0; z <= 4; ++z)
-      for (int x = 0; x <= 4; ++x) vertices.emplace_back(x * 1.5f - 3.0f, Uniform(random, -0.4f, 0.4f), z * 1.5f - 3.0f);
+      for (int x = 0; x <= 4; ++x)
+        vertices.emplace_back(x * 1.5f - 3.0f, Uniform(random, -0.4f, 0.4f), z * 1.5f - 3.0f);
     for (std::uint32_t z = 0; z < 4; ++z)
       for (std::uint32_t x = 0; x < 4; ++x) {
         const std::uint32_t i = z * 5 + x;
@@ -248,15 +252,17 @@ class RayQueryTest : public PhysicsTest {
       return ray;
     }
     do {
-      ray.direction = kind == 1 ? Vector3(Uniform(random, -1, 1), Uniform(random, -1, 1), Uniform(random, -1, 1))
-                                : Vector3(Uniform(random, -6, 6), Uniform(random, 0, 5), Uniform(random, -6, 6)) - ray.origin;
+      ray.direction = kind == 1
+                          ? Vector3(Uniform(random, -1, 1), Uniform(random, -1, 1), Uniform(random, -1, 1))
+                          : Vector3(Uniform(random, -6, 6), Uniform(random, 0, 5), Uniform(random, -6, 6)) - ray.origin;
     } while (glm::length(ray.direction) < 0.1f);
     ray.direction = glm::normalize(ray.direction);
     return ray;
   }
 
   static bool Accepts(const Collider& c, LayerMask mask, QueryTriggerInteraction triggers) {
-    return ((mask >> c.GetEntity().GetLayer()) & 1u) && (triggers == QueryTriggerInteraction::Collide || !c.IsTrigger());
+    return ((mask >> c.GetEntity().GetLayer()) & 1u) &&
+           (triggers == QueryTriggerInteraction::Collide || !c.IsTrigger());
   }
 
   /// Radius 0.5, height 3: a straight part 2 long between the caps.
@@ -289,7 +295,8 @@ TEST_F(RayQueryTest, AgreesWithBulletAndWithTheGeometryOverRandomRays) {
     const std::vector<RaycastHit> all = physics.RaycastAll(ray, length, mask, triggers);
     for (std::size_t i = 0; i < all.size(); ++i) {
       ASSERT_TRUE(all[i].collider);
-      EXPECT_TRUE(ours.emplace(all[i].collider.Get(), Seen{all[i].distance, all[i].normal}).second) << "one hit per collider";
+      EXPECT_TRUE(ours.emplace(all[i].collider.Get(), Seen{all[i].distance, all[i].normal}).second)
+          << "one hit per collider";
       if (i > 0) {
         EXPECT_LE(all[i - 1].distance, all[i].distance) << "nearest first";
       }
@@ -350,7 +357,8 @@ TEST_F(RayQueryTest, AgreesWithBulletAndWithTheGeometryOverRandomRays) {
       }
       if (theirs != bullet.seen.end() && mine != ours.end()) {
         const Seen& b = theirs->second;
-        EXPECT_LT(SignedDistance(placed, ray.GetPoint(b.distance)), kBulletSkin) << name << ": Bullet stops within its skin";
+        EXPECT_LT(SignedDistance(placed, ray.GetPoint(b.distance)), kBulletSkin)
+            << name << ": Bullet stops within its skin";
         EXPECT_LE(b.distance, mine->second.distance + kSurface) << name << ": and never behind the surface";
       } else if (theirs != bullet.seen.end()) {
         EXPECT_LT(closest, kBulletSkin) << name << ": Bullet met it and we did not: only a ray that grazes it";
@@ -388,45 +396,55 @@ TEST_F(RayQueryTest, MeetsEachShapeWhereItsSurfaceIs) {
     float length = 40.0f;
   };
   const Case cases[] = {
-      {"box turned a quarter about y", [](Entity& e) {
+      {"box turned a quarter about y",
+       [](Entity& e) {
          e.GetTransform().SetEulerAngles(Vector3(0, 90, 0));
          e.AddComponent<BoxCollider>().SetSize(Vector3(2, 1, 4));
-       }, Vector3(-5, 0, 0), Vector3(1, 0, 0), 3.0f, Vector3(-1, 0, 0)},
-      {"box scaled, from below", [](Entity& e) {
+       },
+       Vector3(-5, 0, 0), Vector3(1, 0, 0), 3.0f, Vector3(-1, 0, 0)},
+      {"box scaled, from below",
+       [](Entity& e) {
          e.GetTransform().SetLocalScale(Vector3(1, 3, 1));
          e.AddComponent<BoxCollider>();
-       }, Vector3(0.2f, -4, 0.1f), Vector3(0, 1, 0), 2.5f, Vector3(0, -1, 0)},
-      {"box, from inside", [](Entity& e) { e.AddComponent<BoxCollider>(); },
-       Vector3(0.3f, 0.1f, 0), Vector3(1, 0, 0), -1.0f, Vector3(0)},
-      {"box, just short of it", [](Entity& e) { e.AddComponent<BoxCollider>(); },
-       Vector3(-5, 0, 0), Vector3(1, 0, 0), -1.0f, Vector3(0), 4.49f},
-      {"sphere scaled by its largest axis", [](Entity& e) {
+       },
+       Vector3(0.2f, -4, 0.1f), Vector3(0, 1, 0), 2.5f, Vector3(0, -1, 0)},
+      {"box, from inside", [](Entity& e) { e.AddComponent<BoxCollider>(); }, Vector3(0.3f, 0.1f, 0), Vector3(1, 0, 0),
+       -1.0f, Vector3(0)},
+      {"box, just short of it", [](Entity& e) { e.AddComponent<BoxCollider>(); }, Vector3(-5, 0, 0), Vector3(1, 0, 0),
+       -1.0f, Vector3(0), 4.49f},
+      {"sphere scaled by its largest axis",
+       [](Entity& e) {
          e.GetTransform().SetLocalScale(Vector3(1, 3, 2));
          e.AddComponent<SphereCollider>().SetRadius(0.5f);
-       }, Vector3(-5, 0, 0), Vector3(1, 0, 0), 3.5f, Vector3(-1, 0, 0)},
-      {"sphere off centre", [](Entity& e) {
+       },
+       Vector3(-5, 0, 0), Vector3(1, 0, 0), 3.5f, Vector3(-1, 0, 0)},
+      {"sphere off centre",
+       [](Entity& e) {
          auto& sphere = e.AddComponent<SphereCollider>();
          sphere.SetRadius(0.5f);
          sphere.SetCenter(Vector3(0, 0.3f, 0));
-       }, Vector3(-5, 0, 0), Vector3(1, 0, 0), 4.6f, Vector3(-0.8f, -0.6f, 0)},
-      {"sphere, from inside", [](Entity& e) { e.AddComponent<SphereCollider>().SetRadius(0.5f); },
-       Vector3(0.2f, 0, 0), Vector3(1, 0, 0), -1.0f, Vector3(0)},
-      {"capsule along x, its side", [](Entity& e) { Capsule(e, 0); },
-       Vector3(0.4f, 5, 0), Vector3(0, -1, 0), 4.5f, Vector3(0, 1, 0)},
-      {"capsule along x, its end", [](Entity& e) { Capsule(e, 0); },
-       Vector3(-5, 0, 0), Vector3(1, 0, 0), 3.5f, Vector3(-1, 0, 0)},
-      {"capsule along x, its cap off the axis", [](Entity& e) { Capsule(e, 0); },
-       Vector3(-5, 0.3f, 0), Vector3(1, 0, 0), 3.6f, Vector3(-0.8f, 0.6f, 0)},
-      {"capsule along y, turned onto x", [](Entity& e) {
+       },
+       Vector3(-5, 0, 0), Vector3(1, 0, 0), 4.6f, Vector3(-0.8f, -0.6f, 0)},
+      {"sphere, from inside", [](Entity& e) { e.AddComponent<SphereCollider>().SetRadius(0.5f); }, Vector3(0.2f, 0, 0),
+       Vector3(1, 0, 0), -1.0f, Vector3(0)},
+      {"capsule along x, its side", [](Entity& e) { Capsule(e, 0); }, Vector3(0.4f, 5, 0), Vector3(0, -1, 0), 4.5f,
+       Vector3(0, 1, 0)},
+      {"capsule along x, its end", [](Entity& e) { Capsule(e, 0); }, Vector3(-5, 0, 0), Vector3(1, 0, 0), 3.5f,
+       Vector3(-1, 0, 0)},
+      {"capsule along x, its cap off the axis", [](Entity& e) { Capsule(e, 0); }, Vector3(-5, 0.3f, 0),
+       Vector3(1, 0, 0), 3.6f, Vector3(-0.8f, 0.6f, 0)},
+      {"capsule along y, turned onto x",
+       [](Entity& e) {
          e.GetTransform().SetEulerAngles(Vector3(0, 0, 90));
          Capsule(e, 1);
-       }, Vector3(-5, 0, 0), Vector3(1, 0, 0), 3.5f, Vector3(-1, 0, 0)},
-      {"capsule along z, slantwise into its side", [](Entity& e) { Capsule(e, 2); },
-       Vector3(-3, 0, -2.5f), Vector3(0.70710678f, 0, 0.70710678f), 2.5f * 1.41421356f, Vector3(-1, 0, 0)},
-      {"capsule, from inside its straight part", [](Entity& e) { Capsule(e, 0); },
-       Vector3(-0.5f, 0.1f, 0), Vector3(1, 0, 0), -1.0f, Vector3(0)},
-      {"capsule, from inside a cap", [](Entity& e) { Capsule(e, 0); },
-       Vector3(-1.3f, 0, 0), Vector3(1, 0, 0), -1.0f, Vector3(0)},
+       },
+       Vector3(-5, 0, 0), Vector3(1, 0, 0), 3.5f, Vector3(-1, 0, 0)},
+      {"capsule along z, slantwise into its side", [](Entity& e) { Capsule(e, 2); }, Vector3(-3, 0, -2.5f),
+       Vector3(0.70710678f, 0, 0.70710678f), 2.5f * 1.41421356f, Vector3(-1, 0, 0)},
+      {"capsule, from inside its straight part", [](Entity& e) { Capsule(e, 0); }, Vector3(-0.5f, 0.1f, 0),
+       Vector3(1, 0, 0), -1.0f, Vector3(0)},
+      {"capsule, from inside a cap", [](Entity& e) { Capsule(e, 0); }, Vector3(-1.3f, 0, 0), Vector3(1, 0, 0), -1.0f,
+       Vector3(0)},
   };
   float z = 0.0f;
   for (const Case& c : cases) {

@@ -52,12 +52,20 @@ class SdlInputTest : public ::testing::Test {
 };
 
 TEST_F(SdlInputTest, MapsScancodesToEngineKeys) {
-  const std::pair<SDL_Scancode, pelorin::engine::Key> table[] = {
-      {SDL_SCANCODE_A, Key::A},          {SDL_SCANCODE_Z, Key::Z},         {SDL_SCANCODE_R, Key::R},
-      {SDL_SCANCODE_0, Key::Alpha0},     {SDL_SCANCODE_1, Key::Alpha1},    {SDL_SCANCODE_9, Key::Alpha9},
-      {SDL_SCANCODE_F1, Key::F1},        {SDL_SCANCODE_F12, Key::F12},     {SDL_SCANCODE_SPACE, Key::Space},
-      {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_LEFT, Key::LeftArrow}, {SDL_SCANCODE_GRAVE, Key::BackQuote},
-      {SDL_SCANCODE_F13, Key::None},     {SDL_SCANCODE_KP_0, Key::None}};
+  const std::pair<SDL_Scancode, pelorin::engine::Key> table[] = {{SDL_SCANCODE_A, Key::A},
+                                                                 {SDL_SCANCODE_Z, Key::Z},
+                                                                 {SDL_SCANCODE_R, Key::R},
+                                                                 {SDL_SCANCODE_0, Key::Alpha0},
+                                                                 {SDL_SCANCODE_1, Key::Alpha1},
+                                                                 {SDL_SCANCODE_9, Key::Alpha9},
+                                                                 {SDL_SCANCODE_F1, Key::F1},
+                                                                 {SDL_SCANCODE_F12, Key::F12},
+                                                                 {SDL_SCANCODE_SPACE, Key::Space},
+                                                                 {SDL_SCANCODE_ESCAPE, Key::Escape},
+                                                                 {SDL_SCANCODE_LEFT, Key::LeftArrow},
+                                                                 {SDL_SCANCODE_GRAVE, Key::BackQuote},
+                                                                 {SDL_SCANCODE_F13, Key::None},
+                                                                 {SDL_SCANCODE_KP_0, Key::None}};
   for (auto [code, key] : table) EXPECT_EQ(SdlInput::KeyFromScancode(code), key) << SDL_GetScancodeName(code);
 }
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/ComponentFileTest.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/puppet/Puppet.h"
 #include "engine/puppet/PuppetMuscle.h"
+#include "support/ComponentFileTest.h"
 #include "support/Testing.h"
 
 namespace pelorin::testing {
@@ -48,7 +48,9 @@ std::string SceneWith(const std::string& fields) {
 
 class PuppetFileTest : public pelorin::testing::ComponentFileTest {
  protected:
-  void RunSeconds(float seconds) { world->Frames(static_cast<int>(seconds / Time::kFixedDeltaTime), Time::kFixedDeltaTime); }
+  void RunSeconds(float seconds) {
+    world->Frames(static_cast<int>(seconds / Time::kFixedDeltaTime), Time::kFixedDeltaTime);
+  }
   /// A heavy ball flung at the torso from the side.
   void Hit(float speed) {
     Entity& ball = world->Create("ball");

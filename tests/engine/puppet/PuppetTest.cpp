@@ -64,7 +64,9 @@ class PuppetTest : public ::testing::Test {
     body.SetUseGravity(false);
     body.SetVelocity(Vector3(speed, 0, 0));
   }
-  void RunSeconds(float seconds) { world.Frames(static_cast<int>(seconds / Time::kFixedDeltaTime), Time::kFixedDeltaTime); }
+  void RunSeconds(float seconds) {
+    world.Frames(static_cast<int>(seconds / Time::kFixedDeltaTime), Time::kFixedDeltaTime);
+  }
 
   TestWorld world;
   PhysicsWorld& physics;

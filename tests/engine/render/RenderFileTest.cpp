@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/ComponentFileTest.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
@@ -11,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sky.h"
+#include "support/ComponentFileTest.h"
 #include "support/Testing.h"
 
 namespace pelorin::testing {
@@ -171,4 +171,4 @@ TEST_F(RenderFileTest, VirtualCameraFollowsAndLooksAtWhatTheFileNames) {
 }
 
 }  // namespace
-}  // namespace Pelorin
+}  // namespace pelorin::testing

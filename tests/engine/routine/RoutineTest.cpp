@@ -43,8 +43,8 @@ TEST_P(RoutineClockTest, WaitsCountTheirOwnClock) {
   world.engine.GetTime().SetTimeScale(c.timeScale);
   world.Frame();  // frame 0: the routine starts after it, as from a tick
   std::int64_t done = -1;
-  Runner().Start(WaitThenNote(c.scaled ? Routine::Seconds(c.seconds) : Routine::RealSeconds(c.seconds), &done,
-                              &world.engine));
+  Runner().Start(
+      WaitThenNote(c.scaled ? Routine::Seconds(c.seconds) : Routine::RealSeconds(c.seconds), &done, &world.engine));
   for (int i = 0; i < 400 && done < 0; ++i) world.Frame();
   // Float frame lengths may push the end one frame either way.
   EXPECT_NEAR(static_cast<double>(done), static_cast<double>(c.expectedFrames), 1.0) << c.name;
@@ -158,8 +158,18 @@ TEST_F(RoutineTest, OwnedRoutineStopsWithItsOwner) {
       {"destroyed", [](Entity& e, Owner&) { e.GetEngine().Destroy(e); }, 1},
       {"destroyed at once", [](Entity& e, Owner&) { e.GetEngine().DestroyNow(e); }, 0},
       {"entity deactivated", [](Entity& e, Owner&) { e.SetActive(false); }, 0},
-      {"deactivated and back", [](Entity& e, Owner&) { e.SetActive(false); e.SetActive(true); }, 0},
-      {"behaviour disabled and back", [](Entity&, Owner& o) { o.SetEnabled(false); o.SetEnabled(true); }, 0},
+      {"deactivated and back",
+       [](Entity& e, Owner&) {
+         e.SetActive(false);
+         e.SetActive(true);
+       },
+       0},
+      {"behaviour disabled and back",
+       [](Entity&, Owner& o) {
+         o.SetEnabled(false);
+         o.SetEnabled(true);
+       },
+       0},
   };
   for (const Case& c : cases) {
     Entity& e = world.Create(c.name);
@@ -179,10 +189,8 @@ TEST_F(RoutineTest, StopsAChildItStartedButNotOneItOnlyAwaits) {
   int started = 0, independent = 0;
   Routine other = Runner().Start(CountFrames(&independent));
   auto parent = [](int* counter, Routine awaited, bool startHere) -> Routine {
-    if (startHere)
-      co_await CountFrames(counter);
-    else
-      co_await awaited;
+    if (startHere) co_await CountFrames(counter);
+    else co_await awaited;
   };
   Routine a = Runner().Start(parent(&started, {}, true));
   Routine b = Runner().Start(parent(nullptr, other, false));

@@ -204,7 +204,8 @@ TEST_F(TweenTest, DelayedCallCountsRealTime) {
   world.engine.GetTime().SetTimeScale(0.0f);
   int real = 0, scaled = 0;
   Tweens::DelayedCall(0.25f, [&] { ++real; });
-  Tweens::DelayedCall(0.25f, [&] { ++scaled; }, false);
+  Tweens::DelayedCall(
+      0.25f, [&] { ++scaled; }, false);
   world.Frames(20);
   EXPECT_EQ(real, 1);
   EXPECT_EQ(scaled, 0);

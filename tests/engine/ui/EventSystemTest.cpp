@@ -170,8 +170,10 @@ TEST_F(EventSystemTest, ReportsWhetherThePointerIsOverAnElement) {
     Vector2 at;
     bool raycastTarget;
     bool over;
-  } cases[] = {{CenterPlus({0, 0}), true, true}, {CenterPlus({49, -49}), true, true},
-               {CenterPlus({60, 0}), true, false}, {CenterPlus({0, 0}), false, false}};
+  } cases[] = {{CenterPlus({0, 0}), true, true},
+               {CenterPlus({49, -49}), true, true},
+               {CenterPlus({60, 0}), true, false},
+               {CenterPlus({0, 0}), false, false}};
   for (const auto& c : cases) {
     image.SetRaycastTarget(c.raycastTarget);
     Move(c.at);
@@ -211,7 +213,8 @@ TEST_F(EventSystemTest, WorldCanvasesAreHitThroughTheCameraProjection) {
   EXPECT_FALSE(ui.IsPointerOverElement()) << "no camera projection given";
 
   // A camera looking down -z from afar with 100 pixels per world unit, centred on (500, 500).
-  ui.SetWorldToScreen([](const Vector3& p) -> std::optional<Vector2> { return Vector2(500 + p.x * 100, 500 + p.y * 100); });
+  ui.SetWorldToScreen(
+      [](const Vector3& p) -> std::optional<Vector2> { return Vector2(500 + p.x * 100, 500 + p.y * 100); });
   Move({590, 540});
   EXPECT_TRUE(ui.IsPointerOverElement());
   Move({610, 500});
@@ -232,7 +235,6 @@ TEST_F(EventSystemTest, SafeAreaIsTheFullScreenUntilSet) {
   ui.ResetSafeArea();
   EXPECT_EQ(ui.GetSafeArea().Height(), 2340);
 }
-
 
 TEST_F(EventSystemTest, WithoutAProjectionGivenTheMainCameraPlacesWorldCanvases) {
   Entity& eye = world.Create("Main Camera");

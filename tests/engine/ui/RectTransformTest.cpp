@@ -21,20 +21,69 @@ struct LayoutCase {
 };
 
 const std::vector<LayoutCase> kLayouts = {
-    {"centred fixed size", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100},
-     [](float w, float h) { return Rect{{w / 2 - 100, h / 2 - 50}, {w / 2 + 100, h / 2 + 50}}; }},
-    {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50},
-     [](float, float) { return Rect{{10, 20}, {110, 70}}; }},
-    {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50},
-     [](float w, float h) { return Rect{{w - 110, h - 70}, {w - 10, h - 20}}; }},
-    {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -60},
-     [](float w, float h) { return Rect{{20, 30}, {w - 20, h - 30}}; }},
-    {"top bar stretched across", {0, 1}, {1, 1}, {0.5f, 1}, {0, -100}, {0, 150},
-     [](float w, float h) { return Rect{{0, h - 250}, {w, h - 100}}; }},
-    {"off-centre pivot and anchor", {0.25f, 0.5f}, {0.25f, 0.5f}, {1, 0}, {30, -40}, {60, 80},
-     [](float w, float h) { return Rect{{w / 4 - 30, h / 2 - 40}, {w / 4 + 30, h / 2 + 40}}; }},
-    {"stretched on one axis only, anchored in the middle", {0.5f, 0.2f}, {0.5f, 0.8f}, {0.5f, 0.5f}, {0, 10}, {300, 0},
-     [](float w, float h) { return Rect{{w / 2 - 150, 0.2f * h + 10}, {w / 2 + 150, 0.8f * h + 10}}; }},
+    {"centred fixed size",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0, 0},
+     {200, 100},
+     [](float w, float h) {
+       return Rect{{w / 2 - 100, h / 2 - 50}, {w / 2 + 100, h / 2 + 50}};
+     }},
+    {"bottom-left corner",
+     {0, 0},
+     {0, 0},
+     {0, 0},
+     {10, 20},
+     {100, 50},
+     [](float, float) {
+       return Rect{{10, 20}, {110, 70}};
+     }},
+    {"top-right corner",
+     {1, 1},
+     {1, 1},
+     {1, 1},
+     {-10, -20},
+     {100, 50},
+     [](float w, float h) {
+       return Rect{{w - 110, h - 70}, {w - 10, h - 20}};
+     }},
+    {"stretched with margins",
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {0, 0},
+     {-40, -60},
+     [](float w, float h) {
+       return Rect{{20, 30}, {w - 20, h - 30}};
+     }},
+    {"top bar stretched across",
+     {0, 1},
+     {1, 1},
+     {0.5f, 1},
+     {0, -100},
+     {0, 150},
+     [](float w, float h) {
+       return Rect{{0, h - 250}, {w, h - 100}};
+     }},
+    {"off-centre pivot and anchor",
+     {0.25f, 0.5f},
+     {0.25f, 0.5f},
+     {1, 0},
+     {30, -40},
+     {60, 80},
+     [](float w, float h) {
+       return Rect{{w / 4 - 30, h / 2 - 40}, {w / 4 + 30, h / 2 + 40}};
+     }},
+    {"stretched on one axis only, anchored in the middle",
+     {0.5f, 0.2f},
+     {0.5f, 0.8f},
+     {0.5f, 0.5f},
+     {0, 10},
+     {300, 0},
+     [](float w, float h) {
+       return Rect{{w / 2 - 150, 0.2f * h + 10}, {w / 2 + 150, 0.8f * h + 10}};
+     }},
 };
 
 // Scaled to the width: 1080 x 1920 is the reference (1 px per unit); 540 x 1200 is half as wide and so
@@ -50,7 +99,8 @@ TEST_F(RectTransformTest, LayoutTableAtTwoScreenSizes) {
   std::vector<RectTransform*> elements;
   elements.reserve(std::size(kLayouts));
   for (const LayoutCase& c : kLayouts)
-    elements.push_back(Element(c.name, c.anchorMin, c.anchorMax, c.pivot, c.position, c.sizeDelta).GetComponent<RectTransform>());
+    elements.push_back(
+        Element(c.name, c.anchorMin, c.anchorMax, c.pivot, c.position, c.sizeDelta).GetComponent<RectTransform>());
 
   for (const ScreenCase& s : kScreens) {
     SetScreen(s.screen);
@@ -67,9 +117,7 @@ TEST_F(RectTransformTest, LayoutTableAtTwoScreenSizes) {
 
 TEST_F(RectTransformTest, MatchingHeightOrABlendScalesByTheChosenSide) {
   SetScreen({540, 1200});
-  const struct {
-    float match, scale;
-  } cases[] = {{0.0f, 0.5f}, {1.0f, 0.625f}, {0.5f, std::sqrt(0.5f * 0.625f)}};
+  const struct { float match, scale; } cases[] = {{0.0f, 0.5f}, {1.0f, 0.625f}, {0.5f, std::sqrt(0.5f * 0.625f)}};
   for (const auto& c : cases) {
     canvas->SetMatchWidthOrHeight(c.match);
     EXPECT_NEAR(canvas->ScaleFactorFor({540, 1200}), c.scale, 1e-5f) << "match " << c.match;

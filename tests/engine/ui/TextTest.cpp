@@ -152,17 +152,15 @@ TEST(Utf8Test, DecodesAndReplacesMalformedBytes) {
     std::string bytes;
     std::u32string expected;
   } cases[] = {
-      {"plain", U"plain"},
-      {"h\xC3\xA9llo \xE2\x82\xAC \xF0\x9F\x99\x82", U"h\u00E9llo \u20AC \U0001F642"},
-      {"\x80x", U"\uFFFDx"},                  // stray continuation
-      {"\xC3", U"\uFFFD"},                    // truncated at the end
-      {"\xC0\xAF", U"\uFFFD"},                // overlong '/'
-      {"\xED\xA0\x80", U"\uFFFD"},            // surrogate
-      {"\xE2\x82x", U"\uFFFDx"},              // truncated in the middle keeps the next character
+      {"plain", U"plain"},         {"h\xC3\xA9llo \xE2\x82\xAC \xF0\x9F\x99\x82", U"h\u00E9llo \u20AC \U0001F642"},
+      {"\x80x", U"\uFFFDx"},        // stray continuation
+      {"\xC3", U"\uFFFD"},          // truncated at the end
+      {"\xC0\xAF", U"\uFFFD"},      // overlong '/'
+      {"\xED\xA0\x80", U"\uFFFD"},  // surrogate
+      {"\xE2\x82x", U"\uFFFDx"},    // truncated in the middle keeps the next character
   };
   for (const auto& c : cases) EXPECT_EQ(DecodeUtf8(c.bytes), c.expected) << c.bytes;
 }
-
 
 TEST_F(TextTest, ImmediateLabelsDrawOnTopForOneFrameOnly) {
   Box("panel", {0, 0}, {1080, 1920});

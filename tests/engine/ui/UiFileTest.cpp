@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/ComponentFileTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "support/ComponentFileTest.h"
 #include "support/Testing.h"
 
 namespace pelorin::testing {

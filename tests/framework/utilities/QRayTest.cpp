@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
-#include "framework/utilities/QRay.h"
 #include "framework/RayFixture.h"
+#include "framework/utilities/QRay.h"
 #include "support/Testing.h"
 
 namespace pelorin::testing {
