@@ -59,11 +59,14 @@ class ComponentQueries {
   /// of `find`, kept in its place. The engine owns the slot, so a second engine never sees the first's.
   template <class T, class Key = T, class F>
   static T* Kept(F&& find) {
+    static const std::size_t slot = engine::Engine::NewLookupSlot();
     engine::Engine* engine = engine::Engine::Current();
     if (!engine) return nullptr;
-    engine::Ref<engine::Object>& slot = engine->LookupCache(typeid(Key));
-    if (!slot) slot = engine::Ref<engine::Object>(static_cast<engine::Object*>(find()));
-    return static_cast<T*>(slot.Get());
+    if (const engine::Ref<engine::Object>& kept = engine->LookupCache(slot)) return static_cast<T*>(kept.Get());
+    // `find` may keep lookups of its own, which may grow the slots: take the slot again afterwards.
+    T* found = find();
+    engine->LookupCache(slot) = engine::Ref<engine::Object>(static_cast<engine::Object*>(found));
+    return found;
   }
 
   template <class T>

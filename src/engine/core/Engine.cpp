@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Failure.h"
 #include "engine/core/TypeName.h"
@@ -36,6 +37,11 @@ Engine::~Engine() {
   _pendingStarts.clear();
   _ticking.clear();
   g_current = outer;
+}
+
+std::size_t Engine::NewLookupSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
 }
 
 Engine* Engine::Current() { return g_current; }

@@ -5,7 +5,6 @@
 #include <exception>
 #include <memory>
 #include <typeindex>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -171,7 +170,12 @@ class Engine {
 
   /// A slot per key for lookups that keep what they found (the facades' scene singletons). The slots
   /// belong to this engine, so nothing cached outlives the engine it was found in.
-  Ref<Object>& LookupCache(std::type_index key) { return _lookupCache[key]; }
+  Ref<Object>& LookupCache(std::size_t slot) {
+    if (slot >= _lookupCache.size()) _lookupCache.resize(slot + 1);
+    return _lookupCache[slot];
+  }
+  /// A number for one kind of kept lookup, handed out once per kind, the same in every engine.
+  static std::size_t NewLookupSlot();
 
   // Lifecycle plumbing, called by Entity, Component, Transform and Scene.
   void RefreshActivity(Entity& root);
@@ -211,7 +215,7 @@ class Engine {
     std::unique_ptr<EngineModule> module;
   };
   std::vector<ModuleEntry> _modules;
-  std::unordered_map<std::type_index, Ref<Object>> _lookupCache;
+  std::vector<Ref<Object>> _lookupCache;
   SceneManager _scenes;
 
   std::vector<Behaviour*> _ticking;
