@@ -36,5 +36,14 @@ else
   echo "lint: clang-tidy on the ${#tidy[@]} sources changed since $since"
 fi
 [ ${#tidy[@]} -eq 0 ] && exit 0
-printf '%s\n' "${tidy[@]}" | grep -v "^tests/layers/" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet
+# clang-tidy counts the warnings it suppressed in system headers on stderr; those counts are left out.
+set +e
+printf '%s\n' "${tidy[@]}" | grep -v "^tests/layers/" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet 2>&1 |
+  grep -v -E '^[0-9]+ warnings? generated\.$'
+status=${PIPESTATUS[2]}
+set -e
+if [ "$status" -ne 0 ]; then
+  echo "lint: clang-tidy found the problems above" >&2
+  exit 1
+fi
 echo "lint: clean"

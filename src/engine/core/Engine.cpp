@@ -249,7 +249,7 @@ void Engine::Quit() {
   }
 }
 
-void Engine::ReportFailure(const Component& component, const char* callback, std::exception_ptr error) {
+void Engine::ReportFailure(const Component& component, const char* callback, const std::exception_ptr& error) {
   std::string what;
   try {
     std::rethrow_exception(error);

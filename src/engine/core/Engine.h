@@ -196,7 +196,7 @@ class Engine {
   void DestroyComponentNow(Component& component);
   void UnloadScene(Scene& scene);
 
-  void ReportFailure(const Component& component, const char* callback, std::exception_ptr error);
+  void ReportFailure(const Component& component, const char* callback, const std::exception_ptr& error);
 
   void RunStarts();
   template <class F>
