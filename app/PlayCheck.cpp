@@ -14,6 +14,7 @@
 #include "core/Level.h"
 #include "core/UISettings.h"
 #include "engine/assets/BuildFile.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentDocument.h"
 #include "engine/assets/ContentFailure.h"
 #include "engine/assets/DataAsset.h"
@@ -22,6 +23,7 @@
 #include "engine/assets/SceneFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "level/Finish.h"
 #include "presentation/TweenSettings.h"
 
 namespace pelorin::app {
@@ -111,6 +113,33 @@ void CheckLevel(Engine& engine, int number, std::vector<ContentProblem>& problem
                           std::to_string(number) + " of the build ('" + name + "')");
 }
 
+// A kill task only opens the door; the finish behind it is what wins the level. The task is known by its
+// content name, so this check holds whatever the task's class looks like.
+void CheckFinish(Engine& engine, std::vector<ContentProblem>& problems) {
+  constexpr const char* kKillTask = "Qorra.KillTask";
+  bool hasTask = false;
+  bool hasFinish = false;
+  const ComponentRegistry& registry = ComponentRegistry::Instance();
+  for (const auto& entity : engine.ActiveScene().Entities()) {
+    if (!entity) continue;
+    for (const auto& component : entity->Components()) {
+      if (!component) continue;
+      const ComponentType* type = registry.Of(*component);
+      hasTask = hasTask || (type && type->name == kKillTask);
+      hasFinish = hasFinish || dynamic_cast<const Finish*>(component.get()) != nullptr;
+    }
+  }
+  if (!hasTask || hasFinish) return;
+  const std::filesystem::path file = SceneFile::PathOf(engine.ActiveScene().GetName());
+  ContentDocument doc(file, problems);
+  if (!doc.Parse()) return;
+  std::string pointer;
+  if (doc.Root().is_object() && doc.Root().contains("entities"))
+    if (auto found = FindComponent(doc.Root()["entities"], "/entities", kKillTask)) pointer = *found;
+  doc.Report(pointer, std::string("the level has a ") + kKillTask + " and no " + FullTypeName<Finish>() +
+                          ": the door opens onto nothing that wins the level");
+}
+
 // Runs one trial: sets an engine up as for a game on `scene`, lets `activate` add to it, and plays a few
 // frames. Failures that escape are problems of `file`.
 void Play(const std::string& scene, const std::string& file, std::function<std::string(Engine&)> where,
@@ -194,6 +223,7 @@ void PlayCheck::Run(std::vector<ContentProblem>& problems) {
     };
     const auto checkLevel = [&](Engine& engine) {
       if (level > 0) CheckLevel(engine, level, problems);
+      CheckFinish(engine, problems);
     };
     Play(build[i], file, runningSceneFile, checkLevel, problems);
   }
