@@ -1,0 +1,5 @@
+#include "enemies/ShootingEnemy.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+PELORIN_REGISTER_COMPONENT(pelorin::game::ShootingEnemy);
