@@ -99,7 +99,17 @@ void Engine::RefreshActivity(Entity& root) {
   // First the flags of every entity of the subtree whose activity changes, then the callbacks, parent
   // first: a component that gathers its descendants when it is created or enabled (a ragdoll collecting
   // its parts) finds them active, as they are about to be, before their own components have woken.
-  std::vector<std::pair<Ref<Entity>, bool>> changed;
+  if (_activityDepth == _activityLists.size())
+    _activityLists.push_back(std::make_unique<std::vector<std::pair<Ref<Entity>, bool>>>());
+  std::vector<std::pair<Ref<Entity>, bool>>& changed = *_activityLists[_activityDepth];
+  struct Nesting {
+    std::size_t& depth;
+    std::vector<std::pair<Ref<Entity>, bool>>& list;
+    ~Nesting() {
+      list.clear();
+      --depth;
+    }
+  } nesting{++_activityDepth, changed};
   MarkActivity(root, changed);
   for (const auto& [entity, active] : changed) {
     // A callback before this one may have switched, moved or destroyed it; then that call handled it.

@@ -229,6 +229,10 @@ class Engine {
   };
   std::vector<PendingDestroy> _destroyQueue;
   std::vector<std::unique_ptr<Object>> _graveyard;
+  // The lists of changed entities RefreshActivity works through, one per level of nesting (a callback may
+  // switch something else), kept so that switching things on and off allocates nothing once warm.
+  std::vector<std::unique_ptr<std::vector<std::pair<Ref<Entity>, bool>>>> _activityLists;
+  std::size_t _activityDepth = 0;
 
   double _physicsAccumulator = 0.0;
   FrameProfile _profile;

@@ -1,0 +1,5 @@
+#include "level/PoolType.h"
+
+#include "engine/assets/DataAssetRegistry.h"
+
+PELORIN_REGISTER_DATA_ASSET(pelorin::game::PoolType);
