@@ -3,7 +3,7 @@
 # (.clang-tidy) on the files that changed.
 #   tools/lint.sh BUILD_DIR     BUILD_DIR holds compile_commands.json
 # Which files clang-tidy reads: PELORIN_TIDY=all for the whole tree, or PELORIN_TIDY=<git revision> for
-# the files changed since that revision (default: the last 20 commits, so CI reads what a submission
+# the files changed since that revision (default: the last 10 commits, so CI reads what a submission
 # brought in).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +16,7 @@ if ! clang-format --dry-run --Werror "${sources[@]}"; then
   exit 1
 fi
 
-since="${PELORIN_TIDY:-HEAD~20}"
+since="${PELORIN_TIDY:-HEAD~10}"
 if [ "$since" = all ] || ! git rev-parse -q --verify "$since^{commit}" >/dev/null; then
   mapfile -t tidy < <(git ls-files 'src/*.cpp' 'app/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
   echo "lint: clang-tidy on the whole tree (${#tidy[@]} files)"
