@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "app/LevelObjectsCheck.h"
 #include "core/CoreSettings.h"
 #include "core/GameplaySettings.h"
 #include "core/HapticSettings.h"
@@ -223,6 +224,7 @@ void PlayCheck::Run(std::vector<ContentProblem>& problems) {
     };
     const auto checkLevel = [&](Engine& engine) {
       if (level > 0) CheckLevel(engine, level, problems);
+      LevelObjectsCheck::Run(engine, problems);
       CheckFinish(engine, problems);
     };
     Play(build[i], file, runningSceneFile, checkLevel, problems);
