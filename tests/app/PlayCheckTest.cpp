@@ -76,6 +76,25 @@ TEST_F(PlayCheckTest, EachLevelSceneCarriesALevelOfItsOwnNumber) {
   }
 }
 
+TEST_F(PlayCheckTest, ALevelWithAKillTaskHasAFinish) {
+  for (const bool withFinish : {false, true}) {
+    SCOPED_TRACE(withFinish ? "with a finish" : "without one");
+    files.Write("scenes/Level_1.json", std::string(R"({"entities": [
+      {"name": "Machine", "components": [{"type": "Qorra.Core.GameStateMachine", "fields": {"_startState": "Running"}}]},
+      {"name": "Level", "components": [{"type": "Qorra.Gameplay.Level", "fields": {"_sceneNumber": 1}}]},
+      {"name": "Task", "components": [{"type": "Qorra.KillTask"}]})") +
+                                           (withFinish ? R"(,
+      {"name": "Finish", "components": [{"type": "Qorra.Finish"}]})"
+                                                       : "") +
+                                           "]}");
+    Check();
+    EXPECT_EQ(HasLine(report, PathOf("scenes/Level_1.json") + ":4: /entities/2/components/0: ",
+                      "the level has a Qorra.KillTask and no Qorra.Finish"),
+              !withFinish)
+        << report;
+  }
+}
+
 TEST_F(PlayCheckTest, PlaysWithProgressInMemoryAndWritesNothing) {
   const std::filesystem::path data = files.Root() / "data";
   std::filesystem::create_directories(data);
