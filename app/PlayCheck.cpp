@@ -96,7 +96,7 @@ void CheckLevel(Engine& engine, int number, std::vector<ContentProblem>& problem
   const std::string name = engine.ActiveScene().GetName();
   const std::filesystem::path file = SceneFile::PathOf(name);
   auto* level = engine.Find<Level>();
-  const std::string levelClass = FullTypeName<Level>();
+  const std::string& levelClass = FullTypeName<Level>();
   if (!level) {
     problems.push_back({file.string(), 0, "",
                         "level " + std::to_string(number) + " of the build has no " + levelClass +
@@ -230,7 +230,7 @@ void PlayCheck::Run(std::vector<ContentProblem>& problems) {
     Play(build[i], file, runningSceneFile, checkLevel, problems);
   }
   for (const auto& [name, path] : Templates()) {
-    const std::string file = path.string();
+    std::string file = path.string();
     if (broken.contains(file)) continue;
     Play(
         kTemplateStage, file, [file](Engine&) { return file; }, [name = name](Engine&) { Instantiate(name); },

@@ -4,6 +4,7 @@
 // layer), and helpers that build enemies, weapons and contacts in code.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -145,7 +146,7 @@ class EnemyScene : public ::testing::Test {
     return c;
   }
 
-  void RunSeconds(float seconds) { world.Frames(static_cast<int>(seconds / TestWorld::kFrame + 0.5f)); }
+  void RunSeconds(float seconds) { world.Frames(static_cast<int>(std::lround(seconds / TestWorld::kFrame))); }
 
   TestWorld world;
   GameplaySettings* settings = nullptr;

@@ -38,7 +38,7 @@ class EnemyTemplatesTest : public ComponentFileTest {
     PhysicsWorld::Of(world->GetEngine());
     Load(kScene);
   }
-  void RunSeconds(float seconds) { world->Frames(static_cast<int>(seconds / TestWorld::kFrame + 0.5f)); }
+  void RunSeconds(float seconds) { world->Frames(static_cast<int>(std::lround(seconds / TestWorld::kFrame))); }
   /// A heavy ball flung at the torso from behind.
   void Knock(const Vector3& at) {
     Entity& ball = world->Create("Ball");

@@ -171,7 +171,6 @@ TEST(PublisherLinksTest, ALinkNothingCouldOpenIsReportedAsNotOpened) {
 }  // namespace
 
 #include <functional>
-#include <memory>
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -179,7 +178,6 @@ TEST(PublisherLinksTest, ALinkNothingCouldOpenIsReportedAsNotOpened) {
 #include "publisher/AdPresenter.h"
 #include "publisher/PublisherSettings.h"
 #include "publisher/UiAdPresenter.h"
-#include "support/Testing.h"
 
 using namespace pelorin::testing;
 
