@@ -16,6 +16,7 @@
 #include "core/UISettings.h"
 #include "engine/assets/BuildFile.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/assets/ContentDocument.h"
 #include "engine/assets/ContentFailure.h"
 #include "engine/assets/DataAsset.h"
@@ -175,22 +176,6 @@ std::set<std::string> FilesWithProblems(const std::vector<ContentProblem>& probl
   return files;
 }
 
-// The templates, by name relative to the folder (without ".json"), in name order.
-std::vector<std::pair<std::string, std::filesystem::path>> Templates() {
-  std::vector<std::pair<std::string, std::filesystem::path>> files;
-  const std::filesystem::path dir = ResourcePath("templates");
-  std::error_code error;
-  if (!std::filesystem::is_directory(dir, error)) return files;
-  for (std::filesystem::recursive_directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
-    if (!it->is_regular_file(error) || it->path().extension() != ".json") continue;
-    std::filesystem::path relative = std::filesystem::relative(it->path(), dir, error);
-    relative.replace_extension();
-    files.emplace_back(relative.generic_string(), it->path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 }  // namespace
 
 void PlayCheck::Run(std::vector<ContentProblem>& problems) {
@@ -229,7 +214,7 @@ void PlayCheck::Run(std::vector<ContentProblem>& problems) {
     };
     Play(build[i], file, runningSceneFile, checkLevel, problems);
   }
-  for (const auto& [name, path] : Templates()) {
+  for (const auto& [name, path] : ContentFilesIn("templates")) {
     std::string file = path.string();
     if (broken.contains(file)) continue;
     Play(

@@ -21,22 +21,6 @@ void Append(std::vector<ContentProblem>& to, const std::vector<ContentProblem>& 
   to.insert(to.end(), from.begin(), from.end());
 }
 
-// The .json files below a resource folder, by name relative to it (without ".json"), in name order.
-std::vector<std::pair<std::string, std::filesystem::path>> FilesIn(const char* folder) {
-  std::vector<std::pair<std::string, std::filesystem::path>> files;
-  const std::filesystem::path dir = ResourcePath(folder);
-  std::error_code error;
-  if (!std::filesystem::is_directory(dir, error)) return files;
-  for (std::filesystem::recursive_directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
-    if (!it->is_regular_file(error) || it->path().extension() != ".json") continue;
-    std::filesystem::path relative = std::filesystem::relative(it->path(), dir, error);
-    relative.replace_extension();
-    files.emplace_back(relative.generic_string(), it->path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 // Lines a component writes to the log at error level while it is built count as problems of its file.
 class ErrorsAsProblems {
  public:
@@ -56,6 +40,21 @@ class ErrorsAsProblems {
 };
 
 }  // namespace
+
+std::vector<std::pair<std::string, std::filesystem::path>> ContentFilesIn(const char* folder) {
+  std::vector<std::pair<std::string, std::filesystem::path>> files;
+  const std::filesystem::path dir = ResourcePath(folder);
+  std::error_code error;
+  if (!std::filesystem::is_directory(dir, error)) return files;
+  for (std::filesystem::recursive_directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+    if (!it->is_regular_file(error) || it->path().extension() != ".json") continue;
+    std::filesystem::path relative = std::filesystem::relative(it->path(), dir, error);
+    relative.replace_extension();
+    files.emplace_back(relative.generic_string(), it->path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
 
 std::vector<ContentProblem> ContentCheck::Run(const std::vector<Pass>& passes) {
   std::vector<ContentProblem> problems;
@@ -102,7 +101,7 @@ void ContentCheck::FindFileProblems(std::vector<ContentProblem>& problems) {
   }
 
   TemplateLibrary& templates = TemplateLibrary::Of(engine);
-  for (const auto& [name, file] : FilesIn("templates")) {
+  for (const auto& [name, file] : ContentFilesIn("templates")) {
     logged.SetFile(file.string());
     try {
       templates.Prototype(name);
@@ -112,7 +111,7 @@ void ContentCheck::FindFileProblems(std::vector<ContentProblem>& problems) {
   }
 
   std::set<std::filesystem::path> checked;
-  for (const auto& [name, file] : FilesIn("settings")) {
+  for (const auto& [name, file] : ContentFilesIn("settings")) {
     logged.SetFile(file.string());
     std::vector<ContentProblem> found;
     ContentDocument doc(file, found);

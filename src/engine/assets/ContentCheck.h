@@ -1,6 +1,9 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/ContentProblem.h"
@@ -24,6 +27,10 @@ class ContentCheck {
   /// Reads every file of the build as what it holds.
   static void FindFileProblems(std::vector<ContentProblem>& problems);
 };
+
+/// The .json files below a resource folder ("templates"), by name relative to it without ".json", in name
+/// order.
+std::vector<std::pair<std::string, std::filesystem::path>> ContentFilesIn(const char* folder);
 
 /// `pelorin check`: prints every problem (and a summary line) and returns 0 when there is none, 1 else.
 int RunContentCheck(std::ostream& out, const std::vector<ContentCheck::Pass>& passes = {});
