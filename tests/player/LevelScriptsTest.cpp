@@ -1,23 +1,32 @@
 // The shipped levels played headless by their input scripts: the agent swings through every anchor of
-// the level, pulls the first enemy's arm and throws it, and that enemy is killed.
+// the level, pulls the first enemy's arm and throws it, and that enemy is killed; playing on, the script
+// kills the rest, the door opens and the agent reaches the finish, which wins the level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/GameStateMachine.h"
+#include "core/LoseState.h"
 #include "core/UnhookProp.h"
+#include "core/WinState.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/CommonLazyFacade.h"
 #include "framework/ComponentQueries.h"
 #include "grabbables/ThrowableEnemy.h"
+#include "level/Finish.h"
+#include "level/KillTask.h"
+#include "level/KillTaskDoor.h"
 #include "player/InputScript.h"
 #include "support/TestWorld.h"
 #include "support/Testing.h"
@@ -28,6 +37,10 @@ namespace {
 
 class LevelScriptsTest : public ::testing::TestWithParam<const char*> {
  protected:
+  // The enemies' twitches draw from the program's one generator: each run starts from the same draws,
+  // whichever tests ran before it.
+  LevelScriptsTest() { Random::Global().Seed(5489u); }
+
   ThrowableEnemy& Enemy(const std::string& name) {
     Entity* e = InputScript::FindEntity(name, world.GetEngine());
     if (!e) throw std::runtime_error(std::string("the level has no ") + name);
@@ -44,18 +57,56 @@ TEST_P(LevelScriptsTest, TheScriptSwingsThroughAndKillsTheFirstEnemy) {
   PhysicsWorld::Of(engine);
   engine.AddModule<CameraBrain>();
   ASSERT_TRUE(SceneFile::Load(world.ActiveScene(), level));
-  auto& script = engine.AddModule<InputScript>(InputScript::Load(InputScript::PathOf(level + "Run")));
+  engine.AddModule<InputScript>(InputScript::Load(InputScript::PathOf(level + "Run")));
   auto& first = Enemy("Enemy_1");
-  for (int frame = 0; frame < 700 && !first.IsKilled(); ++frame) world.Frame();
-  EXPECT_TRUE(script.IsDone());
+  for (int frame = 0; frame < 1200 && !first.IsKilled(); ++frame) world.Frame();
   EXPECT_TRUE(first.IsKilled());
   EXPECT_FALSE(world.log.Contains(LogLevel::Error, "")) << "the run logs no error";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelScriptsTest, ::testing::Values("Level_1", "Level_2"));
+// Won by play: every enemy of the kill task dies, the door opens, and only then does the agent reach the
+// finish. The script never presses the debug key that wins a level, and the agent is never killed.
+TEST_P(LevelScriptsTest, TheScriptWinsTheLevelThroughTheDoorAndTheFinish) {
+  const std::string level = GetParam();
+  Engine& engine = world.GetEngine();
+  engine.GetInput().SetScreenSize({540, 960});
+  PhysicsWorld::Of(engine);
+  engine.AddModule<CameraBrain>();
+  ASSERT_TRUE(SceneFile::Load(world.ActiveScene(), level));
+  const auto steps = InputScript::Load(InputScript::PathOf(level + "Run"));
+  for (const InputScript::Step& step : steps) EXPECT_NE(step.key, Key::Space) << "the script wins by play";
+  auto& script = engine.AddModule<InputScript>(steps);
+  ASSERT_EQ(ComponentQueries::Finds<KillTask>().size(), 1u);
+  ASSERT_EQ(ComponentQueries::Finds<KillTaskDoor>().size(), 1u);
+  ASSERT_EQ(ComponentQueries::Finds<Finish>().size(), 1u);
+  Ref<KillTask> task(ComponentQueries::Find<KillTask>());
+  Ref<KillTaskDoor> door(ComponentQueries::Find<KillTaskDoor>());
+  Ref<Finish> finish(ComponentQueries::Find<Finish>());
+  auto* machine = CommonLazyFacade::_stateMachine();
+  ASSERT_GT(task->killDesiredCount, 0);
 
-// Each scene's scripted throw, watched from the throwing press: the script's last tap is on the hook
-// target the enemy is thrown at. Levels run along +z with +y up; the play plane is x = 0.
+  // A player wins a level in well under a minute; the script is quicker still.
+  constexpr int kMostFrames = 60 * 60;
+  int openedAt = -1, frame = 0;
+  for (; frame < kMostFrames && machine->Count<WinState>() == 0 && machine->Count<LoseState>() == 0; ++frame) {
+    world.Frame();
+    if (openedAt < 0 && door->IsOpened()) openedAt = frame;
+  }
+  ASSERT_EQ(machine->Count<LoseState>(), 0) << "the agent is killed at frame " << frame;
+  ASSERT_EQ(machine->Count<WinState>(), 1) << "no win in " << kMostFrames << " frames";
+  EXPECT_TRUE(finish->IsObjectInside()) << "the finish wins the level";
+  EXPECT_EQ(task->EnemiesKilled(), task->killDesiredCount);
+  EXPECT_EQ(task->EnemiesKilled(), static_cast<int>(task->Enemies().size())) << "every enemy is thrown";
+  ASSERT_GE(openedAt, 0) << "the door opens";
+  EXPECT_LT(openedAt, frame - 1) << "the door opens before the agent reaches the finish";
+  EXPECT_TRUE(script.IsDone());
+  EXPECT_FALSE(world.log.Contains(LogLevel::Error, "")) << "the run logs no error";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelScriptsTest, ::testing::Values("Level_1", "Level_2", "Level_3"));
+
+// Each scene's scripted throw, watched from the throwing press: the first tap after the release on the
+// first enemy is on the hook target the enemy is thrown at. Levels run along +z with +y up; the play plane is x = 0.
 class ScriptedThrowTest : public LevelScriptsTest {};
 
 // Within touching distance of the aim point: about the anchor's radius plus the torso's half-height.
@@ -71,8 +122,15 @@ TEST_P(ScriptedThrowTest, TheThrownEnemyFliesToItsAimInThePlayPlaneAndGreysOnThe
   engine.AddModule<CameraBrain>();
   ASSERT_TRUE(SceneFile::Load(world.ActiveScene(), scene));
   const auto steps = InputScript::Load(InputScript::PathOf(scene + "Run"));
-  const std::string aimName = steps.back().target.entity;
-  engine.AddModule<InputScript>(steps);
+  const auto pulled = std::find_if(steps.begin(), steps.end(), [](const InputScript::Step& step) {
+    return step.kind == InputScript::Step::Kind::Release && step.target.entity.starts_with("Enemy_1/");
+  });
+  const auto thrown = std::find_if(
+      pulled, steps.end(), [](const InputScript::Step& step) { return step.kind == InputScript::Step::Kind::Tap; });
+  ASSERT_NE(thrown, steps.end()) << "the script pulls the first enemy and throws it at a tap";
+  const std::string aimName = thrown->target.entity;
+  // The script ends with the throw: the swing on to the finish is the winning test's.
+  engine.AddModule<InputScript>(std::vector<InputScript::Step>(steps.begin(), std::next(thrown)));
   auto& enemy = Enemy("Enemy_1");
   const Vector3 aim = InputScript::FindEntity(aimName, engine)->GetTransform().GetPosition();
   const auto parts = ComponentQueries::ChildrenGets<Rigidbody>(enemy.GetEntity());
@@ -124,6 +182,6 @@ TEST_P(ScriptedThrowTest, TheThrownEnemyFliesToItsAimInThePlayPlaneAndGreysOnThe
   EXPECT_FALSE(world.log.Contains(LogLevel::Error, "")) << "the run logs no error";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ScriptedThrowTest, ::testing::Values("Level_1", "Level_2", "Sandbox"));
+INSTANTIATE_TEST_SUITE_P(Shipped, ScriptedThrowTest, ::testing::Values("Level_1", "Level_2", "Level_3", "Sandbox"));
 
 }  // namespace
