@@ -3,12 +3,17 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/TypeName.h"
+
 namespace pelorin::engine {
 
 /// An image the renderer can sample: either pixels held on the CPU (RGBA8, rows bottom to top) that the
 /// renderer uploads when `version` changes, or a render target a camera draws into.
 class Texture {
  public:
+  /// Files name images by their name in resources/images ("coin" is resources/images/coin.png).
+  static constexpr const char* kAssetFolder = "images";
+
   Texture(int width, int height, bool renderTarget = false)
       : _width(width), _height(height), _renderTarget(renderTarget) {
     if (!renderTarget) _pixels.assign(static_cast<std::size_t>(width) * height * 4, 255);
@@ -39,3 +44,5 @@ class Texture {
 using TexturePtr = std::shared_ptr<Texture>;
 
 }  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::Texture, "Pelorin.Texture");

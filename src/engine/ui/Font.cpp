@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/assets/ContentValues.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Resources.h"
 
@@ -38,6 +39,12 @@ std::shared_ptr<Font> Font::LoadDefault() {
   const std::filesystem::path shipped = ResourcePath("fonts/DejaVuSans.ttf");
   if (std::filesystem::exists(shipped)) return Load(shipped);
   return Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+}
+
+std::shared_ptr<Font> Font::LoadByName(const std::string& name) {
+  const std::filesystem::path path = FindAssetFile(kAssetFolder, name);
+  if (path.empty()) throw Failure("No font '" + name + "' in " + std::string(kAssetFolder) + "/");
+  return Load(path);
 }
 
 Font::Font(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}

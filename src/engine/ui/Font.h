@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/TypeName.h"
 #include "engine/ui/GlyphAtlas.h"
 
 namespace pelorin::engine {
@@ -21,10 +23,16 @@ struct Glyph {
 /// Sizes are em sizes, in whatever units the caller lays out in.
 class Font {
  public:
+  /// Files name fonts by their name in resources/fonts ("DejaVuSans-Bold" is its .ttf there).
+  static constexpr const char* kAssetFolder = "fonts";
+
   /// Reads a .ttf file; fails (pelorin::engine::Failure) naming the file when it can't be read or parsed.
   static std::shared_ptr<Font> Load(const std::filesystem::path& path);
   /// DejaVu Sans: resources/fonts/DejaVuSans.ttf when the build ships it, else the system's copy.
   static std::shared_ptr<Font> LoadDefault();
+  /// A font of the game's resources by name: "DejaVuSans-Bold" reads resources/fonts/DejaVuSans-Bold.ttf.
+  /// Fails when no such font exists or it can't be read.
+  static std::shared_ptr<Font> LoadByName(const std::string& name);
 
   ~Font();
   Font(const Font&) = delete;
@@ -58,3 +66,5 @@ class Font {
 };
 
 }  // namespace pelorin::engine
+
+PELORIN_CONTENT_NAME(pelorin::engine::Font, "Pelorin.Font");

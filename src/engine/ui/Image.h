@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <string>
 
+#include "engine/assets/AssetRef.h"
 #include "engine/assets/Reflection.h"
 #include "engine/core/Texture.h"
 #include "engine/ui/Graphic.h"
@@ -15,12 +17,27 @@ enum class ImageFillMethod {
 };
 
 /// A rectangle of solid colour or of a texture region, optionally cut by a fill amount, with four
-/// corner radii for rounded shapes.
+/// corner radii for rounded shapes. With a border the texture is nine-sliced: its corners keep their
+/// size, its edges stretch along one axis and its middle along both, so one small panel image makes a
+/// window of any size.
 class Image : public Graphic {
  public:
-  /// None draws a solid colour.
+  /// A texture set in code; none draws the sprite, or a solid colour without one.
   const TexturePtr& GetTexture() const { return _texture; }
   void SetTexture(TexturePtr texture) { _texture = std::move(texture); }
+  /// The image of the resources that files name (resources/images/<name>.png).
+  const AssetRef<Texture>& GetSprite() const { return _sprite; }
+  void SetSprite(AssetRef<Texture> sprite) { _sprite = std::move(sprite); }
+  /// The texture drawn: the one set in code, else the sprite's (loaded once through the interface
+  /// system), else none.
+  TexturePtr DrawnTexture();
+
+  /// Nine-slice border in texture pixels: left, bottom, right, top. All zero draws the texture stretched.
+  std::array<float, 4> GetBorder() const { return _border; }
+  void SetBorder(std::array<float, 4> border) { _border = border; }
+  /// Canvas units a border pixel takes (2 draws a 24-pixel corner 48 units wide).
+  float GetBorderScale() const { return _borderScale; }
+  void SetBorderScale(float scale) { _borderScale = scale; }
   /// The part of the texture shown, in texture fractions (a sprite inside an atlas).
   Vector2 GetUvMin() const { return _uvMin; }
   Vector2 GetUvMax() const { return _uvMax; }
@@ -53,7 +70,16 @@ class Image : public Graphic {
   static void Reflect(TypeBuilder<Image>& t);
 
  private:
+  void AddSliced(UiDrawContext& context, const Rect& rect, const Rect& shown, const TexturePtr& texture);
+
   TexturePtr _texture;
+  AssetRef<Texture> _sprite;
+  /// Texture pixels: left, bottom, right, top.
+  std::array<float, 4> _border{};
+  /// Canvas units per border pixel.
+  float _borderScale = 1.0f;
+  TexturePtr _spriteTexture;
+  std::string _spriteLoaded;
   /// Texture fractions.
   Vector2 _uvMin{0.0f};
   Vector2 _uvMax{1.0f};

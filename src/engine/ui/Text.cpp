@@ -18,6 +18,7 @@ void Text::Reflect(TypeBuilder<Text>& t) {
   PELORIN_FIELD(t, _alignment);
   PELORIN_FIELD(t, _wrap);
   PELORIN_FIELD(t, _lineSpacing);
+  PELORIN_FIELD(t, _font);
 }
 
 void Text::SetText(std::string text) {
@@ -51,14 +52,29 @@ void Text::SetLineSpacing(float spacing) {
 }
 
 void Text::SetFont(std::shared_ptr<Font> font) {
+  _customFont = std::move(font);
+  _layoutDirty = true;
+}
+
+void Text::SetFontName(AssetRef<Font> font) {
+  if (font == _font) return;
   _font = std::move(font);
   _layoutDirty = true;
 }
 
 Font* Text::ResolveFont() {
-  if (_font) return _font.get();
+  if (_customFont) return _customFont.get();
   UiSystem* ui = UiSystem::Of(GetEngine());
-  return ui ? &ui->DefaultFont() : nullptr;
+  if (!ui) return nullptr;
+  if (_font) {
+    if (_namedFontLoaded != _font.name) {
+      _namedFont = ui->FindFont(_font.name);
+      _namedFontLoaded = _font.name;
+    }
+    // A font that can't be loaded was reported once; the text still shows in the default font.
+    if (_namedFont) return _namedFont.get();
+  }
+  return &ui->DefaultFont();
 }
 
 void Text::Relayout(const Rect& rect) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetRef.h"
 #include "engine/assets/Reflection.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
@@ -27,9 +28,12 @@ class Text : public Graphic {
   /// Multiple of the font's line height between baselines.
   float GetLineSpacing() const { return _lineSpacing; }
   void SetLineSpacing(float spacing);
-  /// The font; none means the interface system's default font.
-  const std::shared_ptr<Font>& GetFont() const { return _font; }
+  /// A font set in code; none means the named font, or the interface system's default without one.
+  const std::shared_ptr<Font>& GetFont() const { return _customFont; }
   void SetFont(std::shared_ptr<Font> font);
+  /// The font of the resources that files name (resources/fonts/<name>.ttf).
+  const AssetRef<Font>& GetFontName() const { return _font; }
+  void SetFontName(AssetRef<Font> font);
 
   /// The layout for the rect transform's current rect (recomputed when stale); empty without a font.
   const TextLayout& GetLayout();
@@ -57,7 +61,10 @@ class Text : public Graphic {
   bool _wrap = TextLayout::Settings{}.wrap;
   /// Multiple of the font's line height.
   float _lineSpacing = TextLayout::Settings{}.lineSpacing;
-  std::shared_ptr<Font> _font;
+  AssetRef<Font> _font;
+  std::shared_ptr<Font> _customFont;
+  std::shared_ptr<Font> _namedFont;
+  std::string _namedFontLoaded;
 
   TextLayout _layout;
   Font* _laidOutFont = nullptr;

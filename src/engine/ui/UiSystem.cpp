@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Failure.h"
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextureFile.h"
 #include "engine/ui/UiDrawContext.h"
 #include "engine/ui/Utf8.h"
 
@@ -47,6 +50,31 @@ UiSystem* UiSystem::Of(Engine& engine) { return engine.GetModule<UiSystem>(); }
 Font& UiSystem::DefaultFont() {
   if (!_defaultFont) _defaultFont = Font::LoadDefault();
   return *_defaultFont;
+}
+
+namespace {
+
+template <class T, class LoadFn>
+T FindCached(std::unordered_map<std::string, T>& cache, const std::string& name, LoadFn load) {
+  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  T loaded;
+  try {
+    loaded = load(name);
+  } catch (const Failure& failure) {
+    LogError(failure.what());
+  }
+  cache.emplace(name, loaded);
+  return loaded;
+}
+
+}  // namespace
+
+std::shared_ptr<Font> UiSystem::FindFont(const std::string& name) {
+  return FindCached(_fonts, name, [](const std::string& n) { return Font::LoadByName(n); });
+}
+
+TexturePtr UiSystem::FindTexture(const std::string& name) {
+  return FindCached(_textures, name, [](const std::string& n) { return TextureFile::LoadByName(n); });
 }
 
 void UiSystem::OnStage(FrameStage stage, Engine& engine) {

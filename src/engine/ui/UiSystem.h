@@ -3,12 +3,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Texture.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Rect.h"
@@ -74,6 +76,12 @@ class UiSystem : public EngineModule {
 
   /// DejaVu Sans, loaded on first use.
   Font& DefaultFont();
+  /// A font of the resources by name, loaded once and shared by every text that names it; nullptr (with
+  /// one error in the log) when it can't be loaded.
+  std::shared_ptr<Font> FindFont(const std::string& name);
+  /// An image of the resources by name, loaded once and shared; nullptr (with one error in the log) when
+  /// it can't be loaded.
+  TexturePtr FindTexture(const std::string& name);
 
   /// Draws a label this frame only, over everything else: immediate-mode text for debug readouts.
   /// The rect is in screen pixels from the bottom-left; size is in pixels.
@@ -128,6 +136,9 @@ class UiSystem : public EngineModule {
   WorldToScreen _worldToScreen;
   Ref<Camera> _camera;
   std::shared_ptr<Font> _defaultFont;
+  // A name that failed stays here as nullptr, so a broken file is reported once, not every frame.
+  std::unordered_map<std::string, std::shared_ptr<Font>> _fonts;
+  std::unordered_map<std::string, TexturePtr> _textures;
 };
 
 }  // namespace pelorin::engine

@@ -142,5 +142,90 @@ TEST_F(ImageTest, RawImageShowsItsTextureAndNothingWithout) {
   EXPECT_EQ(OnlyQuad().texture, target);
 }
 
+TEST_F(ImageTest, NineSliceKeepsCornersAndStretchesEdgesAndMiddle) {
+  auto texture = std::make_shared<Texture>(8, 8);
+  // 200 x 100 centred on the 1080 x 1920 screen: x 440..640, y 910..1010.
+  Image& panel = Box("panel", {0, 0}, {200, 100});
+  panel.SetTexture(texture);
+  panel.SetBorder({2, 2, 2, 2});
+  panel.SetBorderScale(10);  // a 2-pixel border is 20 units
+  panel.SetCornerRadii({1, 2, 3, 4});
+  world.Frame();
+  const auto& quads = ui.GetDrawList().quads;
+  ASSERT_EQ(quads.size(), 9u);
+  // Bottom row first, left to right.
+  const struct {
+    Rect rect, uv;
+    Vector4 radii;
+  } expected[] = {
+      {{{440, 910}, {460, 930}}, {{0, 0}, {0.25f, 0.25f}}, {0, 0, 0, 4}},
+      {{{460, 910}, {620, 930}}, {{0.25f, 0}, {0.75f, 0.25f}}, Vector4(0)},
+      {{{620, 910}, {640, 930}}, {{0.75f, 0}, {1, 0.25f}}, {0, 0, 3, 0}},
+      {{{440, 930}, {460, 990}}, {{0, 0.25f}, {0.25f, 0.75f}}, Vector4(0)},
+      {{{460, 930}, {620, 990}}, {{0.25f, 0.25f}, {0.75f, 0.75f}}, Vector4(0)},
+      {{{620, 930}, {640, 990}}, {{0.75f, 0.25f}, {1, 0.75f}}, Vector4(0)},
+      {{{440, 990}, {460, 1010}}, {{0, 0.75f}, {0.25f, 1}}, {1, 0, 0, 0}},
+      {{{460, 990}, {620, 1010}}, {{0.25f, 0.75f}, {0.75f, 1}}, Vector4(0)},
+      {{{620, 990}, {640, 1010}}, {{0.75f, 0.75f}, {1, 1}}, {0, 2, 0, 0}},
+  };
+  for (std::size_t i = 0; i < 9; ++i) {
+    SCOPED_TRACE(i);
+    ExpectRectNear({quads[i].min, quads[i].max}, expected[i].rect);
+    ExpectRectNear({quads[i].uvMin, quads[i].uvMax}, expected[i].uv, 1e-5f);
+    EXPECT_EQ(quads[i].radii, expected[i].radii);
+    EXPECT_EQ(quads[i].texture, texture);
+  }
+}
+
+TEST_F(ImageTest, NineSliceShrinksBordersThatDontFitAndHonoursTheFill) {
+  auto texture = std::make_shared<Texture>(8, 8);
+  Image& panel = Box("panel", {0, 0}, {30, 100});  // x 525..555: too narrow for two 20-unit borders
+  panel.SetTexture(texture);
+  panel.SetBorder({2, 2, 2, 2});
+  panel.SetBorderScale(10);
+  world.Frame();
+  const auto& quads = ui.GetDrawList().quads;
+  ASSERT_EQ(quads.size(), 6u) << "the middle column has no width left";
+  EXPECT_NEAR(quads[0].max.x - quads[0].min.x, 15.0f, 1e-3f);
+  EXPECT_NEAR(quads[1].min.x, 540.0f, 1e-3f);
+  EXPECT_NEAR(quads[1].uvMin.x, 0.75f, 1e-5f) << "the corners still show their whole art";
+
+  // A half-filled bar: the right column and half the middle are cut away, the middle's art with it.
+  panel.GetRectTransform()->SetSizeDelta({200, 100});  // x 440..640
+  panel.SetFillMethod(ImageFillMethod::Horizontal);
+  panel.SetFillAmount(0.5f);
+  world.Frame();
+  ASSERT_EQ(quads.size(), 6u);
+  for (const Quad2D& q : quads) EXPECT_LE(q.max.x, 540.0f + 1e-3f);
+  EXPECT_NEAR(quads[1].max.x, 540.0f, 1e-3f);
+  EXPECT_NEAR(quads[1].uvMax.x, 0.5f, 1e-5f);
+}
+
+TEST_F(ImageTest, SpritesComeFromTheImageFolderOnceAndBrokenNamesAreReportedOnce) {
+  Image& a = Box("a", {0, 0}, {64, 64});
+  Image& b = Box("b", {100, 0}, {64, 64});
+  a.SetSprite(std::string("coin"));
+  b.SetSprite(std::string("coin"));
+  world.Frame();
+  const auto& quads = ui.GetDrawList().quads;
+  ASSERT_EQ(quads.size(), 2u);
+  ASSERT_TRUE(quads[0].texture);
+  EXPECT_EQ(quads[0].texture, quads[1].texture) << "one texture shared by both";
+  EXPECT_EQ(quads[0].texture, ui.FindTexture("coin"));
+
+  // A texture set in code wins over the sprite.
+  auto own = std::make_shared<Texture>(2, 2);
+  b.SetTexture(own);
+  world.Frame();
+  EXPECT_EQ(quads[1].texture, own);
+
+  a.SetSprite(std::string("no_such_image"));
+  world.Frame();
+  world.Frame();
+  ASSERT_EQ(quads.size(), 2u) << "still drawn, in its plain colour";
+  EXPECT_FALSE(quads[0].texture);
+  EXPECT_EQ(world.log.Count(LogLevel::Error, "No image 'no_such_image' in images/"), 1);
+}
+
 }  // namespace
 }  // namespace pelorin::testing

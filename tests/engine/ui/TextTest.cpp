@@ -181,5 +181,27 @@ TEST_F(TextTest, ImmediateLabelsDrawOnTopForOneFrameOnly) {
   EXPECT_EQ(ui.GetDrawList().quads.size(), 1u);
 }
 
+TEST_F(TextTest, NamedFontsComeFromTheFontFolderAndFallBackToTheDefault) {
+  Text& plain = Label("1234567890", {1000, 200});
+  Text& bold = Label("1234567890", {1000, 200});
+  bold.SetFontName(std::string("DejaVuSans-Bold"));
+  const std::shared_ptr<Font> boldFont = ui.FindFont("DejaVuSans-Bold");
+  ASSERT_TRUE(boldFont);
+  EXPECT_EQ(ui.FindFont("DejaVuSans-Bold"), boldFont) << "loaded once, shared";
+  ASSERT_EQ(bold.GetLayout().Lines().size(), 1u);
+  // Bold figures are wider: the layout was made with the named font's advances.
+  EXPECT_GT(bold.GetLayout().Lines()[0].width, plain.GetLayout().Lines()[0].width + 1.0f);
+  world.Frame();
+  const auto& quads = ui.GetDrawList().quads;
+  ASSERT_EQ(quads.size(), 20u);
+  EXPECT_NE(quads.front().texture, quads.back().texture) << "each font draws from its own atlas";
+
+  bold.SetFontName(std::string("NoSuchFont"));
+  world.Frame();
+  world.Frame();
+  EXPECT_FLOAT_EQ(bold.GetLayout().Lines()[0].width, plain.GetLayout().Lines()[0].width);
+  EXPECT_EQ(world.log.Count(LogLevel::Error, "No font 'NoSuchFont' in fonts/"), 1);
+}
+
 }  // namespace
 }  // namespace pelorin::testing

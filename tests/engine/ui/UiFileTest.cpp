@@ -26,11 +26,13 @@ constexpr const char* kScene = R"({"entities": [
         {"type": "Pelorin.RectTransform", "fields": {"_anchorMin": [0, 1], "_anchorMax": [1, 1], "_pivot": [0.5, 1],
                                                      "_anchoredPosition": [0, -100], "_sizeDelta": [0, 200]}},
         {"type": "Pelorin.Text", "fields": {"_text": "Level 3 — cleared", "_fontSize": 72,
-                                            "_alignment": "MiddleCenter", "_color": [0.1, 0.1, 0.2, 1]}}]},
+                                            "_alignment": "MiddleCenter", "_color": [0.1, 0.1, 0.2, 1],
+                                            "_font": "DejaVuSans-Bold"}}]},
      {"name": "Bar", "components": [
         {"type": "Pelorin.RectTransform", "fields": {"_sizeDelta": [600, 40]}},
         {"type": "Pelorin.Image", "fields": {"_fillMethod": "Horizontal", "_fillAmount": 1.5, "_radii": [8, 8, 8, 8],
-                                             "_raycastTarget": false}}]},
+                                             "_raycastTarget": false, "_sprite": "panel",
+                                             "_border": [24, 20, 24, 20], "_borderScale": 0.5}}]},
      {"name": "Portrait", "components": [
         {"type": "Pelorin.RectTransform"}, {"type": "Pelorin.RawImage", "fields": {"_uvMax": [0.5, 0.5]}}]},
      {"id": 5, "name": "Panel"},
@@ -68,6 +70,7 @@ class UiFileTest : public pelorin::testing::ComponentFileTest {
     EXPECT_FLOAT_EQ(title.GetFontSize(), 72.0f);
     EXPECT_EQ(title.GetAlignment(), TextAnchor::MiddleCenter);
     EXPECT_EQ(title.GetColor(), Color(0.1f, 0.1f, 0.2f, 1));
+    EXPECT_EQ(title.GetFontName().name, "DejaVuSans-Bold");
     const auto& rt = Get<RectTransform>("Canvas/Title");
     EXPECT_EQ(rt.GetAnchorMin(), Vector2(0, 1));
     EXPECT_EQ(rt.GetPivot(), Vector2(0.5f, 1));
@@ -76,6 +79,9 @@ class UiFileTest : public pelorin::testing::ComponentFileTest {
     EXPECT_FLOAT_EQ(bar.GetFillAmount(), 1.0f) << "clamped";
     EXPECT_EQ(bar.GetCornerRadii(), Vector4(8.0f));
     EXPECT_FALSE(bar.IsRaycastTarget());
+    EXPECT_EQ(bar.GetSprite().name, "panel");
+    EXPECT_EQ(bar.GetBorder(), (std::array<float, 4>{24, 20, 24, 20}));
+    EXPECT_FLOAT_EQ(bar.GetBorderScale(), 0.5f);
     EXPECT_EQ(Get<RawImage>("Canvas/Portrait").GetUvMax(), Vector2(0.5f));
     EXPECT_EQ(Get<Button>("Canvas/Claim").pressedColor, Color(0.5f, 0.5f, 0.5f, 1));
     EXPECT_EQ(Get<Button>("Canvas/Claim").OnClick().PersistentCalls().size(), 1u);
