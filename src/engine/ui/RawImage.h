@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "engine/assets/AssetRef.h"
 #include "engine/assets/Reflection.h"
 #include "engine/core/Texture.h"
 #include "engine/ui/Graphic.h"
@@ -8,8 +11,12 @@ namespace pelorin::engine {
 /// A texture shown as it is: pixels or a render target a camera draws into (a minimap, a portrait).
 class RawImage : public Graphic {
  public:
+  /// A texture set in code (a render target); none draws the sprite.
   const TexturePtr& GetTexture() const { return _texture; }
   void SetTexture(TexturePtr texture) { _texture = std::move(texture); }
+  /// The image of the resources that files name (resources/images/<name>.png).
+  const AssetRef<Texture>& GetSprite() const { return _sprite; }
+  void SetSprite(AssetRef<Texture> sprite) { _sprite = std::move(sprite); }
   /// The part of the texture shown, in texture fractions.
   Vector2 GetUvMin() const { return _uvMin; }
   Vector2 GetUvMax() const { return _uvMax; }
@@ -25,6 +32,9 @@ class RawImage : public Graphic {
 
  private:
   TexturePtr _texture;
+  AssetRef<Texture> _sprite;
+  TexturePtr _spriteTexture;
+  std::string _spriteLoaded;
   /// Texture fractions.
   Vector2 _uvMin{0.0f};
   Vector2 _uvMax{1.0f};

@@ -140,6 +140,15 @@ TEST_F(ImageTest, RawImageShowsItsTextureAndNothingWithout) {
   raw.SetTexture(target);
   world.Frame();
   EXPECT_EQ(OnlyQuad().texture, target);
+
+  // Without a texture of its own it shows the image its file names.
+  raw.SetTexture(nullptr);
+  raw.SetSprite(std::string("gear"));
+  world.Frame();
+  EXPECT_EQ(OnlyQuad().texture, ui.FindTexture("gear"));
+  raw.SetSprite({});
+  world.Frame();
+  EXPECT_TRUE(ui.GetDrawList().quads.empty());
 }
 
 TEST_F(ImageTest, NineSliceKeepsCornersAndStretchesEdgesAndMiddle) {

@@ -34,7 +34,7 @@ constexpr const char* kScene = R"({"entities": [
                                              "_raycastTarget": false, "_sprite": "panel",
                                              "_border": [24, 20, 24, 20], "_borderScale": 0.5}}]},
      {"name": "Portrait", "components": [
-        {"type": "Pelorin.RectTransform"}, {"type": "Pelorin.RawImage", "fields": {"_uvMax": [0.5, 0.5]}}]},
+        {"type": "Pelorin.RectTransform"}, {"type": "Pelorin.RawImage", "fields": {"_uvMax": [0.5, 0.5], "_sprite": "coin"}}]},
      {"id": 5, "name": "Panel"},
      {"name": "Claim", "components": [
         {"type": "Pelorin.RectTransform", "fields": {"_anchoredPosition": [0, -400], "_sizeDelta": [300, 120]}},
@@ -83,6 +83,7 @@ class UiFileTest : public pelorin::testing::ComponentFileTest {
     EXPECT_EQ(bar.GetBorder(), (std::array<float, 4>{24, 20, 24, 20}));
     EXPECT_FLOAT_EQ(bar.GetBorderScale(), 0.5f);
     EXPECT_EQ(Get<RawImage>("Canvas/Portrait").GetUvMax(), Vector2(0.5f));
+    EXPECT_EQ(Get<RawImage>("Canvas/Portrait").GetSprite().name, "coin");
     EXPECT_EQ(Get<Button>("Canvas/Claim").pressedColor, Color(0.5f, 0.5f, 0.5f, 1));
     EXPECT_EQ(Get<Button>("Canvas/Claim").OnClick().PersistentCalls().size(), 1u);
     const auto& slider = Get<Slider>("Canvas/Volume");
