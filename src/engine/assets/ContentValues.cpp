@@ -1,6 +1,7 @@
 #include "engine/assets/ContentValues.h"
 
 #include <cmath>
+#include <map>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/JsonLocator.h"
@@ -229,7 +230,9 @@ void ReadAsset(const Json& v, const FieldType& type, void* field, const std::str
     ctx.doc.Report(pointer, "no " + type.cppName + " asset '" + wanted + "' in " + type.assetFolder + "/");
     return;
   }
-  if (ctx.assetUses && type.checkAsset) ctx.assetUses->push_back({file, type.checkAsset});
+  if (ctx.assetUses)
+    if (const auto check = type.checkAsset ? type.checkAsset : FindAssetFileCheck(type.assetFolder))
+      ctx.assetUses->push_back({file, check});
   name = wanted;
 }
 
@@ -720,6 +723,26 @@ void CopyValue(const FieldType& type, const void* from, void* to, const CloneMap
 void CopyFields(const TypeInfo& info, const void* from, void* to, const CloneMap& map) {
   void* source = const_cast<void*>(from);
   for (const FieldInfo& field : info.Fields()) CopyValue(*field.type, field.address(source), field.address(to), map);
+}
+
+namespace {
+
+std::map<std::string, AssetFileCheck>& AssetFileChecks() {
+  static std::map<std::string, AssetFileCheck> checks;
+  return checks;
+}
+
+}  // namespace
+
+bool RegisterAssetFileCheck(const std::string& folder, AssetFileCheck check) {
+  AssetFileChecks()[folder] = check;
+  return true;
+}
+
+AssetFileCheck FindAssetFileCheck(const std::string& folder) {
+  const auto& checks = AssetFileChecks();
+  const auto it = checks.find(folder);
+  return it == checks.end() ? nullptr : it->second;
 }
 
 bool IsSafeAssetName(const std::string& name) {

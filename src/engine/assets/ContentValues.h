@@ -29,6 +29,14 @@ struct AssetUse {
   void (*check)(const std::filesystem::path&, std::vector<ContentProblem>&);
 };
 
+/// How the content check reads an asset file that is no data asset (an image, a font): the module that
+/// loads a folder's files registers its reader once, before main, so `pelorin check` reports a broken file
+/// that a scene names instead of the game finding it while it plays.
+using AssetFileCheck = void (*)(const std::filesystem::path&, std::vector<ContentProblem>&);
+bool RegisterAssetFileCheck(const std::string& folder, AssetFileCheck check);
+/// The reader registered for a folder, or nullptr.
+AssetFileCheck FindAssetFileCheck(const std::string& folder);
+
 struct ReadContext {
   ContentDocument& doc;
   /// Null where references to entities make no sense (data assets).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/assets/ContentProblem.h"
 #include "engine/assets/ContentValues.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Resources.h"
@@ -93,5 +94,19 @@ const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
   }
   return _glyphs.emplace(key, glyph).first->second;
 }
+
+namespace {
+
+// The content check reads every font file a scene names, as the game would.
+[[maybe_unused]] const bool kFileCheckRegistered = RegisterAssetFileCheck(
+    Font::kAssetFolder, [](const std::filesystem::path& file, std::vector<ContentProblem>& problems) {
+      try {
+        Font::Load(file);
+      } catch (const Failure& failure) {
+        problems.push_back({file.string(), 0, "", failure.what()});
+      }
+    });
+
+}  // namespace
 
 }  // namespace pelorin::engine

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/assets/ContentProblem.h"
 #include "engine/assets/ContentValues.h"
 #include "engine/core/Failure.h"
 
@@ -62,5 +63,19 @@ TexturePtr TextureFile::LoadByName(const std::string& name) {
   if (path.empty()) throw Failure("No image '" + name + "' in " + Texture::kAssetFolder + "/");
   return Load(path);
 }
+
+namespace {
+
+// The content check reads every image file a scene names, as the game would.
+[[maybe_unused]] const bool kFileCheckRegistered = RegisterAssetFileCheck(
+    Texture::kAssetFolder, [](const std::filesystem::path& file, std::vector<ContentProblem>& problems) {
+      try {
+        TextureFile::Load(file);
+      } catch (const Failure& failure) {
+        problems.push_back({file.string(), 0, "", failure.what()});
+      }
+    });
+
+}  // namespace
 
 }  // namespace pelorin::engine

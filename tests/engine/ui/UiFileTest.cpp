@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ContentCheck.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "support/ComponentFileTest.h"
+#include "support/ScratchResources.h"
 #include "support/Testing.h"
 
 namespace pelorin::testing {
@@ -122,6 +130,32 @@ TEST_F(UiFileTest, SavedSceneReadsBackTheSame) {
   Load(kScene);
   SaveAndReload();
   ExpectFields();
+}
+
+TEST(UiContentCheckTest, ImagesAndFontsThatScenesNameAreReadAndBrokenOnesReported) {
+  std::ifstream shipped(ResourcePath("images/coin.png"), std::ios::binary);
+  const std::string coin((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(coin.empty());
+  ScratchResources files;
+  files.Write("build.json", R"({"scenes": ["Start"]})");
+  files.Write("images/coin.png", coin);
+  files.Write("images/torn.png", coin.substr(0, coin.size() / 3));
+  files.Write("fonts/Blank.ttf", "not a font");
+  files.Write("scenes/Start.json", R"({"entities": [{"name": "Canvas", "components": [{"type": "Pelorin.Canvas"}],
+    "children": [
+      {"name": "Coin", "components": [{"type": "Pelorin.RectTransform"},
+                                      {"type": "Pelorin.Image", "fields": {"_sprite": "coin"}}]},
+      {"name": "Torn", "components": [{"type": "Pelorin.RectTransform"},
+                                      {"type": "Pelorin.Image", "fields": {"_sprite": "torn"}}]},
+      {"name": "Label", "components": [{"type": "Pelorin.RectTransform"},
+                                       {"type": "Pelorin.Text", "fields": {"_font": "Blank"}}]}]}]})");
+  const std::vector<ContentProblem> problems = ContentCheck::Run();
+  std::string report;
+  for (const ContentProblem& p : problems) report += p.ToString() + "\n";
+  ASSERT_EQ(problems.size(), 2u) << report;
+  EXPECT_NE(report.find("torn.png"), std::string::npos) << report;
+  EXPECT_NE(report.find("Blank.ttf is not a TrueType font"), std::string::npos) << report;
+  EXPECT_EQ(report.find("coin.png"), std::string::npos) << "the whole image reads clean";
 }
 
 }  // namespace
