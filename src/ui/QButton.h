@@ -46,6 +46,7 @@ class QButton : public SmartScript,
     PELORIN_FIELD(t, _isInteractive);
     t.Method("SetPointerDownAsClick", &QButton::SetPointerDownAsClick);
     t.Method("SetModeToNumeric", &QButton::SetModeToNumeric);
+    t.Method("IsInteractive", static_cast<void (QButton::*)(bool)>(&QButton::IsInteractive));
   }
 
   /// On a click, or on the pointer going down when `_clickIsPointerDown` is set.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameProgressionDatabase.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/CommonLazyFacade.h"
@@ -25,7 +26,9 @@ constexpr const char* kScene = R"({"entities": [
         {"type": "Pelorin.RectTransform", "fields": {"_sizeDelta": [300, 120]}},
         {"type": "Pelorin.Image"},
         {"type": "Qorra.UI.QButton", "fields": {"_disabledAlpha": 0.3, "_clickIsPointerDown": true,
-            "Clicked": [{"target": 5, "method": "SetActive", "argument": false}]}}]},
+            "Clicked": [{"target": 5, "method": "SetActive", "argument": false}],
+            "PointerUp": [{"target": {"entity": "Canvas/Play", "component": "Qorra.UI.SpriteButton"},
+                           "method": "IsInteractive", "argument": true}]}}]},
      {"name": "Play", "components": [
         {"type": "Pelorin.RectTransform", "fields": {"_anchoredPosition": [0, 400], "_sizeDelta": [300, 120]}},
         {"type": "Qorra.UI.SpriteButton", "fields": {"foreground": "Canvas/Play/Face",
@@ -65,11 +68,13 @@ TEST_F(ButtonFileTest, ButtonsLoadTheirFieldsAndWiredCalls) {
   world->PointerDown({540, 960});
   world->Frame();
   EXPECT_FALSE(Find("Canvas/Panel").IsActiveSelf());  // on the down, through the file's call
-  world->PointerUp({540, 960});
-  world->Frame();
-
   auto& play = Get<SpriteButton>("Canvas/Play");
   EXPECT_FALSE(play.IsInteractive());
+  EXPECT_FLOAT_EQ(Get<Image>("Canvas/Play/Face").GetAlpha(), 1.0f);  // a file's value is no change
+  world->PointerUp({540, 960});
+  world->Frame();
+  EXPECT_TRUE(play.IsInteractive());  // through the file's call on PointerUp
+
   EXPECT_EQ(play.foreground.Get(), Find("Canvas/Play/Face").GetComponent<RectTransform>());
   EXPECT_EQ(play.releasePosition, Vector3(0, 10, 0));
   EXPECT_EQ(play.pressPosition, Vector3(0, -10, 0));
