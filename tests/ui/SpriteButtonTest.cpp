@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
@@ -14,19 +16,23 @@ using pelorin::testing::UiFixture;
 /// A sprite button whose raised face sits 20 px above its pressed place, with a caption.
 class SpriteButtonTest : public UiFixture {
  protected:
-  SpriteButtonTest() : root(Box("Play", {0, 0}, {300, 120}).GetEntity()) {
-    auto& face = Box("Face", kRaised, {300, 100}, &root);
-    auto& base = Box("Base", kLowered, {300, 100}, &root);
-    auto& caption = Element("Caption", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, kRaised, {200, 60}, &root);
+  SpriteButtonTest() : button(&Make("Play")), root(button->GetEntity()) { world.Frame(); }
+
+  /// A button with its face, base and caption under it. Added disabled so that its parts are set before
+  /// it reads them, as a file would.
+  SpriteButton& Make(const std::string& name) {
+    Entity& at = Box(name, {0, 0}, {300, 120}).GetEntity();
+    auto& face = Box("Face", kRaised, {300, 100}, &at);
+    auto& base = Box("Base", kLowered, {300, 100}, &at);
+    auto& caption = Element("Caption", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, kRaised, {200, 60}, &at);
     caption.AddComponent<Text>().SetText("Play");
-    // Added disabled so that its parts are set before it reads them, as a file would.
-    button = &root.AddComponent<SpriteButton>();
-    button->SetEnabled(false);
-    button->foreground = face.GetRectTransform();
-    button->background = base.GetRectTransform();
-    button->text = caption.GetComponent<Text>();
-    button->SetEnabled(true);
-    world.Frame();
+    auto& made = at.AddComponent<SpriteButton>();
+    made.SetEnabled(false);
+    made.foreground = face.GetRectTransform();
+    made.background = base.GetRectTransform();
+    made.text = caption.GetComponent<Text>();
+    made.SetEnabled(true);
+    return made;
   }
   RectTransform& Face() { return *button->foreground.Get(); }
   RectTransform& Caption() { return *button->textRect.Get(); }
@@ -54,8 +60,8 @@ class SpriteButtonTest : public UiFixture {
 
   static constexpr Vector2 kRaised{0, 10};
   static constexpr Vector2 kLowered{0, -10};
-  Entity& root;
   SpriteButton* button = nullptr;
+  Entity& root;
 };
 
 TEST_F(SpriteButtonTest, PressMovesTheFaceAndCaptionDownAndHidesTheBase) {
@@ -99,6 +105,25 @@ TEST_F(SpriteButtonTest, DisabledWhileHeldItComesBackReleasedWithItsPlacesIntact
   Down();
   EXPECT_FALSE(button->IsPressedLook());
   EXPECT_EQ(Face().GetAnchoredPosition(), kRaised);
+}
+
+TEST_F(SpriteButtonTest, DestroyedOrUnloadedWhileHeldItGoesQuietly) {
+  Down();
+  world.engine.Destroy(root);
+  world.Frame();
+  EXPECT_EQ(world.engine.Find<SpriteButton>(), nullptr);
+
+  // Held again in a fresh button when its scene goes away.
+  world.engine.Scenes().SetBuild({"Menu", "Next"});
+  world.engine.Scenes().Register("Next", [](Scene&) {});
+  world.PointerUp(CenterPlus({0, 0}));
+  SpriteButton& next = Make("Again");
+  world.Frame();
+  Down();
+  ASSERT_TRUE(next.IsPressedLook());
+  world.engine.Scenes().LoadNow("Next");
+  world.Frame();
+  EXPECT_EQ(world.engine.Find<SpriteButton>(), nullptr);
 }
 
 TEST_F(SpriteButtonTest, WithoutACaptionOnlyTheFaceMoves) {
