@@ -87,4 +87,64 @@ void BM_BuildDrawList200ElementsWithChangingLabels(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildDrawList200ElementsWithChangingLabels)->Unit(benchmark::kMicrosecond);
 
+/// A finish window as the level shows it: a nine-sliced panel, a claim button on a sliced button image,
+/// the coin, gear and replay icons from image files and the reward in the bold number font, counting up.
+struct Window {
+  Engine engine;
+  UiSystem& ui = engine.AddModule<UiSystem>();
+  Text* reward = nullptr;
+
+  Window() {
+    engine.GetLog().SetEcho(false);
+    engine.GetInput().SetScreenSize({1080, 1920});
+    Entity& canvas = engine.CreateEntity("Canvas");
+    canvas.AddComponent<Canvas>();
+    Entity& window = Element("window", canvas, {0, 0}, {800, 900});
+    Sliced(window.AddComponent<Image>(), "panel", 24);
+    for (int i = 0; i < 3; ++i) {
+      static const char* const kIcons[] = {"coin", "gear", "replay"};
+      Element(kIcons[i], window, {-250.0f + 250.0f * i, 250}, {160, 160})
+          .AddComponent<Image>()
+          .SetSprite(std::string(kIcons[i]));
+    }
+    Entity& amount = Element("reward", window, {0, 0}, {700, 200});
+    reward = &amount.AddComponent<Text>();
+    reward->SetFontName(std::string("DejaVuSans-Bold"));
+    reward->SetFontSize(120);
+    reward->SetAlignment(TextAnchor::MiddleCenter);
+    reward->SetText("0");
+    Entity& claim = Element("claim", window, {0, -300}, {500, 160});
+    Sliced(claim.AddComponent<Image>(), "button", 20);
+    claim.AddComponent<Button>();
+    Element("label", claim, {0, 0}, {500, 160}).AddComponent<Text>().SetText("CLAIM");
+    engine.RunFrame(1.0f / 60.0f);
+  }
+
+  static void Sliced(Image& image, const char* sprite, float border) {
+    image.SetSprite(std::string(sprite));
+    image.SetBorder({border, border, border, border});
+    image.SetBorderScale(2);
+  }
+
+  Entity& Element(const char* name, Entity& parent, Vector2 position, Vector2 size) {
+    Entity& e = engine.CreateEntity(name, &parent.GetTransform());
+    auto& rt = e.AddComponent<RectTransform>();
+    rt.SetAnchoredPosition(position);
+    rt.SetSizeDelta(size);
+    return e;
+  }
+};
+
+// The reward counts up every frame, so its label is laid out anew each time.
+void BM_BuildFinishWindowOfImageFiles(benchmark::State& state) {
+  Window window;
+  int n = 0;
+  for (auto _ : state) {
+    window.reward->SetText(std::to_string(n += 7));
+    window.ui.Build(window.engine);
+  }
+  state.counters["quads"] = static_cast<double>(window.ui.GetDrawList().quads.size());
+}
+BENCHMARK(BM_BuildFinishWindowOfImageFiles)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
