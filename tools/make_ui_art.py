@@ -61,7 +61,7 @@ def over(dst, color, alpha):
     sr, sg, sb = (c / 255.0 for c in color)
     out_a = alpha + da * (1.0 - alpha)
     if out_a <= 0.0:
-        return (0, 0, 0, 0)
+        return dst
     mix = lambda s, d: (s * alpha + d * da * (1.0 - alpha)) / out_a
     return (round(mix(sr, dr) * 255), round(mix(sg, dg) * 255), round(mix(sb, db) * 255), round(out_a * 255))
 
@@ -73,7 +73,8 @@ def render(size, layers):
         row = []
         for i in range(size):
             x, y = i + 0.5, j + 0.5
-            px = (0, 0, 0, 0)
+            # Clear pixels carry the outer colour, so filtering at the edge never darkens toward black.
+            px = (*layers[0][1], 0)
             for shape, color in layers:
                 px = over(px, color, coverage(shape(x, y)))
             row.append(px)

@@ -26,6 +26,13 @@ TEST(TextureFileTest, ShippedArtReadsAsRgbaWithItsBottomRowFirst) {
   EXPECT_EQ(PixelAt(*button, 32, 40)[3], 255);
   EXPECT_EQ(PixelAt(*button, 0, 0)[3], 0) << "rounded corners are transparent";
 
+  // Clear pixels of the white icons are white too: bilinear filtering at an edge must not pull in black.
+  const TexturePtr gear = TextureFile::LoadByName("gear");
+  for (int x : {0, 5, 63}) {
+    EXPECT_EQ(PixelAt(*gear, x, 0)[3], 0);
+    EXPECT_EQ(PixelAt(*gear, x, 0)[0], 255);
+  }
+
   const TexturePtr coin = TextureFile::LoadByName("coin");
   const std::uint8_t* rim = PixelAt(*coin, coin->Width() / 2, coin->Height() / 2 + coin->Height() / 3);
   EXPECT_GT(rim[0], 200);
