@@ -28,7 +28,7 @@ TEST(TextureFileTest, ShippedArtReadsAsRgbaWithItsBottomRowFirst) {
 
   // Clear pixels of the white icons are white too: bilinear filtering at an edge must not pull in black.
   const TexturePtr gear = TextureFile::LoadByName("gear");
-  for (int x : {0, 5, 63}) {
+  for (int x : {0, 5, 127}) {  // along the bottom edge, clear of the lower tooth
     EXPECT_EQ(PixelAt(*gear, x, 0)[3], 0);
     EXPECT_EQ(PixelAt(*gear, x, 0)[0], 255);
   }
