@@ -44,8 +44,10 @@ struct Hud {
       money->_icon = &coin.GetTransform();
       money->_punchMode = PunchMode::Both;
     }
-    if (auto* level = Label<LevelLabel>("Level", canvas, {0, -80})) level->_preText = "LEVEL ";
-    if (auto* reward = Label<LevelRewardLabel>("Reward", canvas, {0, -300})) reward->_preText = "+";
+    // The texts are moved in rather than assigned from literals: GCC 12 sees an overlapping copy in that
+    // assignment once it is inlined here.
+    if (auto* level = Label<LevelLabel>("Level", canvas, {0, -80})) level->_preText = std::string("LEVEL ");
+    if (auto* reward = Label<LevelRewardLabel>("Reward", canvas, {0, -300})) reward->_preText = std::string("+");
     Label<LevelMultiplierLabel>("Multiplier", canvas, {200, -300});
     Label<FPSLabel>("Fps", canvas, {400, -80});
     for (Entity* e : pending) e->SetActive(true);
