@@ -25,8 +25,10 @@ class Probe : public Behaviour {
   void OnDisable() override { Note("Disable"); }
   void OnDestroy() override { Note("Destroy"); }
 
+ protected:
+  virtual void Note(const char* what) { _journal.push_back(_name + "." + what); }
+
  private:
-  void Note(const char* what) { _journal.push_back(_name + "." + what); }
   std::vector<std::string>& _journal;
   std::string _name;
 };
@@ -293,24 +295,17 @@ TEST_F(LifecycleTest, ALoadThatCannotStartLeavesTheCurrentSceneAsItWas) {
 
 /// Throws from one of its callbacks (every time it runs) and writes every callback to the journal as
 /// "bad.<Callback>".
-class Faulty : public Behaviour {
+class Faulty : public Probe {
  public:
-  Faulty(std::vector<std::string>& journal, std::string failIn) : _journal(journal), _failIn(std::move(failIn)) {}
-  void OnCreate() override { Note("Create"); }
-  void OnEnable() override { Note("Enable"); }
-  void OnStart() override { Note("Start"); }
-  void OnFrameTick() override { Note("Tick"); }
-  void OnPhysicsTick() override { Note("Physics"); }
-  void OnLateFrameTick() override { Note("Late"); }
-  void OnDisable() override { Note("Disable"); }
-  void OnDestroy() override { Note("Destroy"); }
+  Faulty(std::vector<std::string>& journal, std::string failIn) : Probe(journal, "bad"), _failIn(std::move(failIn)) {}
+
+ protected:
+  void Note(const char* what) override {
+    Probe::Note(what);
+    if (what == _failIn) throw Failure("no " + _failIn + " today");
+  }
 
  private:
-  void Note(const std::string& what) {
-    _journal.push_back("bad." + what);
-    if (what == _failIn) throw Failure("no " + what + " today");
-  }
-  std::vector<std::string>& _journal;
   std::string _failIn;
 };
 
