@@ -8,18 +8,7 @@
 namespace pelorin::testing {
 namespace {
 
-class DoActionOnPlayerEnterTest : public PlayerScene {
- protected:
-  DoActionOnPlayerEnterTest() {
-    agent = &Agent({0, 5, 0});
-    rock = &world.Create("Rock");
-    rock->AddComponent<SphereCollider>();
-  }
-  Collider& AgentCollider() { return *agent->GetComponent<SphereCollider>(); }
-
-  Entity* agent = nullptr;
-  Entity* rock = nullptr;
-};
+using DoActionOnPlayerEnterTest = AgentAndRockScene;
 
 TEST_F(DoActionOnPlayerEnterTest, TheActionRunsOnTheFirstEntryOrOnEveryOne) {
   for (const bool once : {true, false}) {

@@ -77,4 +77,19 @@ class PlayerScene : public ::testing::Test {
   Player* player = nullptr;
 };
 
+/// A still agent at (0, 5, 0) and a rock that is not the player, for the behaviours that react to the
+/// player entering.
+class AgentAndRockScene : public PlayerScene {
+ protected:
+  AgentAndRockScene() {
+    agent = &Agent({0, 5, 0});
+    rock = &world.Create("Rock");
+    rock->AddComponent<SphereCollider>();
+  }
+  Collider& AgentCollider() { return *agent->GetComponent<SphereCollider>(); }
+
+  Entity* agent = nullptr;
+  Entity* rock = nullptr;
+};
+
 }  // namespace pelorin::testing

@@ -8,18 +8,7 @@
 namespace pelorin::testing {
 namespace {
 
-class SetActivityOnPlayerEnterTest : public PlayerScene {
- protected:
-  SetActivityOnPlayerEnterTest() {
-    agent = &Agent({0, 5, 0});
-    rock = &world.Create("Rock");
-    rock->AddComponent<SphereCollider>();
-  }
-  Collider& AgentCollider() { return *agent->GetComponent<SphereCollider>(); }
-
-  Entity* agent = nullptr;
-  Entity* rock = nullptr;
-};
+using SetActivityOnPlayerEnterTest = AgentAndRockScene;
 
 TEST_F(SetActivityOnPlayerEnterTest, SwitchesItsTargetOnEveryPlayerEntry) {
   Entity& target = world.Create("Lamp");
