@@ -41,6 +41,15 @@ class LevelScriptsTest : public ::testing::TestWithParam<const char*> {
   // whichever tests ran before it.
   LevelScriptsTest() { Random::Global().Seed(5489u); }
 
+  // A level in a phone-sized portrait screen with physics and the camera brain, as a run plays it.
+  bool LoadLevel(const std::string& scene) {
+    Engine& engine = world.GetEngine();
+    engine.GetInput().SetScreenSize({540, 960});
+    PhysicsWorld::Of(engine);
+    engine.AddModule<CameraBrain>();
+    return SceneFile::Load(world.ActiveScene(), scene);
+  }
+
   ThrowableEnemy& Enemy(const std::string& name) {
     Entity* e = InputScript::FindEntity(name, world.GetEngine());
     if (!e) throw std::runtime_error(std::string("the level has no ") + name);
@@ -53,10 +62,7 @@ class LevelScriptsTest : public ::testing::TestWithParam<const char*> {
 TEST_P(LevelScriptsTest, TheScriptSwingsThroughAndKillsTheFirstEnemy) {
   const std::string level = GetParam();
   Engine& engine = world.GetEngine();
-  engine.GetInput().SetScreenSize({540, 960});
-  PhysicsWorld::Of(engine);
-  engine.AddModule<CameraBrain>();
-  ASSERT_TRUE(SceneFile::Load(world.ActiveScene(), level));
+  ASSERT_TRUE(LoadLevel(level));
   engine.AddModule<InputScript>(InputScript::Load(InputScript::PathOf(level + "Run")));
   auto& first = Enemy("Enemy_1");
   for (int frame = 0; frame < 1200 && !first.IsKilled(); ++frame) world.Frame();
@@ -69,10 +75,7 @@ TEST_P(LevelScriptsTest, TheScriptSwingsThroughAndKillsTheFirstEnemy) {
 TEST_P(LevelScriptsTest, TheScriptWinsTheLevelThroughTheDoorAndTheFinish) {
   const std::string level = GetParam();
   Engine& engine = world.GetEngine();
-  engine.GetInput().SetScreenSize({540, 960});
-  PhysicsWorld::Of(engine);
-  engine.AddModule<CameraBrain>();
-  ASSERT_TRUE(SceneFile::Load(world.ActiveScene(), level));
+  ASSERT_TRUE(LoadLevel(level));
   const auto steps = InputScript::Load(InputScript::PathOf(level + "Run"));
   for (const InputScript::Step& step : steps) EXPECT_NE(step.key, Key::Space) << "the script wins by play";
   auto& script = engine.AddModule<InputScript>(steps);
@@ -117,10 +120,7 @@ constexpr float kOffPlane = 0.05f;
 TEST_P(ScriptedThrowTest, TheThrownEnemyFliesToItsAimInThePlayPlaneAndGreysOnTheFloor) {
   const std::string scene = GetParam();
   Engine& engine = world.GetEngine();
-  engine.GetInput().SetScreenSize({540, 960});
-  PhysicsWorld::Of(engine);
-  engine.AddModule<CameraBrain>();
-  ASSERT_TRUE(SceneFile::Load(world.ActiveScene(), scene));
+  ASSERT_TRUE(LoadLevel(scene));
   const auto steps = InputScript::Load(InputScript::PathOf(scene + "Run"));
   const auto pulled = std::find_if(steps.begin(), steps.end(), [](const InputScript::Step& step) {
     return step.kind == InputScript::Step::Kind::Release && step.target.entity.starts_with("Enemy_1/");
