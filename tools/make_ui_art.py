@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the interface art into resources/images: the coin, gear and replay icons and the rounded
-window and button panels. Shapes are signed distances, anti-aliased by coverage at each pixel, so the
+"""Draws the interface art into resources/images: the coin, gear, replay, play, star and hand icons, the
+rounded window and button panels and the progress bar's track and fill. Shapes are signed distances, anti-aliased by coverage at each pixel, so the
 icons stay crisp when the phone's canvas scales them down. Run again after changing a shape:
 
     python3 tools/make_ui_art.py [output folder]
@@ -15,6 +15,9 @@ GOLD = (255, 196, 38)
 GOLD_DARK = (214, 140, 18)
 GOLD_LIGHT = (255, 232, 130)
 WHITE = (255, 255, 255)
+# The dark of outlines and drop shadows: a deep blue-grey that reads over the sky and the floor alike.
+INK = (38, 42, 66)
+GREY = (190, 190, 190)
 
 
 def write_png(path, width, height, pixels):
@@ -68,10 +71,15 @@ def over(dst, color, alpha):
 
 def render(size, layers):
     """layers: list of (distance function of (x, y), colour), drawn in order."""
+    return render_wide(size, size, layers)
+
+
+def render_wide(width, height, layers):
+    """render() for a picture that need not be square."""
     rows = []
-    for j in range(size):
+    for j in range(height):
         row = []
-        for i in range(size):
+        for i in range(width):
             x, y = i + 0.5, j + 0.5
             # Clear pixels carry the outer colour, so filtering at the edge never darkens toward black.
             px = (*layers[0][1], 0)
@@ -80,6 +88,28 @@ def render(size, layers):
             row.append(px)
         rows.append(row)
     return rows
+
+
+def segment(x, y, ax, ay, bx, by):
+    """Distance to the segment from a to b."""
+    ex, ey = bx - ax, by - ay
+    wx, wy = x - ax, y - ay
+    t = max(0.0, min(1.0, (wx * ex + wy * ey) / (ex * ex + ey * ey)))
+    return math.hypot(wx - ex * t, wy - ey * t)
+
+
+def polygon(x, y, points):
+    """Signed distance to a simple polygon (exact; negative inside), by the even-odd rule."""
+    best = float("inf")
+    inside = False
+    n = len(points)
+    for k in range(n):
+        ax, ay = points[k]
+        bx, by = points[(k + 1) % n]
+        best = min(best, segment(x, y, ax, ay, bx, by))
+        if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+            inside = not inside
+    return -best if inside else best
 
 
 def coin(size=128):
@@ -192,14 +222,130 @@ def button(size=64, radius=20):
     def base(x, y):
         return rounded_box(x, y, c, c + lip / 2, c - 1, c - 1 - lip / 2, radius)
 
-    return render(size, [(base, (190, 190, 190)), (body, WHITE)])
+    return render(size, [(base, GREY), (body, WHITE)])
+
+
+def window(size=96, radius=32):
+    """The finish windows' panel: a white rounded square over a soft ink shadow that falls downwards,
+    nine-sliced at `radius` + 8 so the shadow stays at the bottom edge whatever the window's size."""
+    c = size / 2
+    drop = 6
+
+    def shadow(x, y):
+        return rounded_box(x, y, c, c + drop / 2, c - 2, c - 2 - drop / 2, radius) - 1.5
+
+    def body(x, y):
+        return rounded_box(x, y, c, c - drop / 2, c - 4, c - 4 - drop / 2, radius)
+
+    # The shadow is faint: a quarter of the ink, blended by coverage.
+    faint = tuple(round(255 - (255 - k) * 0.35) for k in INK)
+    return render(size, [(shadow, faint), (body, WHITE)])
+
+
+def play(size=128):
+    """A rounded triangle pointing right: play, or on to the next level."""
+    c = size / 2
+    r = size * 0.06
+    w = size * 0.30
+    points = [(c - w * 0.75, c - w), (c + w, c), (c - w * 0.75, c + w)]
+    return render(size, [(lambda x, y: polygon(x, y, points) - r, WHITE)])
+
+
+def star(size=128, rays=5):
+    """A gold five-pointed star with a dark rim, the win window's mark."""
+    c = size / 2
+    outer, inner = size * 0.44, size * 0.20
+    points = []
+    for k in range(rays * 2):
+        radius = outer if k % 2 == 0 else inner
+        angle = -math.pi / 2 + k * math.pi / rays
+        points.append((c + math.cos(angle) * radius, c + size * 0.03 + math.sin(angle) * radius))
+
+    def shape(x, y):
+        return polygon(x, y, points) - size * 0.02
+
+    def face(x, y):
+        return polygon(x, y, points) + size * 0.03
+
+    def shine(x, y):
+        # The upper-left half of the face, a little lighter.
+        return max(face(x, y) + size * 0.03, (x - c) + (y - c) + size * 0.05)
+
+    return render(size, [(shape, GOLD_DARK), (face, GOLD), (shine, GOLD_LIGHT)])
+
+
+def hand(size=128):
+    """The tutorial's hand: a pointing finger seen from the back, white with an ink outline so that it
+    reads over any scene; its tip is at the top middle, where the touch lands."""
+    c = size / 2
+    finger_w = size * 0.085
+    tip_y = size * 0.10
+
+    def palm(x, y):
+        return rounded_box(x, y, c + size * 0.08, size * 0.70, size * 0.22, size * 0.20, size * 0.10)
+
+    def finger(x, y):
+        return segment(x, y, c, tip_y + finger_w, c, size * 0.60) - finger_w
+
+    def knuckles(x, y):
+        # Three folded fingers along the palm's top, each a short stub.
+        best = float("inf")
+        for k in range(3):
+            fx = c + size * (0.13 + 0.12 * k)
+            best = min(best, segment(x, y, fx, size * 0.50, fx, size * 0.56) - finger_w * 0.95)
+        return best
+
+    def thumb(x, y):
+        return segment(x, y, c - size * 0.05, size * 0.72, c - size * 0.20, size * 0.58) - finger_w * 0.9
+
+    def shape(x, y):
+        return min(palm(x, y), finger(x, y), knuckles(x, y), thumb(x, y))
+
+    outline = size * 0.035
+    return render(size, [(lambda x, y: shape(x, y) - outline, INK), (shape, WHITE)])
+
+
+def bar_track(width=128, height=48):
+    """The progress bar's groove: a white pill, tinted dark by the bar; nine-sliced at height / 2."""
+    r = height / 2
+
+    def shape(x, y):
+        return rounded_box(x, y, width / 2, height / 2, width / 2 - 1, height / 2 - 1, r - 1)
+
+    return render_wide(width, height, [(shape, WHITE)])
+
+
+def bar_fill(width=128, height=48):
+    """The progress bar's fill: a pill narrower than the track with a light band along its top, so
+    that tinted any colour it reads as raised."""
+    r = height / 2 - 6
+
+    def shape(x, y):
+        return rounded_box(x, y, width / 2, height / 2, width / 2 - 6, height / 2 - 6, r)
+
+    def band(x, y):
+        return max(shape(x, y) + 4, y - height * 0.42)
+
+    return render_wide(width, height, [(shape, (225, 225, 225)), (band, WHITE)])
 
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "resources", "images")
     os.makedirs(out, exist_ok=True)
-    art = {"coin": coin, "gear": gear, "replay": replay, "panel": panel, "button": button}
+    art = {
+        "coin": coin,
+        "gear": gear,
+        "replay": replay,
+        "panel": panel,
+        "button": button,
+        "window": window,
+        "play": play,
+        "star": star,
+        "hand": hand,
+        "bar_track": bar_track,
+        "bar_fill": bar_fill,
+    }
     for name, draw in art.items():
         pixels = draw()
         write_png(os.path.join(out, name + ".png"), len(pixels[0]), len(pixels), pixels)
