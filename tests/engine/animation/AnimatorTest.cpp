@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Failure.h"
 #include "support/ComponentFileTest.h"
+#include "support/ExpectVector.h"
 #include "support/TestWorld.h"
 #include "support/Testing.h"
 
@@ -76,6 +78,79 @@ TEST_F(AnimatorTest, ADisabledAnimatorLeavesTheBonesWhereTheyAre) {
   animator->SetEnabled(false);
   world.Frames(20);
   EXPECT_EQ(left->GetLocalRotation(), held);
+}
+
+/// A body with one arm hanging from its shoulder (bones 0.4 and 0.35) and a head facing +z.
+class AnimatorIKTest : public ::testing::Test {
+ protected:
+  AnimatorIKTest() {
+    Entity& body = world.Create("Body");
+    body.GetTransform().SetPosition({0, 1, 0});
+    shoulder = &world.Create("Shoulder", body).GetTransform();
+    shoulder->SetLocalPosition({0, 0.5f, 0.3f});
+    elbow = &world.Create("Elbow", shoulder->GetEntity()).GetTransform();
+    elbow->SetLocalPosition({0, -0.4f, 0});
+    hand = &world.Create("Hand", elbow->GetEntity()).GetTransform();
+    hand->SetLocalPosition({0, -0.35f, 0});
+    head = &world.Create("Head", body).GetTransform();
+    head->SetLocalPosition({0, 0.8f, 0});
+    animator = &body.AddComponent<Animator>();
+    animator->AddLimb(IKGoal::LeftHand, *shoulder, *elbow, *hand, {0, -1, 0});
+    animator->_head = Ref<Transform>(head);
+    hanging = hand->GetPosition();
+  }
+  TestWorld world;
+  Transform* shoulder = nullptr;
+  Transform* elbow = nullptr;
+  Transform* hand = nullptr;
+  Transform* head = nullptr;
+  Animator* animator = nullptr;
+  Vector3 hanging{0.0f};
+};
+
+TEST_F(AnimatorIKTest, TheIKPassRunsOnlyWhenSwitchedOnAndItsGoalsLastOneFrame) {
+  const Vector3 target = shoulder->GetPosition() + Vector3(0, 0.3f, 0.4f);
+  int passes = 0;
+  bool reach = true;
+  animator->OnAnimatorIK.Add([&](int layer) {
+    EXPECT_EQ(layer, 0);
+    EXPECT_EQ(animator->GetIKPositionWeight(IKGoal::LeftHand), 0.0f) << "goals start each pass cleared";
+    ++passes;
+    if (!reach) return;
+    animator->SetIKPosition(IKGoal::LeftHand, target);
+    animator->SetIKPositionWeight(IKGoal::LeftHand, 1.0f);
+  });
+  world.Frame();
+  EXPECT_EQ(passes, 0);
+  ExpectNear(hand->GetPosition(), hanging, 1e-5f);
+
+  animator->SetLayerIKPass(0, true);
+  world.Frame();
+  EXPECT_EQ(passes, 1);
+  ExpectNear(hand->GetPosition(), target, 1e-4f);
+
+  // Not written again: the arm is back in its rest pose, not left where it reached.
+  reach = false;
+  world.Frame();
+  ExpectNear(hand->GetPosition(), hanging, 1e-4f);
+  EXPECT_THROW(animator->SetLayerIKPass(1, true), Failure);
+}
+
+TEST_F(AnimatorIKTest, TheHeadTurnsTowardTheLookPositionByItsWeightWithinTheClamp) {
+  animator->SetLayerIKPass(0, true);
+  animator->_lookClamp = 45.0f;
+  float weight = 0.5f;
+  animator->OnAnimatorIK.Add([&](int) {
+    animator->SetLookAtPosition(head->GetPosition() + Vector3(1, 0, 0));  // 90 degrees to the right
+    animator->SetLookAtWeight(weight);
+  });
+  const auto facing = [&] { return head->TransformDirection({0, 0, 1}); };
+  world.Frame();
+  EXPECT_NEAR(glm::degrees(std::acos(glm::dot(facing(), Vector3(0, 0, 1)))), 22.5f, 0.01f);
+  EXPECT_GT(facing().x, 0.0f);
+  weight = 1.0f;
+  world.Frame();
+  EXPECT_NEAR(glm::degrees(std::acos(glm::dot(facing(), Vector3(0, 0, 1)))), 45.0f, 0.01f);
 }
 
 class AnimatorFileTest : public ComponentFileTest {};
