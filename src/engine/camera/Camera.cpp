@@ -1,6 +1,7 @@
 #include "engine/camera/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
@@ -27,6 +28,20 @@ void Camera::Reflect(TypeBuilder<Camera>& t) {
   PELORIN_FIELD(t, _farClipPlane);
   PELORIN_FIELD(t, _depth);
   PELORIN_FIELD(t, _depthTextureMode);
+  PELORIN_FIELD(t, _cullingMask);
+  PELORIN_FIELD(t, _renderTextureSize);
+}
+
+void Camera::OnCreate() {
+  if (_targetTexture || (_renderTextureSize.x == 0.0f && _renderTextureSize.y == 0.0f)) return;
+  // A target too large would ask the driver for gigabytes; 4096 covers any phone screen.
+  const auto side = [](float pixels) { return static_cast<int>(std::round(pixels)); };
+  const int width = side(_renderTextureSize.x), height = side(_renderTextureSize.y);
+  if (width < 1 || height < 1 || width > 4096 || height > 4096) {
+    LogError("Camera " + GetName() + ": a render texture needs 1 to 4096 pixels a side; drawing to the screen");
+    return;
+  }
+  SetTargetTexture(std::make_shared<Texture>(width, height, true));
 }
 
 void Camera::OnValidate() {

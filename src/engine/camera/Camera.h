@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -15,6 +17,8 @@ enum class DepthTextureMode { None, Depth };
 /// corner of what it draws into: its target texture, or the screen (Input::ScreenSize).
 ///
 /// The main camera is the one on an entity tagged "MainCamera", or else the first that draws to the screen.
+/// An effect camera draws into a render target of its own (`_renderTextureSize`) and sees only the
+/// layers of its `_cullingMask`, so what it shows can be laid over the interface.
 class Camera : public Component {
  public:
   static constexpr const char* kMainCameraTag = "MainCamera";
@@ -35,6 +39,9 @@ class Camera : public Component {
   DepthTextureMode GetDepthTextureMode() const { return _depthTextureMode; }
   /// Depth keeps a depth texture beside the target's colour (the target texture's HasDepth).
   void SetDepthTextureMode(DepthTextureMode mode);
+
+  /// Whether entities of this layer (0..31) are drawn by this camera.
+  bool Sees(int layer) const { return layer >= 0 && layer < 32 && ((_cullingMask >> layer) & 1u) != 0; }
 
   /// Size of what the camera draws into, pixels.
   Vector2 PixelSize() const;
@@ -58,6 +65,8 @@ class Camera : public Component {
 
   /// Keeps file values usable: a near plane above zero and a far plane beyond it.
   void OnValidate() override;
+  /// Makes the render target of `_renderTextureSize`, when the file asks for one.
+  void OnCreate() override;
   static void Reflect(TypeBuilder<Camera>& t);
 
   /// Vertical field of view, degrees.
@@ -68,6 +77,11 @@ class Camera : public Component {
   float _farClipPlane = 1000.0f;
   /// Cameras with a lower depth draw first; the main camera draws to the screen last.
   float _depth = 0.0f;
+  /// The layers drawn, a bit a layer (all by default).
+  std::uint32_t _cullingMask = 0xFFFFFFFFu;
+  /// Pixels (width, height) of a render target the camera makes for itself at creation; (0, 0) draws to
+  /// the screen (or to a target set in code).
+  Vector2 _renderTextureSize{0.0f};
 
  private:
   TexturePtr _targetTexture;

@@ -27,7 +27,9 @@ void CameraBrain::Place(Engine& engine) {
     }
     _live = live;
   }
-  CameraPose pose = live->ComputePose(engine.GetTime().UnscaledTime());
+  // Noise counts real time, so a shake keeps going in slow motion and while paused.
+  live->AdvanceNoise(engine.GetTime().UnscaledDeltaTime());
+  CameraPose pose = live->ComputePose();
   if (_blendLeft > 0.0f) {
     _blendLeft = std::max(0.0f, _blendLeft - engine.GetTime().UnscaledDeltaTime());
     const float x = 1.0f - _blendLeft / _blendTime;

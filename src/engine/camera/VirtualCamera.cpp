@@ -12,11 +12,9 @@ std::uint64_t NextActivation() {
   return ++counter;
 }
 
-// Sums of incommensurate sines: smooth, never repeating within a shake, and cheap. Each axis gets
-// its own phases so the shake does not run along one diagonal.
-float Wobble(double t, double a, double b) {
-  return static_cast<float>(0.6 * std::sin(t * a) + 0.4 * std::sin(t * b + 1.3));
-}
+// Each axis reads its own stretch of the noise, far enough apart that the shake does not run along one
+// diagonal, and off the lattice so the three are never zero together.
+constexpr double kAxisOffsets[3] = {0.37, 85.71, 171.13};
 }  // namespace
 
 void VirtualCamera::Touch() { _activatedAt = NextActivation(); }
@@ -34,9 +32,20 @@ void VirtualCamera::Reflect(TypeBuilder<VirtualCamera>& t) {
   PELORIN_FIELD(t, _followOffset);
   PELORIN_FIELD(t, _amplitudeGain);
   PELORIN_FIELD(t, _frequencyGain);
+  PELORIN_FIELD(t, _noiseAmplitude);
+  PELORIN_FIELD(t, _noiseSeed);
 }
 
 void VirtualCamera::OnEnable() { Touch(); }
+
+void VirtualCamera::OnValidate() {
+  if (_noise.GetSeed() != _noiseSeed) _noise = PerlinNoise(_noiseSeed);
+}
+
+void VirtualCamera::SetNoiseSeed(std::uint32_t seed) {
+  _noiseSeed = seed;
+  _noise = PerlinNoise(seed);
+}
 
 Ref<VirtualCamera> VirtualCamera::FindLive(Engine& engine) {
   VirtualCamera* live = nullptr;
@@ -49,7 +58,7 @@ Ref<VirtualCamera> VirtualCamera::FindLive(Engine& engine) {
   return Ref<VirtualCamera>(live);
 }
 
-CameraPose VirtualCamera::ComputePose(double time) const {
+CameraPose VirtualCamera::ComputePose(double noiseTime) const {
   const Transform& own = GetTransform();
   CameraPose pose{own.GetPosition(), own.GetRotation()};
   if (const Transform* follow = _follow.Get())
@@ -63,9 +72,11 @@ CameraPose VirtualCamera::ComputePose(double time) const {
     }
   }
   if (_amplitudeGain != 0.0f) {
-    const double t = time * 2.0 * 3.14159265358979 * _frequencyGain;
-    const Vector3 shake(Wobble(t, 1.0, 2.31), Wobble(t, 1.17, 2.73), Wobble(t, 0.91, 1.87));
-    pose.position += pose.rotation * (shake * (_amplitudeGain * 0.1f));
+    const float gain = _amplitudeGain * _noiseAmplitude;
+    const Vector3 shake(_noise.Sample(noiseTime + kAxisOffsets[0], gain, 1.0f),
+                        _noise.Sample(noiseTime + kAxisOffsets[1], gain, 1.0f),
+                        _noise.Sample(noiseTime + kAxisOffsets[2], gain, 1.0f));
+    pose.position += pose.rotation * shake;
   }
   return pose;
 }

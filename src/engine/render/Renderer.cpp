@@ -100,7 +100,7 @@ void Renderer::Collect(Engine& engine, const Camera& camera, RenderView& view) c
   }
 
   for (MeshRenderer* r : engine.Finds<MeshRenderer>()) {
-    if (!r->IsActiveAndEnabled() || !r->GetMesh()) continue;
+    if (!r->IsActiveAndEnabled() || !r->GetMesh() || !camera.Sees(r->GetEntity().GetLayer())) continue;
     const MaterialPtr& material = r->GetSharedMaterial();
     const Color color = material ? material->GetColor() : Color();
     if (color.a <= 0.0f) continue;
@@ -113,10 +113,11 @@ void Renderer::Collect(Engine& engine, const Camera& camera, RenderView& view) c
   });
 
   for (LineRenderer* line : engine.Finds<LineRenderer>())
-    if (line->IsActiveAndEnabled()) AppendLine(*line, eyePos, view.unlit);
+    if (line->IsActiveAndEnabled() && camera.Sees(line->GetEntity().GetLayer())) AppendLine(*line, eyePos, view.unlit);
   const Vector3 right = -eye.Right(), up = eye.Up();
   for (ParticleSystem* system : engine.Finds<ParticleSystem>())
-    if (system->IsActiveAndEnabled() || system->ParticleCount() > 0) AppendParticles(*system, right, up, view.unlit);
+    if ((system->IsActiveAndEnabled() || system->ParticleCount() > 0) && camera.Sees(system->GetEntity().GetLayer()))
+      AppendParticles(*system, right, up, view.unlit);
 }
 
 void Renderer::Render(Engine& engine) {

@@ -84,6 +84,49 @@ TEST_F(CameraBrainTest, NoiseShakesWithinTheAmplitudeAndStillnessWithoutIt) {
   ExpectNear(camera->GetTransform().GetPosition(), {0, 0, 0}, 1e-6f);
 }
 
+TEST_F(CameraBrainTest, NoiseRepeatsForItsSeedAndDiffersForAnother) {
+  auto shakeOf = [&](std::uint32_t seed) {
+    TestWorld other;
+    other.engine.AddModule<CameraBrain>();
+    Camera& main = other.Create("Main Camera").AddComponent<Camera>();
+    auto& v = other.Create("v").AddComponent<VirtualCamera>();
+    v.SetNoiseSeed(seed);
+    v.SetAmplitudeGain(3.0f);
+    v.SetFrequencyGain(2.0f);
+    std::vector<Vector3> path;
+    for (int i = 0; i < 30; ++i) {
+      other.Frame();
+      path.push_back(main.GetTransform().GetPosition());
+    }
+    return path;
+  };
+  const auto first = shakeOf(7), again = shakeOf(7), other = shakeOf(8);
+  for (std::size_t i = 0; i < first.size(); ++i) ExpectNear(first[i], again[i], 0.0f);
+  float apart = 0.0f;
+  for (std::size_t i = 0; i < first.size(); ++i) apart = std::max(apart, glm::length(first[i] - other[i]));
+  EXPECT_GT(apart, 0.02f);
+}
+
+TEST_F(CameraBrainTest, NoiseStaysContinuousWhenTheFrequencyJumps) {
+  VirtualCamera& v = MakeVirtual("v", {0, 0, 0}, {0, 0, 0}, 10);
+  v.SetAmplitudeGain(10.0f);
+  v.SetFrequencyGain(0.5f);
+  world.RunFor(1.3);
+  Vector3 before = camera->GetTransform().GetPosition();
+  // A new shake sets a much higher frequency mid-way: the camera speeds up from where it is.
+  v.SetFrequencyGain(12.0f);
+  float largestStep = 0.0f;
+  for (int i = 0; i < 20; ++i) {
+    world.Frame();
+    const Vector3 now = camera->GetTransform().GetPosition();
+    largestStep = std::max(largestStep, glm::length(now - before));
+    before = now;
+  }
+  // Each axis moves at most 2 units of amplitude a cell: 10 x 0.1 x 2 x 12 cells/s / 60 frames, per axis.
+  EXPECT_LT(largestStep, 10.0f * 0.1f * 2.0f * 12.0f / 60.0f * std::sqrt(3.0f));
+  EXPECT_GT(largestStep, 0.0f);
+}
+
 TEST_F(CameraBrainTest, ChangingTheLiveCameraBlendsThenSettles) {
   brain.SetBlendTime(0.5f);
   MakeVirtual("a", {0, 0, 0}, {0, 0, 0}, 10);

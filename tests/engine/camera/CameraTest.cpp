@@ -96,6 +96,44 @@ TEST_F(CameraTest, TargetTextureSetsThePixelSpace) {
   EXPECT_TRUE(camera.GetTargetTexture()->HasDepth());
 }
 
+TEST_F(CameraTest, MakesItsOwnRenderTextureOfTheSizeItIsGiven) {
+  Entity& e = world.Create("effects");
+  Camera& camera = e.AddComponent<Camera>();
+  EXPECT_FALSE(camera.GetTargetTexture()) << "without a size it draws to the screen";
+
+  Entity& sized = world.Create("sized", nullptr);
+  sized.SetActive(false);
+  auto& effects = sized.AddComponent<Camera>();
+  effects._renderTextureSize = {256, 128};
+  effects.SetDepthTextureMode(DepthTextureMode::Depth);
+  sized.SetActive(true);
+  ASSERT_TRUE(effects.GetTargetTexture());
+  EXPECT_TRUE(effects.GetTargetTexture()->IsRenderTarget());
+  EXPECT_EQ(effects.PixelSize(), Vector2(256, 128));
+  EXPECT_TRUE(effects.GetTargetTexture()->HasDepth());
+
+  Entity& huge = world.Create("huge");
+  huge.SetActive(false);
+  auto& tooLarge = huge.AddComponent<Camera>();
+  tooLarge._renderTextureSize = {100000, 10};
+  huge.SetActive(true);
+  EXPECT_FALSE(tooLarge.GetTargetTexture());
+  EXPECT_TRUE(world.log.Contains(LogLevel::Error, "Camera huge: a render texture needs 1 to 4096 pixels a side"));
+}
+
+TEST_F(CameraTest, CullingMaskChoosesTheLayersSeen) {
+  Camera& camera = MakeCamera("cam", {0, 0, 0}, {0, 0, 1});
+  EXPECT_TRUE(camera.Sees(0));
+  EXPECT_TRUE(camera.Sees(31));
+  camera._cullingMask = (1u << 5) | (1u << 31);
+  EXPECT_TRUE(camera.Sees(5));
+  EXPECT_TRUE(camera.Sees(31));
+  EXPECT_FALSE(camera.Sees(0));
+  EXPECT_FALSE(camera.Sees(6));
+  EXPECT_FALSE(camera.Sees(-1));
+  EXPECT_FALSE(camera.Sees(32));
+}
+
 TEST_F(CameraTest, RefusesPlainTextureAsTargetAndBadClipPlanes) {
   Camera& camera = MakeCamera("cam", {0, 0, 0}, {0, 0, 1});
   camera.SetTargetTexture(std::make_shared<Texture>(4, 4, false));

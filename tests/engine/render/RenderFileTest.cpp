@@ -144,6 +144,37 @@ TEST_F(RenderFileTest, BadValuesAreMendedWithAnError) {
   EXPECT_TRUE(world->Logged(LogLevel::Error, "Camera Flat: clip planes need 0 < near < far; using 0.3 and 1000"));
 }  // namespace pelorin::testing
 
+TEST_F(RenderFileTest, EffectCameraDrawsOnlyItsLayersIntoItsOwnTexture) {
+  AddRenderer();
+  Load(R"({"entities": [
+    {"name": "Main Camera", "tag": "MainCamera", "pose": {"position": [-10, 0, 0], "rotation": [0, 90, 0]},
+     "components": [{"type": "Pelorin.Camera", "fields": {"_cullingMask": 4294967263}}]},
+    {"name": "Effects Camera", "pose": {"position": [-10, 0, 0], "rotation": [0, 90, 0]},
+     "components": [{"type": "Pelorin.Camera", "fields": {"_cullingMask": 32, "_renderTextureSize": [128, 64]}}]},
+    {"name": "Level", "components": [{"type": "Pelorin.MeshRenderer", "fields": {"_primitive": "Box"}}]},
+    {"name": "Confetti", "layer": 5, "components": [{"type": "Pelorin.ParticleSystem",
+       "fields": {"_startLifetime": 5, "_bursts": [{"time": 0, "count": 4}]}},
+       {"type": "Pelorin.MeshRenderer", "fields": {"_primitive": "Sphere"}}]}
+  ]})");
+  world->Frame();
+  const auto& effects = Get<Camera>("Effects Camera");
+  ASSERT_TRUE(effects.GetTargetTexture());
+  EXPECT_EQ(effects.GetTargetTexture()->Width(), 128);
+  EXPECT_EQ(Camera::Main(world->engine), &Get<Camera>("Main Camera"));
+
+  auto* renderer = world->engine.GetModule<Renderer>();
+  const RenderView onEffects = renderer->CollectView(world->engine, effects);
+  EXPECT_EQ(onEffects.target, effects.GetTargetTexture());
+  ASSERT_EQ(onEffects.opaque.size(), 1u) << "the confetti's sphere, not the level's box";
+  EXPECT_EQ(onEffects.opaque[0].mesh, Mesh::Primitive(PrimitiveType::Sphere));
+  EXPECT_EQ(onEffects.unlit.size(), 4u * 6u);
+
+  const RenderView onScreen = renderer->CollectView(world->engine, Get<Camera>("Main Camera"));
+  ASSERT_EQ(onScreen.opaque.size(), 1u);
+  EXPECT_EQ(onScreen.opaque[0].mesh, Mesh::Primitive(PrimitiveType::Box));
+  EXPECT_TRUE(onScreen.unlit.empty()) << "layer 5 is left to the effect camera";
+}
+
 TEST_F(RenderFileTest, VirtualCameraFollowsAndLooksAtWhatTheFileNames) {
   Load(R"({"entities": [
     {"id": 1, "name": "Agent", "pose": {"position": [0, 2, 5]}},
