@@ -19,6 +19,19 @@ void IKTarget::TweenPositionWeight(float weight, float duration) {
   _blend = blend;
 }
 
+void IKTarget::UpdateGoal(engine::Animator& animator) const {
+  const engine::Transform& t = GetTransform();
+  animator.SetIKPosition(goal, t.GetPosition());
+  animator.SetIKRotation(goal, t.GetRotation());
+  animator.SetIKPositionWeight(goal, positionWeight);
+  animator.SetIKRotationWeight(goal, rotationWeight);
+}
+
+void IKTarget::UpdateLook(engine::Animator& animator) const {
+  animator.SetLookAtPosition(GetTransform().GetPosition());
+  animator.SetLookAtWeight(positionWeight);
+}
+
 void IKTarget::OnDestroy() {
   if (_blend) _blend->Kill();
   _blend.reset();
