@@ -1,0 +1,5 @@
+#include "presentation/ShakeProfile.h"
+
+#include "engine/assets/DataAssetRegistry.h"
+
+PELORIN_REGISTER_DATA_ASSET(pelorin::game::ShakeProfile);

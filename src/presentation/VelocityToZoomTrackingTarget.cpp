@@ -1,0 +1,5 @@
+#include "presentation/VelocityToZoomTrackingTarget.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+PELORIN_REGISTER_COMPONENT(pelorin::game::VelocityToZoomTrackingTarget);
