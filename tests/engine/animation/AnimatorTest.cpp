@@ -172,5 +172,29 @@ TEST_F(AnimatorFileTest, SwingsAndTuningComeFromTheFile) {
   EXPECT_NEAR(std::abs(Find("Animated/Leg").GetTransform().GetLocalEulerAngles().x), 20.0f, 2.0f);
 }
 
+TEST_F(AnimatorFileTest, LimbsAndTheHeadComeFromTheFileAndReachInTheIKPass) {
+  Load(R"({"entities": [{"name": "Body", "components": [{"type": "Pelorin.Animator", "fields": {
+      "_limbs": [{"goal": "RightHand", "upper": "Body/Shoulder", "lower": "Body/Shoulder/Elbow",
+                  "end": "Body/Shoulder/Elbow/Hand", "hint": [0, -1, 0]}],
+      "_head": "Body/Head", "_headForward": [-1, 0, 0], "_lookClamp": 30}}],
+    "children": [{"name": "Head", "pose": {"position": [0, 1, 0]}},
+                 {"name": "Shoulder", "pose": {"position": [0, 0.5, 0.3]}, "children": [
+                   {"name": "Elbow", "pose": {"position": [0, -0.3, 0]}, "children": [
+                     {"name": "Hand", "pose": {"position": [0, -0.3, 0]}}]}]}]}]})");
+  auto& animator = Get<Animator>("Body");
+  ASSERT_EQ(animator._limbs.size(), 1u);
+  EXPECT_EQ(animator._limbs[0].goal, IKGoal::RightHand);
+  EXPECT_EQ(animator._head.Get(), &Find("Body/Head").GetTransform());
+  EXPECT_FLOAT_EQ(animator._lookClamp, 30.0f);
+  animator.SetLayerIKPass(0, true);
+  const Vector3 target{0, 0.9f, 0.6f};
+  animator.OnAnimatorIK.Add([&](int) {
+    animator.SetIKPosition(IKGoal::RightHand, target);
+    animator.SetIKPositionWeight(IKGoal::RightHand, 1.0f);
+  });
+  world->Frame();
+  ExpectNear(Find("Body/Shoulder/Elbow/Hand").GetTransform().GetPosition(), target, 1e-4f);
+}
+
 }  // namespace
 }  // namespace pelorin::testing
