@@ -10,6 +10,7 @@
 #include "app/SettingsCheck.h"
 #include "core/GameStateMachine.h"
 #include "engine/assets/ContentCheck.h"
+#include "engine/core/DebugConsole.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LogFile.h"
 #include "engine/platform/WindowedLoop.h"
@@ -37,6 +38,16 @@ DebugSection GameStatesSection(Engine& engine) {
           }};
 }
 
+/// The overlay's watch panel: the values that code publishes to the debug console, each with its latest.
+DebugSection WatchesSection(Engine& engine) {
+  return {"Watches", [&engine] {
+            std::vector<std::string> lines;
+            for (const auto& watch : DebugConsole::Of(engine).Watches())
+              lines.push_back(watch.name + "  " + watch.value);
+            return lines;
+          }};
+}
+
 int PlayWindowed(const GameOptions& game, WindowOptions window) {
   Engine engine;
   if (game.quiet) engine.GetLog().SetEcho(false);
@@ -46,6 +57,7 @@ int PlayWindowed(const GameOptions& game, WindowOptions window) {
     return 1;
   }
   window.debugSections.push_back(GameStatesSection(engine));
+  window.debugSections.push_back(WatchesSection(engine));
   GameOptions withDevices = game;
   withDevices.devices = true;
   AdPresenter::Install(std::make_unique<UiAdPresenter>());

@@ -1,0 +1,5 @@
+#include "enemies/GeneralAISettings.h"
+
+#include "engine/assets/DataAssetRegistry.h"
+
+PELORIN_REGISTER_DATA_ASSET(pelorin::game::GeneralAISettings);
