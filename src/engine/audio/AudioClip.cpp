@@ -84,11 +84,13 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& path)
   return std::shared_ptr<AudioClip>(new AudioClip(path.stem().string(), std::move(samples), channels, rate));
 }
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
+std::filesystem::path AudioClip::PathOf(const std::string& name) {
   if (name.empty() || name.find("..") != std::string::npos || name.front() == '/')
     throw Failure("Can't read audio clip \"" + name + "\": not a resource name");
-  return LoadWav(ResourcePath("audio/" + name + ".wav"));
+  return ResourcePath("audio/" + name + ".wav");
 }
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) { return LoadWav(PathOf(name)); }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> interleaved, int channels,
                                                   int sampleRate) {

@@ -19,6 +19,8 @@ class AudioClip {
   static std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& path);
   /// A clip of the game's resources by name: "coin" reads resources/audio/coin.wav.
   static std::shared_ptr<AudioClip> Load(const std::string& name);
+  /// The file a clip name stands for. Fails for a name that could reach outside resources/audio.
+  static std::filesystem::path PathOf(const std::string& name);
   /// A clip made in code (tests, generated tones).
   static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> interleaved, int channels,
                                                 int sampleRate);

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -44,9 +45,13 @@ void AudioMixer::Mix(int frames) {
 }
 
 AudioClipPtr AudioMixer::GetClip(const std::string& name) {
-  if (auto it = _clips.find(name); it != _clips.end()) return it->second;
-  AudioClipPtr clip = AudioClip::Load(name);
-  _clips.emplace(name, clip);
+  std::error_code error;
+  const std::filesystem::path file = AudioClip::PathOf(name);
+  std::filesystem::path key = std::filesystem::weakly_canonical(file, error);
+  if (error) key = file.lexically_normal();
+  if (auto it = _clips.find(key.string()); it != _clips.end()) return it->second;
+  AudioClipPtr clip = AudioClip::LoadWav(file);
+  _clips.emplace(key.string(), clip);
   return clip;
 }
 

@@ -14,7 +14,7 @@ namespace pelorin::engine {
 class AudioSource;
 
 /// Mixes every playing audio source into its backend, once per frame at FrameStage::EndOfFrame, as
-/// much sound as the backend asks for. Also keeps the clips loaded by name.
+/// much sound as the backend asks for. Also keeps the resource clips its sources play, each file read once.
 class AudioMixer : public EngineModule {
  public:
   ModuleOrder Order() const override { return ModuleOrder::Audio; }
@@ -37,9 +37,12 @@ class AudioMixer : public EngineModule {
   float GetMasterVolume() const { return _master; }
   void SetMasterVolume(float volume);
 
-  /// A resource clip by name ("coin" is resources/audio/coin.wav), read once and kept. Fails as
-  /// AudioClip::Load does.
+  /// A resource clip by name ("coin" is resources/audio/coin.wav), read once and shared by every source
+  /// that names it. Kept by the file's resolved path, so the same name under another resource folder is
+  /// another clip. Fails as AudioClip::Load does; a failed read is not kept and is tried again next time.
   AudioClipPtr GetClip(const std::string& name);
+  /// How many clips the mixer keeps.
+  std::size_t CachedClipCount() const { return _clips.size(); }
 
   AudioBackend& Backend() { return *_backend; }
 

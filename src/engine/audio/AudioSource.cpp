@@ -27,12 +27,20 @@ void AudioSource::SetClip(AudioClipPtr clip) {
   _clipName.name = _clip ? _clip->GetName() : std::string();
 }
 
+void AudioSource::SetClipName(std::string name) {
+  if (_clip && name == _clipName.name) return;
+  _clipName.name = std::move(name);
+  LoadNamedClip();
+}
+
 void AudioSource::LoadNamedClip() {
   Stop();
   _clip.reset();
   if (!_clipName.IsSet()) return;
   try {
-    _clip = AudioClip::Load(_clipName.name);
+    // Through the mixer every source of a clip shares one copy, read from disk once.
+    AudioMixer* mixer = AudioMixer::Of(GetEngine());
+    _clip = mixer ? mixer->GetClip(_clipName.name) : AudioClip::Load(_clipName.name);
   } catch (const Failure& failure) {
     LogError("AudioSource " + GetName() + ": " + failure.what());
   }

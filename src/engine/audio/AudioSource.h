@@ -14,6 +14,10 @@ class AudioSource : public Behaviour {
   void SetClip(AudioClipPtr clip);
   /// The clip's name in resources/audio, as files write it ("" for none).
   const std::string& GetClipName() const { return _clipName.name; }
+  /// Plays the resource clip of that name from now on, read through the mixer's cache. A clip that
+  /// can't be read leaves the source without one, with an error line. The clip already set is kept as it
+  /// plays; another one stops what is playing.
+  void SetClipName(std::string name);
 
   /// Starts the clip from its beginning (again, if it was playing). Without a clip nothing plays.
   void Play();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
@@ -9,6 +12,7 @@
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Failure.h"
+#include "support/ScratchResources.h"
 #include "support/TestWorld.h"
 #include "support/Testing.h"
 
@@ -167,6 +171,71 @@ TEST_F(AudioMixerTest, ResourceClipsAreReadOnceByName) {
   EXPECT_EQ(mixer->GetClip("coin"), coin);
   EXPECT_GT(coin->Length(), 0.0f);
   EXPECT_THROW(mixer->GetClip("no_such_sound"), Failure);
+  EXPECT_THROW(mixer->GetClip("../settings/CoreSettings"), Failure);
+  EXPECT_EQ(mixer->CachedClipCount(), 1u) << "failed reads are not kept";
+}
+
+/// A mono 16-bit WAV file of `frames` frames at one level.
+std::string WavBytes(int frames, std::int16_t level) {
+  std::string b;
+  const auto u32 = [&b](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+  };
+  const auto u16 = [&b](std::uint16_t v) {
+    b.push_back(static_cast<char>(v & 0xff));
+    b.push_back(static_cast<char>(v >> 8));
+  };
+  const auto data = static_cast<std::uint32_t>(frames * 2);
+  b += "RIFF";
+  u32(36 + data);
+  b += "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(8000);
+  u32(16000);
+  u16(2);
+  u16(16);
+  b += "data";
+  u32(data);
+  for (int i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>(level));
+  return b;
+}
+
+TEST_F(AudioMixerTest, SourcesOfOneClipShareTheCopyReadFirst) {
+  ScratchResources resources;
+  resources.Write("audio/beep.wav", WavBytes(800, 8192));
+  const auto source = [&](const char* name) -> AudioSource& {
+    Entity& e = world.Create(name);
+    auto& s = e.AddComponent<AudioSource>();
+    s.SetPlayOnAwake(false);
+    s.SetClipName("beep");
+    return s;
+  };
+  AudioSource& first = source("first");
+  ASSERT_TRUE(first.GetClip());
+  // With the file gone, only the kept copy can give the second source its clip.
+  std::filesystem::remove(resources.Root() / "audio/beep.wav");
+  AudioSource& second = source("second");
+  EXPECT_EQ(second.GetClip(), first.GetClip());
+  EXPECT_EQ(mixer->CachedClipCount(), 1u);
+}
+
+TEST_F(AudioMixerTest, TheSameNameUnderAnotherResourceFolderIsAnotherClip) {
+  AudioClipPtr loud, quiet;
+  {
+    ScratchResources resources;
+    resources.Write("audio/beep.wav", WavBytes(80, 16384));
+    loud = mixer->GetClip("beep");
+  }
+  {
+    ScratchResources resources;
+    resources.Write("audio/beep.wav", WavBytes(80, 4096));
+    quiet = mixer->GetClip("beep");
+  }
+  EXPECT_NE(loud, quiet);
+  EXPECT_FLOAT_EQ(loud->Sample(0, 0), 0.5f);
+  EXPECT_FLOAT_EQ(quiet->Sample(0, 0), 0.125f);
 }
 
 TEST(SilentAudioBackendTest, PacesFramesByRealTimeAndKeepsOnlyTheRecentPast) {
