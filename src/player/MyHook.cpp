@@ -173,6 +173,7 @@ void MyHook::Throw(const Ray& ray) {
       PushThrown(*body, aimPoint, param->DropForce * weapon->throwForceFactor);
     }
   }
+  OnThrow.Raise(this, _prop.Get());
   StopRope(true);
 }
 

@@ -62,6 +62,9 @@ class MyHook : public SmartScript {
 
   /// Raised after a shot takes effect: the sender and whether the other hand takes over (anchor shots).
   engine::Event<MyHook*, bool> OnHook;
+  /// Raised when the held prop is thrown, after it was pushed: the sender and the prop (none when the
+  /// weapon's drop removed it).
+  engine::Event<MyHook*, engine::Transform*> OnThrow;
   /// When false the per-frame arrival tests do nothing (the cable keeps reeling).
   bool isMouseInputEnabledd = true;
 
