@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "../engine/render/OffscreenGL.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/camera/Camera.h"
+#include "engine/platform/Screenshot.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/UiSystem.h"
 #include "presentation/FXCameraHub.h"
 #include "support/ComponentFileTest.h"
 #include "support/ScratchResources.h"
@@ -133,6 +139,47 @@ TEST_F(FXCameraTest, PlayRandomPlaysOneOfItsTypes) {
   Camera().PlayRandom();
   EXPECT_NE(On("Confetti Image"), On("Stars Image"));
   EXPECT_EQ(Camera().LastTimeUsages().size(), 1u);
+}
+
+// The shipped screen effects drawn for real: the confetti burst that the effect camera draws into its
+// texture shows over the sky of an empty screen.
+class ScreenEffectsPictureTest : public OffscreenGL {
+ protected:
+  void SetUp() override {
+    OffscreenGL::SetUp();
+    if (IsSkipped()) return;
+    world.engine.AddModule<UiSystem>();
+    SetScreen(270, 480);
+    Entity& eye = world.Create("Main Camera");
+    eye.SetTag(Camera::kMainCameraTag);
+    eye.AddComponent<Camera>();
+    effects = &Instantiate("ScreenEffects");
+  }
+  int CountColourful() const {
+    int n = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const Rgba p = At(x, y);
+        n += std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 120 ? 1 : 0;
+      }
+    return n;
+  }
+  Entity* effects = nullptr;
+};
+
+TEST_F(ScreenEffectsPictureTest, TheConfettiShowsOnTheScreenWhilePlayed) {
+  Draw();
+  const int before = CountColourful();
+  EXPECT_LT(before, 50) << "the sky alone";
+
+  effects->GetComponent<FXCameraHub>()->PlayFX(FXRenderTextureTypeRef("ConfettiScreenFX"));
+  for (int i = 0; i < 30; ++i) Draw();
+  EXPECT_GT(CountColourful(), before + 200) << "the burst is on the screen";
+  if (const char* path = std::getenv("PELORIN_FX_PICTURE")) WritePng(path, pixels, width, height);
+
+  world.RunFor(2.5);
+  Draw();
+  EXPECT_LT(CountColourful(), 50) << "gone after its lifetime";
 }
 
 }  // namespace
