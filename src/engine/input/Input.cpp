@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+
 namespace pelorin::engine {
 
 void Input::QueueKey(Key key, bool pressed) {
@@ -18,18 +20,48 @@ void Input::QueuePointerButton(int button, bool pressed, Vector2 position) {
   _pending.push_back({Pending::Button, Key::None, button, pressed, position});
 }
 
+void Input::QueueTouch(int fingerId, bool pressed, Vector2 position) {
+  if (fingerId <= 0) return;
+  _pending.push_back({Pending::TouchChange, Key::None, fingerId, pressed, position});
+}
+
+void Input::QueueTouchMove(int fingerId, Vector2 position) {
+  if (fingerId <= 0) return;
+  _pending.push_back({Pending::TouchMove, Key::None, fingerId, false, position});
+}
+
+void Input::ApplyTouch(const Pending& p) {
+  auto found =
+      std::find_if(_otherTouches.begin(), _otherTouches.end(), [&](const Touch& t) { return t.fingerId == p.button; });
+  if (p.kind == Pending::TouchChange && p.pressed) {
+    if (found == _otherTouches.end())
+      _otherTouches.push_back(Touch{p.button, p.position, Vector2(0.0f), TouchPhase::Began});
+    return;
+  }
+  if (found == _otherTouches.end()) return;
+  found->deltaPosition += p.position - found->position;
+  found->position = p.position;
+  if (p.kind == Pending::TouchChange) found->phase = TouchPhase::Ended;
+  else if (found->phase == TouchPhase::Stationary && found->deltaPosition != Vector2(0.0f))
+    found->phase = TouchPhase::Moved;
+}
+
 void Input::BeginFrame() {
   _down.reset();
   _up.reset();
   _buttonDown.fill(false);
   _buttonUp.fill(false);
 
-  // The primary touch mirrors button 0: it ends the frame after its release.
-  if (!_touches.empty() && (_touches[0].phase == TouchPhase::Ended || _touches[0].phase == TouchPhase::Canceled))
-    _touches.clear();
-  if (!_touches.empty()) {
-    _touches[0].phase = TouchPhase::Stationary;
-    _touches[0].deltaPosition = Vector2(0.0f);
+  // The primary touch mirrors button 0: it ends the frame after its release. Other fingers end the same
+  // way.
+  const auto ended = [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; };
+  std::erase_if(_primaryTouch, ended);
+  std::erase_if(_otherTouches, ended);
+  for (std::vector<Touch>* touches : {&_primaryTouch, &_otherTouches}) {
+    for (Touch& t : *touches) {
+      t.phase = TouchPhase::Stationary;
+      t.deltaPosition = Vector2(0.0f);
+    }
   }
 
   for (const Pending& p : _pending) {
@@ -50,20 +82,26 @@ void Input::BeginFrame() {
         if (!p.pressed && _buttonHeld[p.button]) _buttonUp[p.button] = true;
         _buttonHeld[p.button] = p.pressed;
         break;
+      case Pending::TouchChange:
+      case Pending::TouchMove:
+        ApplyTouch(p);
+        break;
     }
   }
   _pending.clear();
 
   // Touch 0 follows the primary pointer.
-  if (_buttonDown[0] || (_buttonHeld[0] && _touches.empty())) {
-    _touches.assign(1, Touch{0, _pointer, Vector2(0.0f), TouchPhase::Began});
-  } else if (!_touches.empty()) {
-    Touch& t = _touches[0];
+  if (_buttonDown[0] || (_buttonHeld[0] && _primaryTouch.empty())) {
+    _primaryTouch.assign(1, Touch{0, _pointer, Vector2(0.0f), TouchPhase::Began});
+  } else if (!_primaryTouch.empty()) {
+    Touch& t = _primaryTouch[0];
     t.deltaPosition = _pointer - t.position;
     if (t.deltaPosition != Vector2(0.0f)) t.phase = TouchPhase::Moved;
     t.position = _pointer;
     if (_buttonUp[0]) t.phase = TouchPhase::Ended;
   }
+  _touches = _primaryTouch;
+  _touches.insert(_touches.end(), _otherTouches.begin(), _otherTouches.end());
 }
 
 }  // namespace pelorin::engine

@@ -24,6 +24,7 @@ struct Touch {
 /// Sources (the SDL window, a scripted test) queue what happened between frames; BeginFrame applies it,
 /// so "down" and "up" hold for exactly one frame. The primary pointer is mouse button 0 or the first
 /// finger; a finger also shows as mouse button 0, as on a phone, and pointer presses show as touch 0.
+/// Other fingers are touches only, after touch 0, in the order they landed.
 class Input {
  public:
   static constexpr int kMouseButtons = 3;
@@ -55,6 +56,10 @@ class Input {
   void QueuePointerMove(Vector2 position);
   void QueuePointerButton(int button, bool pressed, Vector2 position);
   void QueuePointerButton(int button, bool pressed) { QueuePointerButton(button, pressed, _pendingPointer); }
+  /// A finger other than the primary pointer landing or lifting; `fingerId` 1 and above (0 is the
+  /// pointer's). A lifted finger shows as Ended for one frame.
+  void QueueTouch(int fingerId, bool pressed, Vector2 position);
+  void QueueTouchMove(int fingerId, Vector2 position);
 
   /// Applies the queued events: called first in every frame.
   void BeginFrame();
@@ -64,7 +69,7 @@ class Input {
   static bool ValidButton(int b) { return b >= 0 && b < kMouseButtons; }
 
   struct Pending {
-    enum Kind { KeyChange, Move, Button } kind;
+    enum Kind { KeyChange, Move, Button, TouchChange, TouchMove } kind;
     Key key = Key::None;
     int button = 0;
     bool pressed = false;
@@ -78,7 +83,13 @@ class Input {
   Vector2 _pendingPointer{0.0f};
   Vector2 _lastTouchPosition{0.0f};
   Vector2 _screenSize{1080.0f, 1920.0f};
+  void ApplyTouch(const Pending& p);
+
+  /// What the frame shows: the primary touch, then the other fingers.
   std::vector<Touch> _touches;
+  /// Touch 0 while the primary pointer is down or just up (at most one).
+  std::vector<Touch> _primaryTouch;
+  std::vector<Touch> _otherTouches;
   std::vector<Pending> _pending;
 };
 

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 
 namespace pelorin::engine {
@@ -24,6 +26,27 @@ void SdlInput::RefreshMetrics() {
   SDL_GL_GetDrawableSize(window, &dw, &dh);
   if (w > 0 && h > 0) _windowSize = {static_cast<float>(w), static_cast<float>(h)};
   if (dw > 0 && dh > 0) _drawableSize = {static_cast<float>(dw), static_cast<float>(dh)};
+}
+
+void SdlInput::QueueOtherFinger(Input& input, bool down, bool up, long long finger, Vector2 at) {
+  const auto known = _otherFingers.find(finger);
+  if (down) {
+    if (known != _otherFingers.end()) return;
+    // The smallest id free, so ids stay small while fingers come and go.
+    int id = 1;
+    while (std::any_of(_otherFingers.begin(), _otherFingers.end(), [id](const auto& f) { return f.second == id; }))
+      ++id;
+    _otherFingers.emplace(finger, id);
+    input.QueueTouch(id, true, at);
+    return;
+  }
+  if (known == _otherFingers.end()) return;
+  if (up) {
+    input.QueueTouch(known->second, false, at);
+    _otherFingers.erase(known);
+  } else {
+    input.QueueTouchMove(known->second, at);
+  }
 }
 
 Vector2 SdlInput::ToScreen(float x, float y) const {
@@ -139,8 +162,11 @@ void SdlInput::OnStage(FrameStage stage, Engine& engine) {
         // The first finger down is the primary pointer until it lifts; SDL gives 0..1 of the window.
         const long long finger = static_cast<long long>(event.tfinger.fingerId);
         if (event.type == SDL_FINGERDOWN && _primaryFinger < 0 && !taken) _primaryFinger = finger;
-        if (finger != _primaryFinger) break;
         const Vector2 at(event.tfinger.x * _drawableSize.x, (1.0f - event.tfinger.y) * _drawableSize.y);
+        if (finger != _primaryFinger) {
+          QueueOtherFinger(input, event.type == SDL_FINGERDOWN && !taken, event.type == SDL_FINGERUP, finger, at);
+          break;
+        }
         if (event.type == SDL_FINGERMOTION) {
           input.QueuePointerMove(at);
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 
 #include "engine/core/EngineModule.h"
 #include "engine/core/Math.h"
@@ -7,9 +8,11 @@
 
 namespace pelorin::engine {
 
+class Input;
+
 /// The desktop's input: drains SDL's event queue in FrameStage::PollInput and queues keys, the mouse
-/// and the first finger (as the primary pointer) on the engine's input, in screen pixels from the
-/// bottom-left corner. Keeps Input::SetScreenSize at the window's drawable size (high-DPI pixels).
+/// and the first finger (as the primary pointer; the others as touches) on the engine's input, in screen pixels from
+/// the bottom-left corner. Keeps Input::SetScreenSize at the window's drawable size (high-DPI pixels).
 class SdlInput : public EngineModule {
  public:
   ModuleOrder Order() const override { return ModuleOrder::InputSource; }
@@ -37,6 +40,7 @@ class SdlInput : public EngineModule {
 
  private:
   Vector2 ToScreen(float x, float y) const;
+  void QueueOtherFinger(Input& input, bool down, bool up, long long finger, Vector2 at);
   void RefreshMetrics();
 
   void* _window;
@@ -44,6 +48,8 @@ class SdlInput : public EngineModule {
   Vector2 _drawableSize{540.0f, 960.0f};
   EventHook _hook;
   long long _primaryFinger = -1;
+  /// SDL's ids of the other fingers down, and the touch ids they go by (1 and above).
+  std::map<long long, int> _otherFingers;
   bool _quit = false;
   bool _overlay = false;
 };

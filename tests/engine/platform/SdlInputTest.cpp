@@ -94,20 +94,26 @@ TEST_F(SdlInputTest, MousePointsBecomePixelsFromTheBottomLeft) {
   EXPECT_TRUE(in.GetMouseButtonUp(0));
 }
 
-TEST_F(SdlInputTest, FirstFingerIsThePrimaryPointerAndOthersAreIgnored) {
+TEST_F(SdlInputTest, FirstFingerIsThePrimaryPointerAndOthersAreOnlyTouches) {
   Finger(SDL_FINGERDOWN, 7, 0.25f, 0.25f);
   Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);
   world.Frame();
   const Input& in = world.engine.GetInput();
   EXPECT_TRUE(in.GetMouseButtonDown(0));
   EXPECT_EQ(in.PointerPosition(), Vector2(135, 720));
-  ASSERT_EQ(in.TouchCount(), 1);
+  ASSERT_EQ(in.TouchCount(), 2);
+  EXPECT_EQ(in.Touches()[1].fingerId, 1);
+  EXPECT_EQ(in.Touches()[1].phase, TouchPhase::Began);
+  EXPECT_NEAR(in.Touches()[1].position.x, 486.0f, 1e-3f);
+  EXPECT_NEAR(in.Touches()[1].position.y, 96.0f, 1e-3f);
 
   Finger(SDL_FINGERUP, 8, 0.9f, 0.9f);
   Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f);
   world.Frame();
   EXPECT_TRUE(in.GetMouseButton(0)) << "the second finger lifting does not release the first";
   EXPECT_EQ(in.PointerPosition(), Vector2(270, 480));
+  ASSERT_EQ(in.TouchCount(), 2);
+  EXPECT_EQ(in.Touches()[1].phase, TouchPhase::Ended);
   Finger(SDL_FINGERUP, 7, 0.5f, 0.5f);
   world.Frame();
   EXPECT_TRUE(in.GetMouseButtonUp(0));
