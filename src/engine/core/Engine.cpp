@@ -319,7 +319,16 @@ void Engine::CompactTicking() {
 }
 
 void Engine::RunModules(FrameStage stage) {
-  for (std::size_t i = 0; i < _modules.size(); ++i) _modules[i].module->OnStage(stage, *this);
+  for (std::size_t i = 0; i < _modules.size(); ++i) {
+    EngineModule* running = _modules[i].module.get();
+    running->OnStage(stage, *this);
+    // A module made on first use inside a stage (the tween manager of a tween started by a press
+    // handler) goes in by its order; one placed before the running module shifts it, and going on by
+    // index would run it again: the interface would hear the same press twice. Carry on after it.
+    if (_modules[i].module.get() != running)
+      for (std::size_t j = 0; j < _modules.size(); ++j)
+        if (_modules[j].module.get() == running) i = j;
+  }
 }
 
 void Engine::RunFrame(float realDelta) {

@@ -20,6 +20,9 @@ class Recorder : public EngineModule {
     if (stage == FrameStage::LateTick) _heard.push_back(_name);
   }
 
+ protected:
+  std::vector<std::string>& Heard() { return _heard; }
+
  private:
   ModuleOrder _order;
   std::string _name;
@@ -35,6 +38,35 @@ TEST(ModuleOrderTest, ModulesRunInTheirOrderWhateverOrderTheyWereAddedIn) {
   world.engine.AddModule<Recorder>(ModuleOrder::Tweens, "tweens 2", heard);
   world.Frame();
   EXPECT_EQ(heard, (std::vector<std::string>{"tweens 1", "tweens 2", "cameras", "observer"}));
+}
+
+// At its first late tick, adds a module that runs earlier in the order, as a tween made by a press
+// handler brings the tween manager into being ahead of the interface.
+class Spawner : public Recorder {
+ public:
+  using Recorder::Recorder;
+  void OnStage(FrameStage stage, Engine& engine) override {
+    Recorder::OnStage(stage, engine);
+    if (stage == FrameStage::LateTick && !_spawned) {
+      _spawned = true;
+      engine.AddModule<Recorder>(ModuleOrder::Tweens, "tweens", Heard());
+    }
+  }
+
+ private:
+  bool _spawned = false;
+};
+
+TEST(ModuleOrderTest, AModuleAddedDuringAStageRunsNoOtherModuleTwice) {
+  TestWorld world;
+  std::vector<std::string> heard;
+  world.engine.AddModule<Spawner>(ModuleOrder::Interface, "interface", heard);
+  world.engine.AddModule<Recorder>(ModuleOrder::Observer, "observer", heard);
+  world.Frame();
+  EXPECT_EQ(heard, (std::vector<std::string>{"interface", "observer"}));
+  heard.clear();
+  world.Frame();
+  EXPECT_EQ(heard, (std::vector<std::string>{"tweens", "interface", "observer"}));
 }
 
 }  // namespace
