@@ -29,7 +29,6 @@ void CameraZoomRelativeToVelocity::SetZoom(float distance) {
 }
 
 void CameraZoomRelativeToVelocity::OnStart() {
-  _started = true;
   _transposer = engine::Ref<engine::VirtualCamera>(Get<engine::VirtualCamera>());
   if (!_transposer) engine::LogError("CameraZoomRelativeToVelocity " + GetName() + ": no virtual camera to zoom");
   if (auto* target = Find<VelocityToZoomTrackingTarget>())
@@ -73,8 +72,7 @@ void CameraZoomRelativeToVelocity::OnLateFrameTick() {
 }
 
 void CameraZoomRelativeToVelocity::UpdateZoom() {
-  // A physics tick can come before OnStart in the frame the component appears.
-  if (!_started || !_transposer || !_velocityTrackingTarget) return;
+  if (!_transposer || !_velocityTrackingTarget) return;
   const GameplaySettings* settings = SettingsFacade::gameData();
   if (!settings) return;
   const CameraZoomData& data = settings->zoomRelativeToVelocity;

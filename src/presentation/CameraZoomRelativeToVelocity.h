@@ -46,7 +46,6 @@ class CameraZoomRelativeToVelocity : public SmartScript {
   engine::Ref<engine::Rigidbody> _velocityTrackingTarget;
   /// World units of distance added while a prop is hooked.
   float _zoomOnHookProp = 0.0f;
-  bool _started = false;
   bool _reportedSettings = false;
 };
 
