@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/render/OffscreenGL.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "support/Testing.h"
@@ -234,6 +235,64 @@ TEST_F(ImageTest, SpritesComeFromTheImageFolderOnceAndBrokenNamesAreReportedOnce
   ASSERT_EQ(quads.size(), 2u) << "still drawn, in its plain colour";
   EXPECT_FALSE(quads[0].texture);
   EXPECT_EQ(world.log.Count(LogLevel::Error, "No image 'no_such_image' in images/"), 1);
+}
+
+/// An image drawn through the interface system into an off-screen 96 x 64 screen, one canvas unit a
+/// pixel: a 60 x 40 panel in the middle, from (18, 12) to (78, 52).
+class RoundedImageRenderTest : public pelorin::testing::OffscreenGL {
+ protected:
+  void SetUp() override {
+    OffscreenGL::SetUp();
+    if (IsSkipped()) return;
+    world.engine.AddModule<UiSystem>();
+    Entity& canvasEntity = world.Create("Canvas");
+    auto& canvas = canvasEntity.AddComponent<Canvas>();
+    canvas.SetScaleWithScreenSize(false);
+    Entity& e = world.Create("Panel", canvasEntity);
+    auto& rt = e.AddComponent<RectTransform>();
+    rt.SetSizeDelta({60, 40});
+    image = &e.AddComponent<Image>();
+    image->SetColor({1, 0, 0, 1});
+  }
+  bool IsPanel(int x, int y) const { return IsClose(At(x, y), 255, 0, 0, 8); }
+
+  Image* image = nullptr;
+};
+
+TEST_F(RoundedImageRenderTest, CornersFollowTheirRadiiAndTheMiddleStaysFilled) {
+  // Radii are top-left, top-right, bottom-right, bottom-left; pixels count from the bottom-left.
+  struct Case {
+    Vector4 radii;
+    bool topLeft, topRight, bottomRight, bottomLeft;  // the corner pixel shows the panel
+  };
+  const Case cases[] = {
+      {Vector4(0.0f), true, true, true, true},
+      {Vector4(14.0f), false, false, false, false},
+      {{14, 0, 14, 0}, false, true, false, true},
+      {{0, 14, 0, 14}, true, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "radii " << c.radii.x << " " << c.radii.y << " " << c.radii.z << " "
+                                      << c.radii.w);
+    image->SetCornerRadii(c.radii);
+    Draw();
+    const Rgba background = At(2, 2);
+    EXPECT_FALSE(IsClose(background, 255, 0, 0, 60)) << "the screen around the panel is not the panel";
+    EXPECT_EQ(IsPanel(19, 50), c.topLeft);
+    EXPECT_EQ(IsPanel(76, 50), c.topRight);
+    EXPECT_EQ(IsPanel(76, 13), c.bottomRight);
+    EXPECT_EQ(IsPanel(19, 13), c.bottomLeft);
+    if (!c.topLeft) {
+      EXPECT_TRUE(IsClose(At(19, 50), background.r, background.g, background.b, 8))
+          << "a round corner shows the screen";
+    }
+    EXPECT_TRUE(IsPanel(48, 32)) << "centre";
+    // The edges between the corners are straight and full.
+    EXPECT_TRUE(IsPanel(48, 13));
+    EXPECT_TRUE(IsPanel(48, 50));
+    EXPECT_TRUE(IsPanel(19, 32));
+    EXPECT_TRUE(IsPanel(76, 32));
+  }
 }
 
 }  // namespace

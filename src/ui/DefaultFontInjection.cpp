@@ -1,0 +1,5 @@
+#include "ui/DefaultFontInjection.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+PELORIN_REGISTER_COMPONENT(pelorin::game::DefaultFontInjection);
