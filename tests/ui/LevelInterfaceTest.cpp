@@ -69,7 +69,7 @@ TEST_P(EveryLevelInterfaceTest, ShowsTheMoneyAndTheLevelNumber) {
   EXPECT_FALSE(world.log.Contains(LogLevel::Error, "")) << "the interface loads and runs without an error";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevelInterfaceTest, ::testing::Values("Level_1", "Level_2"));
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevelInterfaceTest, ::testing::Values("Level_1", "Level_2", "Level_3"));
 
 // The picture: the coin icon's area is the coin's gold, the money's and the level's areas carry text
 // pixels, and everywhere else the screen is the scene, pixel for pixel as it is without the interface.
