@@ -41,7 +41,9 @@ void Input::ApplyTouch(const Pending& p) {
   if (found == _otherTouches.end()) return;
   found->deltaPosition += p.position - found->position;
   found->position = p.position;
-  if (p.kind == Pending::TouchChange) found->phase = TouchPhase::Ended;
+  // A finger that lands and lifts between two frames still shows as landed; it ends in the next frame.
+  if (p.kind == Pending::TouchChange && found->phase == TouchPhase::Began) _liftedNextFrame.push_back(p.button);
+  else if (p.kind == Pending::TouchChange) found->phase = TouchPhase::Ended;
   else if (found->phase == TouchPhase::Stationary && found->deltaPosition != Vector2(0.0f))
     found->phase = TouchPhase::Moved;
 }
@@ -63,6 +65,10 @@ void Input::BeginFrame() {
       t.deltaPosition = Vector2(0.0f);
     }
   }
+  for (Touch& t : _otherTouches)
+    if (std::find(_liftedNextFrame.begin(), _liftedNextFrame.end(), t.fingerId) != _liftedNextFrame.end())
+      t.phase = TouchPhase::Ended;
+  _liftedNextFrame.clear();
 
   for (const Pending& p : _pending) {
     switch (p.kind) {
@@ -98,7 +104,8 @@ void Input::BeginFrame() {
     t.deltaPosition = _pointer - t.position;
     if (t.deltaPosition != Vector2(0.0f)) t.phase = TouchPhase::Moved;
     t.position = _pointer;
-    if (_buttonUp[0]) t.phase = TouchPhase::Ended;
+    // Released this frame, or between the two frames that began it (then it showed as began).
+    if (_buttonUp[0] || !_buttonHeld[0]) t.phase = TouchPhase::Ended;
   }
   _touches = _primaryTouch;
   _touches.insert(_touches.end(), _otherTouches.begin(), _otherTouches.end());

@@ -90,6 +90,8 @@ class Input {
   /// Touch 0 while the primary pointer is down or just up (at most one).
   std::vector<Touch> _primaryTouch;
   std::vector<Touch> _otherTouches;
+  /// Other fingers that lifted in the frame they landed: they end in the next.
+  std::vector<int> _liftedNextFrame;
   std::vector<Pending> _pending;
 };
 

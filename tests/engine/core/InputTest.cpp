@@ -52,5 +52,21 @@ TEST(InputTest, FingerIdsOfThePointerOrUnknownFingersAreIgnored) {
   EXPECT_EQ(input.TouchCount(), 0);
 }
 
+// A quick tap, down and up between two frames, shows as a touch that began, then ends in the next frame
+// instead of staying on the screen.
+TEST(InputTest, ATapInsideOneFrameBeginsThenEnds) {
+  Input input;
+  input.QueuePointerButton(0, true, {10, 10});
+  input.QueuePointerButton(0, false, {10, 10});
+  input.QueueTouch(1, true, {50, 50});
+  input.QueueTouch(1, false, {50, 50});
+  input.BeginFrame();
+  EXPECT_EQ(Phases(input), (std::vector{TouchPhase::Began, TouchPhase::Began}));
+  input.BeginFrame();
+  EXPECT_EQ(Phases(input), (std::vector{TouchPhase::Ended, TouchPhase::Ended}));
+  input.BeginFrame();
+  EXPECT_EQ(input.TouchCount(), 0);
+}
+
 }  // namespace
 }  // namespace pelorin::testing
