@@ -1,16 +1,16 @@
 #include "grabbables/Cube.h"
 
-#include <fmt/format.h>
-
 #include "core/HookProp.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
+#include "framework/CommonGameplayFacade.h"
 #include "framework/ComponentQueries.h"
 #include "framework/PlayerColliderMark.h"
 #include "framework/QMath.h"
 #include "presentation/QAnimation.h"
+#include "ui/FlyingUISpawner.h"
 
 PELORIN_REGISTER_COMPONENT(pelorin::game::Cube);
 
@@ -63,13 +63,9 @@ void Cube::OnGameWin() {
   if (GameStateMachine* machine = StateMachine()) machine->Push<HookProp>();
 }
 
-// Until the flying-coin spawner of the interface exists, the request is recorded and logged here; wire
-// it to FlyingUISpawner (world position, default settings) once that lands.
 void Cube::SendFlyingCoin(const engine::Vector3& worldPosition) {
-  ++_flyingCoinsSent;
-  _lastFlyingCoinPosition = worldPosition;
-  GetEngine().GetLog().Info(fmt::format("Flying coin from {0} at ({1}, {2}, {3})", GetEntity().GetName(),
-                                        worldPosition.x, worldPosition.y, worldPosition.z));
+  // The coin is decoration: a scene without the interface's spawner simply shows none.
+  if (FlyingUISpawner* spawner = CommonGameplayFacade::_flyingSpawner()) spawner->Spawn(worldPosition, false);
 }
 
 }  // namespace pelorin::game

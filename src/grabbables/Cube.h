@@ -18,10 +18,6 @@ class Cube : public GameStateMachineUser {
   /// The burst: `_dust` restarts where the cube stands, the cube switches off, and HookProp is pushed.
   void OnGameWin() override;
 
-  /// Flying coins asked for so far, with the world position of the last one.
-  int FlyingCoinsSent() const { return _flyingCoinsSent; }
-  const engine::Vector3& LastFlyingCoinPosition() const { return _lastFlyingCoinPosition; }
-
   static void Reflect(engine::TypeBuilder<Cube>& t) {
     PELORIN_FIELD(t, _jump);
     PELORIN_FIELD(t, _dust);
@@ -34,9 +30,6 @@ class Cube : public GameStateMachineUser {
 
  private:
   void SendFlyingCoin(const engine::Vector3& worldPosition);
-
-  int _flyingCoinsSent = 0;
-  engine::Vector3 _lastFlyingCoinPosition{0.0f};
 };
 
 }  // namespace pelorin::game
