@@ -10,6 +10,8 @@
 
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/EnumNames.h"
+// Every file that reflects a key field must read it by the same names.
+#include "engine/assets/KeyNames.h"
 #include "engine/assets/PersistentEvent.h"
 #include "engine/assets/Range.h"
 #include "engine/core/Component.h"
