@@ -107,6 +107,7 @@ TEST_F(FlyingCoinsTest, TheShippedSpawnerSendsCoinsThatShrinkOnTheirWayToWhereTh
   EXPECT_EQ(spawner->CoinIcon(), icon);
 
   std::vector<FlyingUIPoolMember*> coins;
+  coins.reserve(3);
   for (int i = 0; i < 3; ++i) coins.push_back(spawner->Spawn({100, 200, 0}, true, Settings()));
   for (FlyingUIPoolMember* coin : coins) {
     ASSERT_NE(coin, nullptr);
