@@ -141,6 +141,27 @@ TEST_F(FXCameraTest, PlayRandomPlaysOneOfItsTypes) {
   EXPECT_EQ(Camera().LastTimeUsages().size(), 1u);
 }
 
+TEST_F(FXCameraTest, TwoEffectCamerasEachShowTheirOwnTypes) {
+  // A second camera for smoke: the first one left the smoke image to it.
+  Load(R"({"entities": [
+    {"name": "Smoke Camera", "components": [
+       {"type": "Pelorin.Camera", "fields": {"_renderTextureSize": [64, 64]}}, {"type": "FXCamera"}],
+     "children": [{"name": "Smoke", "components": [{"type": "FXRenderTextureParticle", "fields": {"type": "Smoke"}}]}]}
+  ]})");
+  world->Frame();
+  const TexturePtr smokeTexture = Get<pelorin::engine::Camera>("Smoke Camera").GetTargetTexture();
+  ASSERT_TRUE(smokeTexture);
+  EXPECT_EQ(Get<RawImage>("Smoke Image").GetTexture(), smokeTexture);
+  EXPECT_EQ(Get<RawImage>("Confetti Image").GetTexture(), Get<pelorin::engine::Camera>("FX Camera").GetTargetTexture());
+
+  Hub().PlayFX(Type("Smoke"));
+  Hub().PlayFX(Type("Stars"));
+  EXPECT_TRUE(On("Smoke Image"));
+  EXPECT_TRUE(On("Smoke Camera/Smoke"));
+  EXPECT_TRUE(On("Stars Image"));
+  EXPECT_TRUE(On("FX Camera/Stars"));
+}
+
 // The shipped screen effects drawn for real: the confetti burst that the effect camera draws into its
 // texture shows over the sky of an empty screen.
 class ScreenEffectsPictureTest : public OffscreenGL {
