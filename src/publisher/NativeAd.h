@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 
 namespace pelorin::game {
@@ -8,6 +9,10 @@ class NativeAd : public engine::Behaviour {
  public:
   /// Shows the native ad (the ad manager's HideNative hides it).
   void ShowNativeAd();
+
+  static void Reflect(engine::TypeBuilder<NativeAd>&) {}
 };
 
 }  // namespace pelorin::game
+
+PELORIN_CONTENT_NAME(pelorin::game::NativeAd, "NativeAd");

@@ -28,11 +28,16 @@ void VantoroAdManager::ShowInterstitial(std::function<void(VantoroIntersitialSta
 void VantoroAdManager::ShowVideo(std::function<void(VantoroVideoStatus)> callback, const VantoroVideoPlace& place) {
   engine::LogInfo("VantoroAdManager ShowVideo at " + place.ShowPlace);
   _showing = true;
-  AdPresenter::Current().ShowFullScreen("Rewarded video", PublisherSettings::Instance().videoSeconds,
-                                        [self = engine::Ref<VantoroAdManager>(this), callback = std::move(callback)] {
-                                          if (self) self->_showing = false;
-                                          if (callback) callback(PublisherSettings::Instance().videoOutcome);
-                                        });
+  std::vector<VantoroVideoStatus> statuses = std::move(_nextVideo);
+  _nextVideo.clear();
+  if (statuses.empty()) statuses.push_back(PublisherSettings::Instance().videoOutcome);
+  AdPresenter::Current().ShowFullScreen(
+      "Rewarded video", PublisherSettings::Instance().videoSeconds,
+      [self = engine::Ref<VantoroAdManager>(this), callback = std::move(callback), statuses = std::move(statuses)] {
+        if (self) self->_showing = false;
+        if (callback)
+          for (VantoroVideoStatus status : statuses) callback(status);
+      });
 }
 
 void VantoroAdManager::ShowBanner() { _bannerShown = true; }

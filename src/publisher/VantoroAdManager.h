@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "publisher/VantoroIntersitialStatus.h"
@@ -21,6 +22,9 @@ class VantoroAdManager : public engine::Behaviour {
                         const std::string& position);
   /// Shows a rewarded video; the callback hears its outcome (the core's setting, SUCCESS by default).
   void ShowVideo(std::function<void(VantoroVideoStatus)> callback, const VantoroVideoPlace& place);
+  /// The statuses the next rewarded video reports, in this order, when it ends, in place of the
+  /// setting's single outcome (a network would report SHOW, then the reward, then CLOSE). Used once.
+  void ScriptNextVideo(std::vector<VantoroVideoStatus> statuses) { _nextVideo = std::move(statuses); }
   void ShowBanner();
   void HideBanner();
   void HideNative(bool clean);
@@ -34,6 +38,7 @@ class VantoroAdManager : public engine::Behaviour {
   bool _bannerShown = false;
   bool _nativeShown = false;
   bool _showing = false;
+  std::vector<VantoroVideoStatus> _nextVideo;
 };
 
 }  // namespace pelorin::game

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "core/GameProgressionDatabase.h"
@@ -55,11 +57,13 @@ TEST_F(GameFlowTest, StartLoadsTheLastLevelAndAWinLeadsToTheNextOneAcrossRestart
     ASSERT_NE(db, nullptr);
     EXPECT_EQ(db->PassedLevels.Value(), 1);
     EXPECT_EQ(db->LastSceneNumber.Value(), 2);
-    // Two start events per program start, in order.
-    const auto events = EventLog(Stores::Current().Database()).All();
-    ASSERT_EQ(events.size(), 4u);
-    EXPECT_EQ(events[2].type, "Pre_Start");
-    EXPECT_EQ(events[3].type, "Click");
+    // Two start events per program start, and the stage events of each level entered and won, in order.
+    std::vector<std::string> heard;
+    for (const auto& e : EventLog(Stores::Current().Database()).All())
+      heard.push_back(e.sort + ":" + e.type + ":" + e.position);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Basic:Pre_Start:Pre_Start", "Basic:Click:Start", "Stage:Enter:1",
+                                               "Stage:Finish:1", "Stage:Success:1", "Stage:Enter:2",
+                                               "Basic:Pre_Start:Pre_Start", "Basic:Click:Start", "Stage:Enter:2"}));
   }
 }
 

@@ -1,0 +1,3 @@
+#include "publisher/Analytics.h"
+
+PELORIN_REGISTER_COMPONENT(pelorin::game::Analytics);

@@ -1,0 +1,3 @@
+#include "publisher/EasyAnalytics.h"
+
+PELORIN_REGISTER_COMPONENT(pelorin::game::EasyAnalytics);
