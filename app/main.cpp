@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "app/PlayCheck.h"
 #include "app/SettingsCheck.h"
+#include "app/StringKeyCheck.h"
 #include "core/GameStateMachine.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/core/DebugConsole.h"
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
   // `run` without --headless opens the window for --frames frames; `play` runs until the player quits.
   if (run->parsed()) window.frames = headless.frames;
 
-  if (check->parsed()) return RunContentCheck(std::cout, {SettingsCheck::Run, PlayCheck::Run});
+  if (check->parsed()) return RunContentCheck(std::cout, {SettingsCheck::Run, StringKeyCheck::Run, PlayCheck::Run});
   if (events->parsed()) return ListEvents(game);
 
   const bool wantsWindow = play->parsed() || (run->parsed() && !runHeadless) || app.get_subcommands().empty();
