@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "publisher/AdPresenter.h"
+#include "publisher/PublisherSettings.h"
 #include "publisher/UiAdPresenter.h"
 #include "publisher/VTRewardAd.h"
 #include "publisher/VantoroAdManager.h"
@@ -80,27 +81,32 @@ TEST(VTRewardAdTest, AFailureWithoutAnActionStillExplainsItself) {
   EXPECT_EQ(Watch(world, {VantoroVideoStatus::FAIL}, false, false).popups.size(), 0u);
 }
 
-// In windowed play the popup stays up until the player closes it; only then does the failure run.
-TEST(VTRewardAdTest, TheFailureWaitsForThePopupToClose) {
-  TestWorld world;
+// In windowed play the popup stays up until the player closes it, and only then does the failure run;
+// without the popup the failure runs as soon as the video reports, and nothing is left on screen.
+TEST(VTRewardAdTest, TheFailureWaitsForThePopupToCloseAndOnlyForIt) {
   struct Windowed {
     Windowed() { AdPresenter::Install(std::make_unique<UiAdPresenter>()); }
     ~Windowed() { AdPresenter::Install(nullptr); }
   } windowed;
-  VantoroAdManager::Instance().ScriptNextVideo({VantoroVideoStatus::NONET});
-  int failures = 0;
-  VTRewardAd::Instance().ShowRV(
-      "revive", [] {}, [&] { ++failures; }, true);
-  world.RunFor(3.0);  // the video placeholder's time
-  bool shown = false;
-  for (auto* text : world.engine.Finds<Text>()) shown |= text->GetText() == kNoNet;
-  EXPECT_TRUE(shown);
-  EXPECT_EQ(failures, 0);
-  auto* ok = world.engine.Find<Button>();
-  ASSERT_NE(ok, nullptr);
-  ok->Clicked().Raise();
-  world.Frame();
-  EXPECT_EQ(failures, 1);
+  for (const bool showPop : {true, false}) {
+    SCOPED_TRACE(showPop ? "with popup" : "without popup");
+    TestWorld world;
+    VantoroAdManager::Instance().ScriptNextVideo({VantoroVideoStatus::NONET});
+    int failures = 0;
+    VTRewardAd::Instance().ShowRV(
+        "revive", [] {}, [&] { ++failures; }, showPop);
+    world.RunFor(PublisherSettings::Instance().videoSeconds + 0.1);
+    bool shown = false;
+    for (auto* text : world.engine.Finds<Text>()) shown |= text->GetText() == kNoNet;
+    EXPECT_EQ(shown, showPop);
+    EXPECT_EQ(failures, showPop ? 0 : 1);
+    auto* ok = world.engine.Find<Button>();
+    ASSERT_EQ(ok != nullptr, showPop);
+    if (!ok) continue;
+    ok->Clicked().Raise();
+    world.Frame();
+    EXPECT_EQ(failures, 1);
+  }
 }
 
 TEST(VTRewardAdTest, OneRewardAdPerRunAskedWithItsPosition) {
