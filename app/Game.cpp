@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StartupSteps.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/haptics/SdlRumbleBackend.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -40,6 +41,10 @@ void SetUpGame(Engine& engine, const GameOptions& options) {
   if (!sound) sound = std::make_unique<SilentAudioBackend>();
   engine.AddModule<AudioMixer>(std::move(sound));
   engine.AddModule<Haptics>(options.devices ? std::make_unique<SdlRumbleBackend>() : nullptr);
+
+  // The marked start-up operations (the publisher's root manager) run once the systems they use exist,
+  // before the first scene's components wake.
+  StartupSteps::RunOnce(engine);
 
   const auto& build = engine.Scenes().Build();
   const std::string first = options.scene.empty() ? (build.empty() ? std::string() : build.front()) : options.scene;

@@ -27,6 +27,9 @@ struct Quad2D {
   Vector2 clipMin{0.0f};
   Vector2 clipMax{0.0f};
   bool inWorld = false;
+  /// A screen quad of a turned element: min and max are in the element's own units and `world` turns
+  /// and places them in screen pixels.
+  bool turned = false;
   Matrix4 world{1.0f};
 };
 

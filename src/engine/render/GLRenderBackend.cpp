@@ -684,7 +684,7 @@ void GLRenderBackend::DrawInterface(const DrawList2D& list, const Matrix4& world
         {q.uvMin.x, q.uvMin.y}, {q.uvMax.x, q.uvMin.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMin.x, q.uvMax.y}};
     for (int i = 0; i < 4; ++i) {
       Vector3 p(corners[i], 0.0f);
-      if (q.inWorld) p = Vector3(q.world * Vector4(p, 1.0f));
+      if (q.inWorld || q.turned) p = Vector3(q.world * Vector4(p, 1.0f));
       const Vector2 local = corners[i] - centre;
       vertices.push_back({{p.x, p.y, p.z},
                           {uvs[i].x, uvs[i].y},

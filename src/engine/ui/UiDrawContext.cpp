@@ -1,5 +1,7 @@
 #include "engine/ui/UiDrawContext.h"
 
+#include <cmath>
+
 namespace pelorin::engine {
 
 Quad2D* UiDrawContext::AddQuad(const Rect& local, Color color, const TexturePtr& texture, Vector2 uvMin, Vector2 uvMax,
@@ -7,8 +9,16 @@ Quad2D* UiDrawContext::AddQuad(const Rect& local, Color color, const TexturePtr&
   color.a *= _alpha;
   if (color.a <= 0.0f || local.Width() <= 0.0f || local.Height() <= 0.0f) return nullptr;
   Quad2D& q = _list.quads.emplace_back();
-  if (_onScreen) {
-    // Screen quads are axis-aligned: the corners' bounds stand in for any rotation of the element.
+  const bool turned = std::abs(_localToWorld[0][1]) > 1e-6f || std::abs(_localToWorld[1][0]) > 1e-6f;
+  if (_onScreen && turned) {
+    // A turned element (a spinning icon) keeps its own units; the renderer turns the corners.
+    q.min = local.min;
+    q.max = local.max;
+    q.radii = radii;
+    q.turned = true;
+    q.world = _localToWorld;
+  } else if (_onScreen) {
+    // Screen quads of unturned elements are placed here, in pixels.
     const Vector2 a(_localToWorld * Vector4(local.min, 0.0f, 1.0f));
     const Vector2 b(_localToWorld * Vector4(local.max, 0.0f, 1.0f));
     q.min = glm::min(a, b);

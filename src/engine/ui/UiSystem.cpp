@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextureFile.h"
 #include "engine/ui/UiDrawContext.h"
@@ -139,16 +140,19 @@ void UiSystem::LayoutCanvas(Canvas& canvas) {
   } else {
     rt->SetRootSize(rt->GetSizeDelta(), false);
   }
-  LayoutElement(entity, rt->GetRect(), Walk{onScreen, 1.0f, true});
+  LayoutElement(entity, rt->GetRect(), Walk{onScreen, 1.0f, true, false, {}});
 }
 
 void UiSystem::LayoutElement(Entity& entity, const Rect& rect, Walk walk) {
   // One pass over the components finds everything the walk needs from this element.
   Graphic* graphics[8];
   int graphicCount = 0;
+  bool masks = false;
   for (const auto& c : entity.Components()) {
     if (!c || !c->IsActiveAndEnabled()) continue;
-    if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+    if (dynamic_cast<RectMask2D*>(c.get())) {
+      masks = true;
+    } else if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
       walk.alpha *= group->GetAlpha();
       walk.blocks = walk.blocks && group->IsBlockingRaycasts();
     } else if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphicCount < 8) {
@@ -168,14 +172,29 @@ void UiSystem::LayoutElement(Entity& entity, const Rect& rect, Walk walk) {
                             glm::max(Vector2(corners[2]), Vector2(corners[3])));
       if (RectTransform* rt = graphics[0]->GetRectTransform()) rt->SetScreenRect(screen);
     }
-    for (int i = 0; i < graphicCount; ++i)
+    // Wholly outside its masks an element is left out; partly inside, it is cut at their edge.
+    const bool masked = walk.onScreen && walk.masked;
+    const bool outside = masked && (walk.mask.Width() <= 0.0f || walk.mask.Height() <= 0.0f ||
+                                    screen.max.x <= walk.mask.min.x || screen.max.y <= walk.mask.min.y ||
+                                    screen.min.x >= walk.mask.max.x || screen.min.y >= walk.mask.max.y);
+    for (int i = 0; i < graphicCount && !outside; ++i)
       _drawn.push_back({Ref<Graphic>(graphics[i]),
                         rect,
                         walk.alpha,
                         walk.onScreen,
                         walk.blocks,
                         screen,
-                        {corners[0], corners[1], corners[2], corners[3]}});
+                        {corners[0], corners[1], corners[2], corners[3]},
+                        masked,
+                        walk.mask});
+  }
+  if (masks && walk.onScreen) {
+    const Matrix4& m = entity.GetTransform().LocalToWorld();
+    const Vector2 a(m * Vector4(rect.min, 0, 1)), b(m * Vector4(rect.max, 0, 1));
+    Rect own{glm::min(a, b), glm::max(a, b)};
+    if (walk.masked) own = {glm::max(own.min, walk.mask.min), glm::min(own.max, walk.mask.max)};
+    walk.masked = true;
+    walk.mask = own;
   }
   LayoutChildren(entity, rect, walk);
 }
@@ -208,7 +227,13 @@ void UiSystem::Build(Engine& engine) {
     Graphic* g = d.graphic.Get();
     if (!g) continue;
     UiDrawContext context(_drawList, g->GetTransform().LocalToWorld(), d.onScreen, d.alpha);
+    const std::size_t first = _drawList.quads.size();
     g->Populate(context, d.local);
+    if (d.masked)
+      for (std::size_t i = first; i < _drawList.quads.size(); ++i) {
+        _drawList.quads[i].clipMin = d.mask.min;
+        _drawList.quads[i].clipMax = d.mask.max;
+      }
   }
   BuildLabels();
 }
@@ -243,7 +268,7 @@ void UiSystem::BuildLabels() {
 // Pointer ray cast.
 
 bool UiSystem::Hits(const Drawn& d, Vector2 screen) const {
-  if (d.onScreen) return d.screen.Contains(screen);
+  if (d.onScreen) return d.screen.Contains(screen) && (!d.masked || d.mask.Contains(screen));
   const Camera* camera = _camera.Get();
   if (!_worldToScreen && !camera) return false;
   Vector2 projected[4];

@@ -104,6 +104,8 @@ class UiSystem : public EngineModule {
     bool blocks;
     Rect screen;              ///< screen canvases: bounds in pixels
     Vector3 worldCorners[4];  ///< world canvases: corners, counter-clockwise from bottom-left
+    bool masked = false;      ///< drawn and hit only inside `mask` (screen pixels)
+    Rect mask{};
   };
   struct Label {
     Rect rect;
@@ -116,6 +118,9 @@ class UiSystem : public EngineModule {
     bool onScreen;
     float alpha;
     bool blocks;
+    /// The rect masks above leave graphics only inside this one (screen pixels), when masked.
+    bool masked = false;
+    Rect mask{};
   };
 
   void LayoutCanvas(Canvas& canvas);

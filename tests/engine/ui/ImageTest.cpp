@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "UiFixture.h"
 #include "engine/render/OffscreenGL.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,6 +20,26 @@ class ImageTest : public UiFixture {
     return ui.GetDrawList().quads.empty() ? none : ui.GetDrawList().quads.front();
   }
 };
+
+// A turned element keeps its own rect and hands the renderer the turn: taking the bounds of two corners
+// instead flattened a square turned by 45 degrees into a line.
+TEST_F(ImageTest, ATurnedImageKeepsItsShapeAndCarriesItsTurnToTheRenderer) {
+  Image& image = Box("gear", {0, 0}, {120, 120});
+  image.GetTransform().SetEulerAngles({0, 0, 45});
+  world.Frame();
+  const Quad2D& q = OnlyQuad();
+  EXPECT_TRUE(q.turned);
+  EXPECT_FALSE(q.inWorld);
+  ExpectRectNear({q.min, q.max}, {{-60, -60}, {60, 60}});
+  const Vector3 corner(q.world * Vector4(q.max, 0, 1));
+  EXPECT_NEAR(corner.x, 540.0f, 0.01f);
+  EXPECT_NEAR(corner.y, 960.0f + 60.0f * std::sqrt(2.0f), 0.01f);
+
+  image.GetTransform().SetEulerAngles({0, 0, 0});
+  world.Frame();
+  EXPECT_FALSE(OnlyQuad().turned);
+  ExpectRectNear({OnlyQuad().min, OnlyQuad().max}, {{480, 900}, {600, 1020}});
+}
 
 TEST_F(ImageTest, AnchoredImageLandsInTheExpectedQuadAtTwoResolutions) {
   Image& image = Element("badge", {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {200, 100}).AddComponent<Image>();

@@ -1,0 +1,5 @@
+#include "engine/ui/RectMask2D.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+PELORIN_REGISTER_COMPONENT(pelorin::engine::RectMask2D);
