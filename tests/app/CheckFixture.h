@@ -33,6 +33,8 @@ class CheckFixture : public ::testing::Test {
     files.Write("settings/GameplaySettings.json", "{}");
     files.Write("settings/UISettings.json", "{}");
     files.Write("settings/TweenSettings.json", "{}");
+    // Every build brings the SDK's root manager, which the start-up step clones.
+    files.Write("templates/Vantoro/VantoroManager.json", R"({"entity": {"name": "VantoroManager"}})");
   }
 
   /// `pelorin check` on the scratch folder: its exit status, and what it printed in `report`.
