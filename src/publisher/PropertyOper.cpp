@@ -76,10 +76,20 @@ void PropertyOper::Load(const std::string& filePath) {
     if (const std::string problem = TextProblem(lines[i]); !problem.empty())
       throw engine::Failure(fmt::format("{}: line {} {}", filePath, i + 1, problem));
   }
-  for (const std::string_view line : lines) AddLine(std::string(line));
+  HashRuns runs;
+  auto table = _table;
+  auto order = list;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!AddLine(std::string(lines[i]), runs)) {
+      _table = std::move(table);
+      list = std::move(order);
+      throw engine::Failure(fmt::format("{}: line {} makes more than {} comment or blank lines alike", filePath, i + 1,
+                                        kMostAppendedHashes));
+    }
+  }
 }
 
-void PropertyOper::AddLine(const std::string& line) {
+bool PropertyOper::AddLine(const std::string& line, HashRuns& runs) {
   const std::size_t n = line.size();
   // The key ends at the first separator or blank that no backslash escapes; a comment is all key.
   std::size_t keyEnd = 0;
@@ -113,8 +123,18 @@ void PropertyOper::AddLine(const std::string& line) {
   }
   std::string key = line.substr(0, keyEnd);
   if (key.empty()) key = "#";
-  while (key.starts_with('#') && _table.contains(key)) key += '#';
+  if (key.starts_with('#')) {
+    // Keys are only added while a file loads, so the "#"s known to be taken stay taken: start past them.
+    std::size_t& taken = runs.taken[key];
+    const std::size_t baseLength = key.size();
+    key.append(taken, '#');
+    while (_table.contains(key)) key += '#';
+    taken = key.size() - baseLength;
+    runs.appended += taken;
+    if (runs.appended > kMostAppendedHashes) return false;
+  }
   Add(key, line.substr(valueStart));
+  return true;
 }
 
 void PropertyOper::Add(const std::string& key, const std::string& value) {

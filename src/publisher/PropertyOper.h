@@ -23,8 +23,12 @@ class PropertyOper {
   /// Adds every line of the file to the table, in order. Lines end at "\n", "\r\n" or "\r"; a UTF-8 byte
   /// order mark at the start is skipped. Fails (Failure) with "Could not find file '<path>'." when the
   /// file is missing, and with a message naming the file and the line when it is not UTF-8 text (or
-  /// holds a NUL byte, as binary files do); the table is then left as it was.
+  /// holds a NUL byte, as binary files do) or when its alike comment and blank lines would need more than
+  /// kMostAppendedHashes "#"s in all to tell them apart (the n-th blank line's key is n "#"s, so a file of
+  /// newlines alone would otherwise fill the memory); the table is then left as it was.
   void Load(const std::string& filePath);
+  /// The most "#"s one Load may append to keys: about 5,800 blank lines in one file.
+  static constexpr std::size_t kMostAppendedHashes = std::size_t{16} * 1024 * 1024;
 
   /// Puts the pair at the end of the order; a key already there is updated instead.
   void Add(const std::string& key, const std::string& value);
@@ -55,7 +59,14 @@ class PropertyOper {
   std::vector<std::string> list;
 
  private:
-  void AddLine(const std::string& line);
+  /// What Load remembers while it adds lines: for each "#" key, how many "#"s past it are known to be
+  /// taken, and how many "#"s it has appended so far.
+  struct HashRuns {
+    std::unordered_map<std::string, std::size_t> taken;
+    std::size_t appended = 0;
+  };
+  /// Adds one line; false when it would take more "#"s than a file may make.
+  bool AddLine(const std::string& line, HashRuns& runs);
 
   std::unordered_map<std::string, std::string> _table;
 };

@@ -125,12 +125,20 @@ TEST_F(PropertyOperTest, AddAndUpdateMoveAKeyToTheEnd) {
   EXPECT_EQ(properties.Keys(), (std::vector<std::string>{"b", "x"}));
 }
 
-TEST_F(PropertyOperTest, HugeLinesAreReadWhole) {
+TEST_F(PropertyOperTest, HugeLinesAndManyBlankLinesAreReadWhole) {
   const std::string huge(std::size_t{4} * 1024 * 1024, 'v');
   PropertyOper properties(Write("k=" + huge + "\nnext=1"));
   ASSERT_NE(properties.TryGet("k"), nullptr);
   EXPECT_EQ(properties.TryGet("k")->size(), huge.size());
   EXPECT_EQ(EntriesOf(properties).back(), (std::pair<std::string, std::string>{"next", "1"}));
+
+  // Each blank line takes the next run of "#"s, also between other lines.
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += i % 2 == 0 ? "\n" : "# same\n";
+  const PropertyOper blanks(Write(text));
+  ASSERT_EQ(blanks.Count(), 3000u);
+  EXPECT_EQ(blanks.Keys()[2998], std::string(1500, '#'));
+  EXPECT_EQ(blanks.Keys()[2999], "# same" + std::string(1499, '#'));
 }
 
 TEST_F(PropertyOperTest, BadFilesFailNamingTheFileAndLineAndChangeNothing) {
@@ -151,6 +159,7 @@ TEST_F(PropertyOperTest, BadFilesFailNamingTheFileAndLineAndChangeNothing) {
                    10),
        "line 1"},
       {"NUL inside a later line", std::string("a=1\r\nb=\0", 8), "line 2"},
+      {"newlines alone, too many", std::string(6000, '\n'), "line 5794 makes more than"},
   };
   for (const Case& c : cases) {
     PropertyOper properties(Write("kept=1"));
