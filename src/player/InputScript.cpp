@@ -1,9 +1,12 @@
 #include "player/InputScript.h"
 
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/assets/ContentFailure.h"
+#include "engine/assets/JsonText.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Failure.h"
@@ -46,11 +49,8 @@ InputScript::Target ReadTarget(const Json& j, const std::string& file, std::size
 
 std::vector<InputScript::Step> InputScript::Parse(const std::string& text, const std::string& file) {
   Json doc;
-  try {
-    doc = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    throw engine::Failure(file + ": not JSON: " + e.what());
-  }
+  if (const auto fault = engine::ParseJson(text, doc))
+    throw engine::ContentFailure({{file, fault->line, "", "not JSON: " + fault->what}});
   if (!doc.is_object() || !doc.contains("steps") || !doc["steps"].is_array())
     throw engine::Failure(file + ": expected {\"steps\": [...]}");
 
@@ -90,7 +90,9 @@ std::vector<InputScript::Step> InputScript::Parse(const std::string& text, const
     }
     if (actions != 1) Fail(file, index, "expected exactly one of press, release, move, tap, keyDown or keyUp");
     if (j.contains("hold")) {
-      if (step.kind != Step::Kind::Tap || !j["hold"].is_number_integer() || j["hold"].get<int>() < 1)
+      // Read wide: a huge number must not wrap round into a valid hold.
+      if (step.kind != Step::Kind::Tap || !j["hold"].is_number_integer() || j["hold"].get<std::int64_t>() < 1 ||
+          j["hold"].get<std::int64_t>() > std::numeric_limits<int>::max())
         Fail(file, index, "expected \"hold\" as a whole number of frames of at least 1, on a tap");
       step.hold = j["hold"].get<int>();
     }

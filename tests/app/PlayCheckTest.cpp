@@ -109,6 +109,36 @@ TEST_F(PlayCheckTest, PlaysWithProgressInMemoryAndWritesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(data)) << "the check wrote into the data folder";
 }
 
+TEST_F(PlayCheckTest, MalformedFilesAreReportedNamingThem) {
+  const auto nest = [](int depth, const std::string& open, const std::string& inner, const std::string& close) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    text += inner;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  struct Case {
+    const char* file;
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"scenes/Level_1.json", "{\"entities\": [" + nest(29999, "{\"children\": [", "{}", "]}") + "]}",
+       ":1: malformed JSON: nested 60001 levels deep; at most 256 are allowed"},
+      {"templates/Deep.json", "{\"entity\": {\"name\": " + nest(100000, "[", "", "]") + "}}",
+       ":1: malformed JSON: nested 100002 levels deep"},
+      {"settings/GameplaySettings.json", "{\n\"x\": 1e400}", ":2: malformed JSON: number overflow parsing '1e400'"},
+      {"build.json", "{\"scenes\": [\"Start\",", ":1: malformed JSON: syntax error"},
+      {"scenes/Start.json", "{\"entities\": [\n {\"name\": \"Boot\"", ":2: malformed JSON: syntax error"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    files.Write(c.file, c.text);
+    EXPECT_EQ(Check(), 1) << c.file << ":\n" << report;
+    EXPECT_TRUE(HasLine(report, PathOf(c.file) + c.message, "")) << c.file << ":\n" << report;
+  }
+}
+
 TEST(ShippedContentTest, PassesTheCheck) {
   std::ostringstream out;
   EXPECT_EQ(RunContentCheck(out, {SettingsCheck::Run, PlayCheck::Run}), 0) << out.str();

@@ -15,7 +15,7 @@ using pelorin::engine::Vector2;
 using pelorin::engine::Vector3;
 
 struct BadScript {
-  const char* json;
+  std::string json;
   const char* expected;
 };
 
@@ -33,7 +33,13 @@ TEST_P(InputScriptBadFile, FailsNamingTheStep) {
 INSTANTIATE_TEST_SUITE_P(
     Table, InputScriptBadFile,
     ::testing::Values(
-        BadScript{"{", "Run.json: not JSON"}, BadScript{R"({"moves": []})", "expected {\"steps\""},
+        BadScript{"{", "Run.json:1: not JSON"},
+        BadScript{"{\"steps\": [\n{\"frame\": 1e400, \"press\": [1, 2]}]}", "Run.json:2: not JSON: number overflow"},
+        BadScript{"{\"steps\": [\n" + std::string(100000, '[') + std::string(100000, ']') + "]}",
+                  "Run.json:2: not JSON: nested 100002 levels deep"},
+        BadScript{"{\"steps\": [\n{\"frame\": 1, \"press\"", "Run.json:2: not JSON: syntax error"},
+        BadScript{R"({"steps": [{"frame": 1, "tap": [1, 2], "hold": 4294967297}]})", "\"hold\" as a whole number"},
+        BadScript{R"({"moves": []})", "expected {\"steps\""},
         BadScript{R"({"steps": [{"press": [1, 2]}]})", "step 0: expected exactly one of \"frame\""},
         BadScript{R"({"steps": [{"frame": 1, "time": 2, "press": [1, 2]}]})", "exactly one of \"frame\""},
         BadScript{R"({"steps": [{"frame": -1, "press": [1, 2]}]})", "at least 0"},

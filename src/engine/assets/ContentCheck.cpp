@@ -123,7 +123,8 @@ void ContentCheck::FindFileProblems(std::vector<ContentProblem>& problems) {
     if (doc.Root().is_object() && doc.Root().contains("$type") && doc.Root()["$type"].is_string()) {
       type = DataAssetRegistry::Instance().Find(doc.Root()["$type"].get<std::string>());
       if (!type)
-        problems.push_back({file.string(), 0, "/$type", "unknown data asset class " + doc.Root()["$type"].dump()});
+        problems.push_back(
+            {file.string(), 0, "/$type", "unknown data asset class " + ContentDocument::Show(doc.Root()["$type"])});
     } else {
       type = DataAssetRegistry::Instance().FindByFileName(std::filesystem::path(name).filename().string());
     }

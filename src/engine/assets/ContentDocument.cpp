@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/assets/JsonLocator.h"
+#include "engine/assets/JsonText.h"
 
 namespace pelorin::engine {
 
@@ -19,15 +20,8 @@ bool ContentDocument::Parse() {
   std::ostringstream buffer;
   buffer << in.rdbuf();
   _text = buffer.str();
-  try {
-    _root = Json::parse(_text);
-  } catch (const Json::parse_error& error) {
-    // The library's text reads "[json.exception.parse_error.101] parse error at line 3, column 5: ...";
-    // keep only what was wrong, our own prefix says where.
-    std::string what = error.what();
-    if (const auto colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);
-    _problems.push_back(
-        {_file.string(), LineOfOffset(_text, error.byte > 0 ? error.byte - 1 : 0), "", "malformed JSON: " + what});
+  if (const auto fault = ParseJson(_text, _root)) {
+    _problems.push_back({_file.string(), fault->line, "", "malformed JSON: " + fault->what});
     return false;
   }
   return true;
@@ -37,10 +31,6 @@ void ContentDocument::Report(const std::string& pointer, std::string message) {
   _problems.push_back({_file.string(), LineOfPointer(_text, pointer), pointer, std::move(message)});
 }
 
-std::string ContentDocument::Show(const Json& value) {
-  std::string text = value.dump();
-  if (text.size() > 60) text = text.substr(0, 57) + "...";
-  return text;
-}
+std::string ContentDocument::Show(const Json& value) { return ShowJson(value, 60); }
 
 }  // namespace pelorin::engine

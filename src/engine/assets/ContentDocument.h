@@ -1,15 +1,13 @@
 #pragma once
 // One parsed content file and the problems found in it. Internal to the content pipeline.
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/assets/ContentProblem.h"
+#include "engine/assets/JsonText.h"
 
 namespace pelorin::engine {
-
-using Json = nlohmann::json;
 
 class ContentDocument {
  public:

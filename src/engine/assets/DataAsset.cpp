@@ -36,7 +36,8 @@ bool ReadDataAssetFile(const std::filesystem::path& file, void* object, const Ty
   if (const auto type = root.find(kTypeKey); type != root.end()) {
     if (!type->is_string() ||
         (type->get<std::string>() != info.Name() && type->get<std::string>() != LastPart(info.Name())))
-      doc.Report(std::string("/") + kTypeKey, "this file holds " + type->dump() + ", read as " + info.Name());
+      doc.Report(std::string("/") + kTypeKey,
+                 "this file holds " + ContentDocument::Show(*type) + ", read as " + info.Name());
     fields.erase(kTypeKey);
   }
   ReadContext ctx{doc, nullptr, nullptr};

@@ -146,13 +146,18 @@ int LineOfPointer(std::string_view text, std::string_view pointer) {
 }
 
 std::string PointerChild(const std::string& pointer, std::string_view key) {
-  std::string out = pointer + "/";
-  for (char c : key) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
-  }
+  std::string out = pointer;
+  AppendPointerChild(out, key);
   return out;
+}
+
+void AppendPointerChild(std::string& pointer, std::string_view key) {
+  pointer += '/';
+  for (char c : key) {
+    if (c == '~') pointer += "~0";
+    else if (c == '/') pointer += "~1";
+    else pointer += c;
+  }
 }
 
 std::string PointerChild(const std::string& pointer, std::size_t index) {

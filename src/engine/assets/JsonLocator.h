@@ -14,5 +14,7 @@ int LineOfOffset(std::string_view text, std::size_t offset);
 /// A JSON pointer one step further down: key escaped as RFC 6901 wants.
 std::string PointerChild(const std::string& pointer, std::string_view key);
 std::string PointerChild(const std::string& pointer, std::size_t index);
+/// The same step taken in place, for a reader that extends one pointer as it descends.
+void AppendPointerChild(std::string& pointer, std::string_view key);
 
 }  // namespace pelorin::engine

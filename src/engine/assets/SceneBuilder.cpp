@@ -12,6 +12,25 @@ namespace pelorin::engine {
 
 namespace {
 
+// Extends a JSON pointer in place by one step for as long as it lives.
+class PointerStep {
+ public:
+  PointerStep(std::string& pointer, std::string_view key) : _pointer(pointer), _size(pointer.size()) {
+    AppendPointerChild(pointer, key);
+  }
+  PointerStep(std::string& pointer, std::size_t index) : _pointer(pointer), _size(pointer.size()) {
+    pointer += '/';
+    pointer += std::to_string(index);
+  }
+  ~PointerStep() { _pointer.resize(_size); }
+  PointerStep(const PointerStep&) = delete;
+  PointerStep& operator=(const PointerStep&) = delete;
+
+ private:
+  std::string& _pointer;
+  std::size_t _size;
+};
+
 std::string KeyList(std::initializer_list<const char*> keys) {
   std::string out;
   for (const char* k : keys) out += (out.empty() ? "" : ", ") + std::string(k);
@@ -37,20 +56,33 @@ bool SceneBuilder::CheckKeys(const Json& node, const std::string& pointer, std::
 }
 
 void SceneBuilder::BuildList(const Json& list, const std::string& pointer, Transform* parent) {
-  if (!list.is_array()) {
-    _doc.Report(pointer, "expected an array of entities, got " + ContentDocument::Show(list));
-    return;
-  }
-  for (std::size_t i = 0; i < list.size(); ++i) BuildNode(list[i], PointerChild(pointer, i), parent);
+  _pointer = pointer;
+  BuildListHere(list, parent);
 }
 
 Entity* SceneBuilder::BuildNode(const Json& node, const std::string& pointer, Transform* parent) {
+  _pointer = pointer;
+  return BuildNodeHere(node, parent);
+}
+
+void SceneBuilder::BuildListHere(const Json& list, Transform* parent) {
+  if (!list.is_array()) {
+    _doc.Report(_pointer, "expected an array of entities, got " + ContentDocument::Show(list));
+    return;
+  }
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const PointerStep step(_pointer, i);
+    BuildNodeHere(list[i], parent);
+  }
+}
+
+Entity* SceneBuilder::BuildNodeHere(const Json& node, Transform* parent) {
   if (!node.is_object()) {
-    _doc.Report(pointer, "expected an entity object, got " + ContentDocument::Show(node));
+    _doc.Report(_pointer, "expected an entity object, got " + ContentDocument::Show(node));
     return nullptr;
   }
   Entity* entity =
-      node.contains("template") ? BuildInstance(node, pointer, parent) : BuildEntity(node, pointer, parent);
+      node.contains("template") ? BuildInstance(node, _pointer, parent) : BuildEntity(node, _pointer, parent);
   if (entity && !parent) {
     _index.roots.push_back(entity);
     _builtRoots.emplace_back(entity);
@@ -159,8 +191,11 @@ Entity* SceneBuilder::BuildEntity(const Json& node, const std::string& pointer, 
       }
     }
   }
-  if (const auto children = node.find("children"); children != node.end())
-    BuildList(*children, PointerChild(pointer, "children"), &entity.GetTransform());
+  if (const auto children = node.find("children"); children != node.end()) {
+    // `pointer` is _pointer itself: it reads this entity's place again once the children are built.
+    const PointerStep step(_pointer, "children");
+    BuildListHere(*children, &entity.GetTransform());
+  }
   return &entity;
 }
 

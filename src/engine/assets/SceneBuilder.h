@@ -48,6 +48,9 @@ class SceneBuilder {
     std::string templateName;
   };
 
+  // The recursive pass reads where it is from _pointer, which each level extends in place and gives back.
+  void BuildListHere(const Json& list, Transform* parent);
+  Entity* BuildNodeHere(const Json& node, Transform* parent);
   Entity* BuildEntity(const Json& node, const std::string& pointer, Transform* parent);
   Entity* BuildInstance(const Json& node, const std::string& pointer, Transform* parent);
   void ReadEntityProperties(const Json& node, const std::string& pointer, Entity& entity);
@@ -64,6 +67,9 @@ class SceneBuilder {
   std::vector<Ref<Entity>> _builtRoots;
   std::vector<PendingFields> _fields;
   std::vector<PendingOverrides> _overrides;
+  /// The JSON pointer of the node being built. Copying it at every level would cost the square of a
+  /// deep file's depth.
+  std::string _pointer;
 };
 
 }  // namespace pelorin::engine

@@ -2,7 +2,10 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "engine/assets/ContentFailure.h"
+#include "engine/assets/JsonText.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 
@@ -17,9 +20,10 @@ namespace {
 int ParseLayer(const nlohmann::json& value, const PhysicsLayers& layers, const std::filesystem::path& path,
                const std::string& field) {
   if (value.is_number_integer()) {
-    const int layer = value.get<int>();
+    // Read wide: a huge number must not wrap round into a valid layer.
+    const auto layer = value.get<std::int64_t>();
     if (layer < 0 || layer >= PhysicsLayers::kCount) Fail(path, field, "must be a layer from 0 to 31");
-    return layer;
+    return static_cast<int>(layer);
   }
   if (value.is_string()) {
     const int layer = layers.NameToLayer(value.get<std::string>());
@@ -41,14 +45,13 @@ PhysicsLayers::PhysicsLayers() {
 }
 
 PhysicsLayers PhysicsLayers::Load(const std::filesystem::path& path) {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) throw Failure(path.filename().string() + ": can't be opened");
+  std::ostringstream text;
+  text << in.rdbuf();
   nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw Failure(path.filename().string() + ": not valid JSON (" + e.what() + ")");
-  }
+  if (const auto fault = ParseJson(text.str(), root))
+    throw ContentFailure({{path.string(), fault->line, "", "not valid JSON (" + fault->what + ")"}});
   if (!root.is_object()) Fail(path, "the top level", "must be an object");
 
   PhysicsLayers result;

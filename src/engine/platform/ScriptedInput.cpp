@@ -7,7 +7,20 @@
 
 namespace pelorin::engine {
 
-std::vector<ScriptedInput::Step> ScriptedInput::Parse(const std::string& text) {
+namespace {
+
+[[noreturn]] void Fail(const std::string& file, int line, const std::string& what) {
+  std::string text = file;
+  text += ':';
+  text += std::to_string(line);
+  text += ": ";
+  text += what;
+  throw Failure(text);
+}
+
+}  // namespace
+
+std::vector<ScriptedInput::Step> ScriptedInput::Parse(const std::string& text, const std::string& file) {
   std::vector<Step> steps;
   std::istringstream lines(text);
   std::string line;
@@ -18,27 +31,25 @@ std::vector<ScriptedInput::Step> ScriptedInput::Parse(const std::string& text) {
     std::istringstream in(line);
     Step step{};
     std::string what, action;
-    if (!(in >> step.frame >> what >> action))
-      throw Failure("input script line " + std::to_string(number) + ": expected '<frame> key|pointer ...'");
+    if (!(in >> step.frame >> what >> action)) Fail(file, number, "expected '<frame> key|pointer ...'");
     if (what == "key") {
       const std::string& name = action;
       std::string dir;
       in >> dir;
       const auto key = KeyFromName(name);
-      if (!key) throw Failure("input script line " + std::to_string(number) + ": unknown key '" + name + "'");
+      if (!key) Fail(file, number, "unknown key '" + name + "'");
       step.key = *key;
       if (dir == "down") step.kind = Step::KeyDown;
       else if (dir == "up") step.kind = Step::KeyUp;
-      else throw Failure("input script line " + std::to_string(number) + ": expected down or up after the key");
+      else Fail(file, number, "expected down or up after the key");
     } else if (what == "pointer") {
       if (action == "down") step.kind = Step::PointerDown;
       else if (action == "up") step.kind = Step::PointerUp;
       else if (action == "move") step.kind = Step::PointerMove;
-      else throw Failure("input script line " + std::to_string(number) + ": expected down, up or move");
-      if (!(in >> step.position.x >> step.position.y))
-        throw Failure("input script line " + std::to_string(number) + ": expected the pointer's x and y");
+      else Fail(file, number, "expected down, up or move");
+      if (!(in >> step.position.x >> step.position.y)) Fail(file, number, "expected the pointer's x and y");
     } else {
-      throw Failure("input script line " + std::to_string(number) + ": expected key or pointer, found '" + what + "'");
+      Fail(file, number, "expected key or pointer, found '" + what + "'");
     }
     steps.push_back(step);
   }

@@ -32,8 +32,8 @@ class ScriptedInput : public EngineModule {
     Add({frame + holdFrames, Step::PointerUp, Key::None, position});
   }
 
-  /// Parses a script; throws Failure naming the line that is wrong.
-  static std::vector<Step> Parse(const std::string& text);
+  /// Parses a script; throws Failure naming the file and the line that is wrong.
+  static std::vector<Step> Parse(const std::string& text, const std::string& file = "input script");
 
   void OnStage(FrameStage stage, Engine& engine) override;
 

@@ -33,6 +33,29 @@ std::vector<std::string>& Journal() {
 
 ContentScratch::ContentScratch() { Journal().clear(); }
 
+std::string NestedArrays(int depth) {
+  return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+}
+
+std::vector<MalformedValue> MalformedValues() {
+  return {{"nested 100,000 deep", NestedArrays(100000), "levels deep; at most 256 are allowed"},
+          {"a number too large for a double", "1e400", "number overflow parsing '1e400'"},
+          {"cut short", "[1, {\"a\": ", "syntax error", true},
+          {"not text", std::string("\0\x01\x02", 3), "syntax error"}};
+}
+
+std::string FileWith(const MalformedValue& value, const std::string& before, const std::string& after) {
+  return before + value.value + (value.cut ? "" : after);
+}
+
+std::string NestedChildren(int depth) {
+  std::string text;
+  for (int i = 1; i < depth; ++i) text += "{\"children\": [";
+  text += "{\"name\": \"Leaf\"}";
+  for (int i = 1; i < depth; ++i) text += "]}";
+  return text;
+}
+
 int LineOf(const std::string& text, const std::string& marker) {
   const auto at = text.find(marker);
   if (at == std::string::npos) return -1;

@@ -163,6 +163,23 @@ class ContentScratch : public ::pelorin::testing::ScratchResources {
 /// The 1-based line of the first occurrence of marker in text.
 int LineOf(const std::string& text, const std::string& marker);
 
+/// An array holding an array holding ... `depth` arrays in all: "[[[]]]".
+std::string NestedArrays(int depth);
+/// An entity whose only child has an only child ... `depth` entities in all, the innermost named "Leaf".
+std::string NestedChildren(int depth);
+
+/// A value that makes the file holding it fail as JSON, with a fragment of the problem's message.
+struct MalformedValue {
+  const char* what;
+  std::string value;
+  const char* message;
+  bool cut = false;  ///< the file ends with the value
+};
+/// Too deep, a number too large for a double, a file cut short.
+std::vector<MalformedValue> MalformedValues();
+/// The text of a file of the form `before` value `after`, as the case says.
+std::string FileWith(const MalformedValue& value, const std::string& before, const std::string& after);
+
 }  // namespace pelorin::testing
 
 PELORIN_ENUM_NAMES(pelorin::testing::Mood, "Tests.Mood", {{"Calm", 0}, {"Angry", 1}, {"Sleepy", 5}});

@@ -54,6 +54,23 @@ TEST(DataAssetTest, ProblemsNameTheFileTheLineAndTheField) {
   EXPECT_THROW(LoadDataAsset<TestSettings>("Refs"), ContentFailure);
 }
 
+TEST(DataAssetTest, MalformedFilesFailNamingTheFile) {
+  ContentScratch files;
+  for (const MalformedValue& bad : MalformedValues()) {
+    files.Write("settings/Bad.json", FileWith(bad, "{\"title\": \"ok\",\n \"count\": ", "}"));
+    try {
+      LoadDataAsset<TestSettings>("Bad");
+      ADD_FAILURE() << "loaded an asset " << bad.what;
+    } catch (const ContentFailure& failure) {
+      ASSERT_EQ(failure.Problems().size(), 1u) << bad.what;
+      const ContentProblem& problem = failure.Problems().front();
+      EXPECT_EQ(problem.file, (files.Root() / "settings" / "Bad.json").string()) << bad.what;
+      EXPECT_EQ(problem.line, 2) << bad.what;
+      EXPECT_NE(problem.message.find(bad.message), std::string::npos) << bad.what << ": " << problem.message;
+    }
+  }
+}
+
 TEST(DataAssetTest, WrittenAssetsReadBack) {
   ContentScratch files;
   TestSettings original;

@@ -285,6 +285,25 @@ const std::vector<BadFile>& BadFiles() {
        Scene("{\"id\": 1, \"components\": [{\"type\": \"Tests.Probe\"}, {\"type\": \"Tests.Everything\", \"fields\": "
              "{\"onHit\": [\n {\"target\": 1, \"method\": \"Add\", \"argument\": \"lots\"}]}}]}"),
        "expected an integer for Add, got \"lots\"", "/entities/0/components/1/fields/onHit/0/argument", "lots"},
+      // Files edited by hand, or by anyone: every failure of the JSON itself names the file and the line.
+      {"truncated", "{\"entities\": [\n  {\"name\": \"A\", \"components\": [", "malformed JSON: syntax error", "",
+       "\"A\""},
+      {"number too large for a double",
+       Scene("{\"components\": [{\"type\": \"Tests.Probe\", \"fields\": {\n \"value\": 1e400}}]}"),
+       "malformed JSON: number overflow parsing '1e400'", "", "1e400"},
+      {"invalid UTF-8", Scene("{\n\"name\": \"\xff\"}"),
+       "malformed JSON: syntax error while parsing value - invalid string: ill-formed UTF-8", "", "\xff"},
+      // 2 levels for the file and its list, 2 a nested entity, 1 for the leaf.
+      {"children nested 30,000 deep", Scene("\n" + NestedChildren(30000)),
+       "malformed JSON: nested 60001 levels deep; at most 256 are allowed", "", "{\"children\""},
+      {"a value nested 100,000 deep",
+       Scene("{\"components\": [{\"type\": \"Tests.Probe\", \"fields\": {\"value\":\n " + NestedArrays(100000) +
+             "}}]}"),
+       "malformed JSON: nested 100006 levels deep", "", "[[["},
+      {"children nested to the limit read", Scene(NestedChildren(127) + ",\n {\"colour\": 1}"), "unknown key 'colour'",
+       "/entities/1/colour", "colour"},
+      {"a deep value shown cut short", Scene("{\"name\":\n " + NestedArrays(200) + "}"),
+       "expected a string, got " + std::string(57, '[') + "...", "/entities/0/name", "[[["},
       {"references in a template override to nowhere",
        Scene("{\"template\": \"Crate\", \"overrides\": [\n {\"path\": \"Lid\"}]}"),
        "template 'Crate' has no entity at 'Lid'", "/entities/0/overrides/0/path", "Lid"},
@@ -382,6 +401,32 @@ TEST_F(SceneFileTest, TheBuildFileDrivesSceneLoading) {
   EXPECT_TRUE(world.log.Contains(LogLevel::Error, "Scene 'Level_1' failed to load: "));
   EXPECT_TRUE(world.log.Contains(LogLevel::Error, "/entities/0/components/0/fields/value: expected an integer"));
   EXPECT_EQ(world.ActiveScene().EntityCount(), 0u);
+}
+
+TEST_F(SceneFileTest, AMalformedBuildFileFailsNamingIt) {
+  std::vector<MalformedValue> cases = MalformedValues();
+  cases.push_back({"a scene name nested 100,000 deep", "[" + NestedArrays(100000) + "]", "nested 100002 levels deep"});
+  for (const MalformedValue& bad : cases) {
+    files.Write("build.json", FileWith(bad, "{\"scenes\":\n", "}"));
+    try {
+      BuildFile::Read();
+      ADD_FAILURE() << "read a build file " << bad.what;
+    } catch (const ContentFailure& failure) {
+      ASSERT_EQ(failure.Problems().size(), 1u) << bad.what;
+      const ContentProblem& problem = failure.Problems().front();
+      EXPECT_EQ(problem.file, (files.Root() / "build.json").string()) << bad.what;
+      EXPECT_EQ(problem.line, 2) << bad.what;
+      EXPECT_NE(problem.message.find(bad.message), std::string::npos) << bad.what << ": " << problem.message;
+    }
+  }
+  // A long value in the list is shown cut short.
+  files.Write("build.json", "{\"scenes\": [\"Start\", " + NestedArrays(200) + "]}");
+  try {
+    BuildFile::Read();
+    ADD_FAILURE() << "read a build file with an array for a scene name";
+  } catch (const ContentFailure& failure) {
+    EXPECT_EQ(failure.Problems().front().message, "expected a scene name, got " + std::string(57, '[') + "...");
+  }
 }
 
 TEST_F(SceneFileTest, AComponentThatFailsToEnableFailsAloneAndTheSceneLoads) {

@@ -133,6 +133,25 @@ TEST_F(TemplateLibraryTest, MissingBrokenAndSelfContainingTemplates) {
   EXPECT_EQ(world.ActiveScene().EntityCount(), 0u);
 }
 
+TEST_F(TemplateLibraryTest, MalformedTemplatesFailNamingTheirFile) {
+  std::vector<MalformedValue> cases = MalformedValues();
+  cases.push_back({"children nested 30,000 deep", NestedChildren(30000), "nested 60000 levels deep"});
+  for (const MalformedValue& bad : cases) {
+    files.Write("templates/Bad.json", FileWith(bad, "{\"entity\":\n", "}"));
+    try {
+      TemplateLibrary::Of(world.engine).Prototype("Bad");
+      ADD_FAILURE() << "loaded a template " << bad.what;
+    } catch (const ContentFailure& failure) {
+      ASSERT_EQ(failure.Problems().size(), 1u) << bad.what;
+      const ContentProblem& problem = failure.Problems().front();
+      EXPECT_EQ(problem.file, (files.Root() / "templates" / "Bad.json").string()) << bad.what;
+      EXPECT_EQ(problem.line, 2) << bad.what;
+      EXPECT_NE(problem.message.find(bad.message), std::string::npos) << bad.what << ": " << problem.message;
+    }
+  }
+  EXPECT_EQ(world.ActiveScene().EntityCount(), 0u);
+}
+
 TEST_F(TemplateLibraryTest, SavedTemplatesLoadBack) {
   Entity& original = Instantiate("Enemy");
   TemplateLibrary::Save(original, files.Root() / "templates" / "Copy.json");

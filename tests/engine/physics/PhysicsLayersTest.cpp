@@ -54,11 +54,16 @@ TEST_F(PhysicsLayersTest, LoadsNamesGivenAsAnArray) {
 
 TEST_F(PhysicsLayersTest, BadFilesFailNamingTheFileAndTheField) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* fragment;
   };
   const Case cases[] = {
       {"{", "not valid JSON"},
+      {R"({"layers": ["Default", 1e400]})", "not valid JSON (number overflow parsing '1e400')"},
+      {"{\"layers\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+       "not valid JSON (nested 100001 levels deep; at most 256 are allowed)"},
+      {R"({"layers": ["Default", "Wa)", "not valid JSON (syntax error"},
+      {R"({"ignoredCollisions": [[0, 4294967299]]})", "ignoredCollisions[0][1] must be a layer from 0 to 31"},
       {"[]", "the top level must be an object"},
       {R"({"layers": {"40": "Far"}})", "layers.40 must be keyed by a layer number from 0 to 31"},
       {R"({"layers": {"3": 7}})", "layers.3 must be a string"},
