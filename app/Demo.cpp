@@ -83,7 +83,7 @@ int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
       if (!in) throw Failure("The input script '" + options.script + "' can't be read");
       std::stringstream text;
       text << in.rdbuf();
-      for (const auto& step : ScriptedInput::Parse(text.str())) script.Add(step);
+      for (const auto& step : ScriptedInput::Parse(text.str(), options.script)) script.Add(step);
     }
     // Space wins: once a level has run for a moment, every two and a half seconds.
     if (options.autoWin)
