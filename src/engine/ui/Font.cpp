@@ -7,6 +7,7 @@
 #include "engine/assets/ContentValues.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/FontTables.h"
 
 // Internal linkage: the debug overlay's library carries its own copy of stb_truetype.
 #define STBTT_STATIC
@@ -29,7 +30,10 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& path) {
   file.seekg(0);
   file.read(reinterpret_cast<char*>(impl->data.data()), static_cast<std::streamsize>(impl->data.size()));
   if (!file) throw Failure("Can't read font " + path.string());
-  const int offset = impl->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(impl->data.data(), 0);
+  // The rasteriser reads wherever the file's offsets point: check them all before it reads one.
+  if (const std::string problem = FontTablesProblem(impl->data); !problem.empty())
+    throw Failure("Font " + path.string() + " " + problem);
+  const int offset = stbtt_GetFontOffsetForIndex(impl->data.data(), 0);
   if (offset < 0 || !stbtt_InitFont(&impl->info, impl->data.data(), offset))
     throw Failure("Font " + path.string() + " is not a TrueType font");
   stbtt_GetFontVMetrics(&impl->info, &impl->ascent, &impl->descent, &impl->lineGap);
@@ -51,6 +55,13 @@ std::shared_ptr<Font> Font::LoadByName(const std::string& name) {
 Font::Font(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 Font::~Font() = default;
 
+int Font::GlyphOf(char32_t codepoint) const {
+  // A character map may name glyphs the font doesn't have; the metrics tables end at the last one.
+  if (codepoint > 0x10FFFF) return 0;
+  const int index = stbtt_FindGlyphIndex(&_impl->info, static_cast<int>(codepoint));
+  return index >= 0 && index < _impl->info.numGlyphs ? index : 0;
+}
+
 float Font::Scale(float size) const { return stbtt_ScaleForMappingEmToPixels(&_impl->info, size); }
 float Font::Ascent(float size) const { return _impl->ascent * Scale(size); }
 float Font::Descent(float size) const { return -_impl->descent * Scale(size); }
@@ -60,19 +71,18 @@ float Font::Advance(char32_t codepoint, float size) const {
   auto it = _advances.find(codepoint);
   if (it == _advances.end()) {
     int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(&_impl->info, static_cast<int>(codepoint), &advance, &bearing);
+    stbtt_GetGlyphHMetrics(&_impl->info, GlyphOf(codepoint), &advance, &bearing);
     it = _advances.emplace(codepoint, advance).first;
   }
   return it->second * Scale(size);
 }
 
 float Font::Kerning(char32_t left, char32_t right, float size) const {
-  return stbtt_GetCodepointKernAdvance(&_impl->info, static_cast<int>(left), static_cast<int>(right)) * Scale(size);
+  if (!_impl->info.kern && !_impl->info.gpos) return 0.0f;
+  return stbtt_GetGlyphKernAdvance(&_impl->info, GlyphOf(left), GlyphOf(right)) * Scale(size);
 }
 
-bool Font::HasGlyph(char32_t codepoint) const {
-  return stbtt_FindGlyphIndex(&_impl->info, static_cast<int>(codepoint)) != 0;
-}
+bool Font::HasGlyph(char32_t codepoint) const { return GlyphOf(codepoint) != 0; }
 
 const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
   pixelSize = std::clamp(pixelSize, 1, 256);
@@ -82,11 +92,13 @@ const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
   Glyph glyph;
   const float scale = Scale(static_cast<float>(pixelSize));
   int x0, y0, x1, y1;
-  stbtt_GetCodepointBitmapBox(&_impl->info, static_cast<int>(codepoint), scale, scale, &x0, &y0, &x1, &y1);
+  const int index = GlyphOf(codepoint);
+  stbtt_GetGlyphBitmapBox(&_impl->info, index, scale, scale, &x0, &y0, &x1, &y1);
   const int w = x1 - x0, h = y1 - y0;
-  if (w > 0 && h > 0) {
+  // A glyph whose box is larger than an atlas page can't be kept; its box may be any a file says.
+  if (w > 0 && h > 0 && w <= _atlas.PageSize() && h <= _atlas.PageSize()) {
     std::vector<std::uint8_t> bitmap(static_cast<std::size_t>(w) * h);
-    stbtt_MakeCodepointBitmap(&_impl->info, bitmap.data(), w, h, w, scale, scale, static_cast<int>(codepoint));
+    stbtt_MakeGlyphBitmap(&_impl->info, bitmap.data(), w, h, w, scale, scale, index);
     glyph.slot = _atlas.Add(w, h, bitmap.data(), w);
     // stb's boxes grow downwards from the baseline; ours grow up.
     glyph.boxMin = Vector2(x0, -y1);

@@ -57,6 +57,8 @@ class Font {
   struct Impl;
   explicit Font(std::unique_ptr<Impl> impl);
   float Scale(float size) const;
+  /// The glyph of a character; 0 (the missing glyph) when the font has none or its map names one past the end.
+  int GlyphOf(char32_t codepoint) const;
 
   std::unique_ptr<Impl> _impl;
   GlyphAtlas _atlas;

@@ -141,6 +141,7 @@ TEST(UiContentCheckTest, ImagesAndFontsThatScenesNameAreReadAndBrokenOnesReporte
   files.Write("images/coin.png", coin);
   files.Write("images/torn.png", coin.substr(0, coin.size() / 3));
   files.Write("fonts/Blank.ttf", "not a font");
+  files.Write("fonts/Empty.ttf", "");
   files.Write("scenes/Start.json", R"({"entities": [{"name": "Canvas", "components": [{"type": "Pelorin.Canvas"}],
     "children": [
       {"name": "Coin", "components": [{"type": "Pelorin.RectTransform"},
@@ -148,13 +149,16 @@ TEST(UiContentCheckTest, ImagesAndFontsThatScenesNameAreReadAndBrokenOnesReporte
       {"name": "Torn", "components": [{"type": "Pelorin.RectTransform"},
                                       {"type": "Pelorin.Image", "fields": {"_sprite": "torn"}}]},
       {"name": "Label", "components": [{"type": "Pelorin.RectTransform"},
-                                       {"type": "Pelorin.Text", "fields": {"_font": "Blank"}}]}]}]})");
+                                       {"type": "Pelorin.Text", "fields": {"_font": "Blank"}}]},
+      {"name": "Note", "components": [{"type": "Pelorin.RectTransform"},
+                                      {"type": "Pelorin.Text", "fields": {"_font": "Empty"}}]}]}]})");
   const std::vector<ContentProblem> problems = ContentCheck::Run();
   std::string report;
   for (const ContentProblem& p : problems) report += p.ToString() + "\n";
-  ASSERT_EQ(problems.size(), 2u) << report;
+  ASSERT_EQ(problems.size(), 3u) << report;
   EXPECT_NE(report.find("torn.png"), std::string::npos) << report;
   EXPECT_NE(report.find("Blank.ttf is not a TrueType font"), std::string::npos) << report;
+  EXPECT_NE(report.find("Empty.ttf is not a TrueType font: the file is empty"), std::string::npos) << report;
   EXPECT_EQ(report.find("coin.png"), std::string::npos) << "the whole image reads clean";
 }
 
