@@ -1,5 +1,6 @@
 #include "app/Demo.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -14,7 +15,9 @@
 #include "engine/platform/OffscreenRenderer.h"
 #include "engine/platform/ScriptedInput.h"
 #include "engine/store/Stores.h"
+#include "engine/ui/RectTransform.h"
 #include "player/InputScript.h"
+#include "ui/ClaimRewardOnClick.h"
 
 namespace pelorin::app {
 using namespace pelorin::engine;
@@ -32,7 +35,8 @@ class FlowReporter : public EngineModule {
     const std::string& scene = engine.ActiveScene().GetName();
     if (scene != _scene) {
       _scene = scene;
-      Print(engine, "scene " + scene);
+      Print(engine, "scene " + scene + "  (money " +
+                        std::to_string(Stores::Current().GetPreferences().GetInt("Money", 0)) + ")");
     }
     auto* machine = engine.Find<GameStateMachine>();
     if (machine && Ref<GameStateMachine>(machine) != _machine) {
@@ -51,6 +55,68 @@ class FlowReporter : public EngineModule {
 
   std::string _scene;
   Ref<GameStateMachine> _machine;
+};
+
+/// Plays the demo's levels: a while into each level the debug key wins it, and once its win window shows
+/// the claim button, a tap on the button claims the reward, which goes on to the next level.
+class AutoWinner : public EngineModule {
+ public:
+  ModuleOrder Order() const override { return ModuleOrder::InputSource; }
+  void OnStage(FrameStage stage, Engine& engine) override {
+    if (stage != FrameStage::PollInput) return;
+    Input& input = engine.GetInput();
+    const std::int64_t frame = engine.GetTime().FrameCount();
+    if (engine.ActiveScene().GetName() != _scene) {
+      _scene = engine.ActiveScene().GetName();
+      _sceneStart = frame;
+      _claimTapped = false;
+    }
+    if (_releaseAt && frame >= *_releaseAt) {
+      input.QueuePointerButton(0, false, _tapAt);
+      _releaseAt.reset();
+    }
+    if (_spaceUpAt && frame >= *_spaceUpAt) {
+      input.QueueKey(Key::Space, false);
+      _spaceUpAt.reset();
+    }
+    if (!_claimTapped) {
+      if (const auto at = ClaimButtonOnScreen(engine)) {
+        _claimTapped = true;
+        _tapAt = *at;
+        input.QueuePointerButton(0, true, _tapAt);
+        _releaseAt = frame + kTapFrames;
+        return;
+      }
+    }
+    const std::int64_t since = frame - _sceneStart;
+    const auto* machine = engine.Find<GameStateMachine>();
+    if (machine && machine->IsGameFinished()) return;
+    if (since >= kFirstWin && (since - kFirstWin) % kWinEvery == 0) {
+      input.QueueKey(Key::Space, true);
+      _spaceUpAt = frame + 1;
+    }
+  }
+
+ private:
+  static constexpr std::int64_t kFirstWin = 90;
+  static constexpr std::int64_t kWinEvery = 150;
+  static constexpr std::int64_t kTapFrames = 3;
+
+  /// The centre of the shown, not yet pressed claim button; none while there is none.
+  static std::optional<Vector2> ClaimButtonOnScreen(Engine& engine) {
+    auto* claim = engine.Find<ClaimRewardOnClick>();
+    if (!claim || claim->IsClaimed() || !claim->GetEntity().IsActiveInHierarchy()) return std::nullopt;
+    const auto* rect = claim->GetEntity().GetComponent<RectTransform>();
+    if (!rect || rect->GetScreenRect().Width() <= 0.0f) return std::nullopt;
+    return rect->GetScreenRect().Center();
+  }
+
+  std::string _scene;
+  std::int64_t _sceneStart = 0;
+  bool _claimTapped = false;
+  Vector2 _tapAt{0.0f};
+  std::optional<std::int64_t> _releaseAt;
+  std::optional<std::int64_t> _spaceUpAt;
 };
 
 void PrintProgress(const char* when) {
@@ -83,11 +149,9 @@ int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
       if (!in) throw Failure("The input script '" + options.script + "' can't be read");
       std::stringstream text;
       text << in.rdbuf();
-      for (const auto& step : ScriptedInput::Parse(text.str(), options.script)) script.Add(step);
+      for (const auto& step : ScriptedInput::Parse(text.str())) script.Add(step);
     }
-    // Space wins: once a level has run for a moment, every two and a half seconds.
-    if (options.autoWin)
-      for (long long frame = 90; frame < options.frames; frame += 150) script.KeyPress(frame, Key::Space);
+    if (options.autoWin) engine.AddModule<AutoWinner>();
     SetUpGame(engine, game);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "pelorin: %s\n", failure.what());

@@ -67,4 +67,19 @@ void BM_Level1InterfaceFrameWithMoneyCounting(benchmark::State& state) {
 }
 BENCHMARK(BM_Level1InterfaceFrameWithMoneyCounting)->Unit(benchmark::kMicrosecond);
 
+// The win window open over the level: its dimmed backdrop, panel, star, reward and claim button drawn on
+// top of the HUD every frame.
+void BM_Level1InterfaceFrameWithTheWinWindowOpen(benchmark::State& state) {
+  LevelWithInterface level;
+  Entity* root = level.engine.ActiveScene().FindRoot("LevelInterface");
+  Transform* window = root ? root->GetTransform().FindChild("WinWindow") : nullptr;
+  if (!window) throw std::runtime_error("Level_1's interface has no win window");
+  window->GetEntity().SetActive(true);
+  level.InterfaceFrame();
+  for (auto _ : state) level.InterfaceFrame();
+  state.counters["graphics"] = static_cast<double>(level.ui.DrawnGraphicCount());
+  state.counters["quads"] = static_cast<double>(level.ui.GetDrawList().quads.size());
+}
+BENCHMARK(BM_Level1InterfaceFrameWithTheWinWindowOpen)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

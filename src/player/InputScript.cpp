@@ -12,6 +12,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/RectTransform.h"
 
 namespace pelorin::game {
 
@@ -130,8 +131,15 @@ engine::Entity* InputScript::FindEntity(const std::string& name, engine::Engine&
 std::optional<engine::Vector2> InputScript::Resolve(const Target& target, engine::Engine& engine) {
   if (target.entity.empty()) return target.screen;
   engine::Entity* entity = FindEntity(target.entity, engine);
+  if (!entity) return std::nullopt;
+  // An interface element is where its last layout put it on the screen, whatever the cameras see.
+  if (const engine::RectTransform* rect = entity->GetComponent<engine::RectTransform>()) {
+    const engine::Rect& onScreen = rect->GetScreenRect();
+    if (!entity->IsActiveInHierarchy() || onScreen.Width() <= 0.0f || onScreen.Height() <= 0.0f) return std::nullopt;
+    return onScreen.Center();
+  }
   engine::Camera* camera = engine::Camera::Main(engine);
-  if (!entity || !camera) return std::nullopt;
+  if (!camera) return std::nullopt;
   const engine::Vector3 screen = camera->WorldToScreenPoint(entity->GetTransform().GetPosition() + target.offset);
   if (screen.z <= 0.0f) return std::nullopt;
   return engine::Vector2(screen.x, screen.y);

@@ -34,10 +34,11 @@ namespace pelorin::game {
 ///   ]}
 ///
 /// A target is screen pixels [x, y] (from the bottom-left corner), an entity, or an entity with a world
-/// offset. An entity is named by a path from a scene root ("Rig/Agent/LeftHand") or, without a slash,
-/// by its name (the first active entity of that name). While the pointer is held on an entity it follows
-/// that entity on screen every frame. Steps run in file order; a step whose entity is missing when it is
-/// due is skipped with an error line in the log.
+/// offset; an interface element is aimed at the centre of its rect on the screen (one that is hidden or
+/// not laid out on the screen can't be seen). An entity is named by a path from a scene root
+/// ("Rig/Agent/LeftHand") or, without a slash, by its name (the first active entity of that name). While
+/// the pointer is held on an entity it follows that entity on screen every frame. Steps run in file order;
+/// a step whose entity is missing when it is due is skipped with an error line in the log.
 class InputScript : public engine::EngineModule {
  public:
   engine::ModuleOrder Order() const override { return engine::ModuleOrder::InputSource; }

@@ -10,6 +10,7 @@
 #include "framework/CommonLazyFacade.h"
 #include "framework/ComponentQueries.h"
 #include "framework/GameplaySugar.h"
+#include "framework/QInput.h"
 #include "framework/QMath.h"
 #include "ui/FlyingUIIcon.h"
 #include "ui/FlyingUIPoolMember.h"
@@ -52,6 +53,11 @@ void FlyingUISpawner::Spawn(const engine::Vector3& from, int count, bool isPosit
     if (GameProgressionDatabase* db = CommonLazyFacade::_db())
       db->Money.Value(db->Money.Value() + static_cast<float>(count));
   });
+}
+
+void FlyingUISpawner::SpawnFromPointer(int count) {
+  const engine::Vector3 from(QInput::MousePosition(), 0.0f);
+  for (int i = 0; i < count; ++i) Spawn(from, true);
 }
 
 FlyingUIPoolMember* FlyingUISpawner::Spawn(const engine::Vector3& from, bool isPositionUI,

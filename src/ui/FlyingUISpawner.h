@@ -34,6 +34,10 @@ class FlyingUISpawner : public SmartScript {
   FlyingUIPoolMember* Spawn(const engine::Vector3& from, bool isPositionUI,
                             std::shared_ptr<const FlyingUISpawnSettings> settings = nullptr);
 
+  /// `count` coins from the pointer's screen point, for show only: they carry no money, as what they
+  /// stand for is paid by whoever wired the call (the claim button pays the level's reward itself).
+  void SpawnFromPointer(int count);
+
   /// The settings used when a spawn passes none: the asset `_defaultSpawnSettings` names, else the
   /// defaults of the class.
   const std::shared_ptr<const FlyingUISpawnSettings>& DefaultSpawnSettings();
@@ -42,6 +46,7 @@ class FlyingUISpawner : public SmartScript {
   static void Reflect(engine::TypeBuilder<FlyingUISpawner>& t) {
     PELORIN_FIELD(t, _flyingUIPool);
     PELORIN_FIELD(t, _defaultSpawnSettings);
+    t.Method("SpawnFromPointer", &FlyingUISpawner::SpawnFromPointer);
   }
 
   /// The pool of flying coins; its template's root carries a FlyingUIPoolMember. It is best placed under a

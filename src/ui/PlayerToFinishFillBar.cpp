@@ -19,7 +19,8 @@ void PlayerToFinishFillBar::OnStart() {
   _player = engine::Ref<Player>(Find<Player>());
   _finish = engine::Ref<Finish>(Find<Finish>());
   if (!_player || !_finish) {
-    engine::LogError(kNoPlayerOrFinish + GetEntity().GetName() + "!");
+    // A scene with neither is no level (the interface on its own, a menu): the bar just stays empty.
+    if (_player || _finish) engine::LogError(kNoPlayerOrFinish + GetEntity().GetName() + "!");
     return;
   }
   _startZ = _player->GetTransform().GetPosition().z;

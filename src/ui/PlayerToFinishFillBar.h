@@ -18,7 +18,8 @@ class PlayerToFinishFillBar : public FillBarBase {
   /// the finish.
   float Calculate() override;
 
-  /// Finds the scene's player and finish and takes the player's z as the start.
+  /// Finds the scene's player and finish and takes the player's z as the start. A scene with one and not
+  /// the other is reported; one with neither is no level, and the bar stays empty without a word.
   void OnStart() override;
 
   static void Reflect(engine::TypeBuilder<PlayerToFinishFillBar>& t) { t.Base<FillBarBase>(); }

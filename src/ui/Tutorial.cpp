@@ -14,7 +14,9 @@ void Tutorial::OnFrameTick() {
 }
 
 void Tutorial::Confirm() {
-  if (GameStateMachine* machine = StateMachine()) machine->Push<RunningState>();
+  // A level already won or lost (the debug win key, held on the first frame, is also a confirming key)
+  // must not start running again under its finish window: the overlay only goes.
+  if (GameStateMachine* machine = StateMachine(); machine && !machine->IsGameFinished()) machine->Push<RunningState>();
   GetEngine().Destroy(GetEntity());
 }
 

@@ -8,7 +8,8 @@ namespace pelorin::game {
 /// confirms it.
 class Tutorial : public GameStateMachineUser {
  public:
-  /// Starts play (a new RunningState) and destroys the overlay's entity.
+  /// Starts play (a new RunningState) and destroys the overlay's entity; once the level is won or lost
+  /// it only destroys the overlay.
   void Confirm();
 
   void OnFrameTick() override;

@@ -1,13 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "app/Demo.h"
+#include "app/Game.h"
+#include "core/GameProgressionDatabase.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineModule.h"
+#include "engine/platform/HeadlessLoop.h"
+#include "framework/CommonLazyFacade.h"
+#include "player/InputScript.h"
 #include "support/ScratchResources.h"
 #include "support/Testing.h"
+#include "ui/ClaimRewardOnClick.h"
 
 using namespace pelorin::testing;
 
@@ -84,6 +98,126 @@ TEST(DemoTest, ALogFileThatCantBeWrittenFailsTheRun) {
   const std::string printed = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 1);
   EXPECT_NE(printed.find("pelorin: the log file " + game.logFile + " can't be written"), std::string::npos) << printed;
+}
+
+/// A save folder of its own under the system's temporary folder, gone with everything in it at the end.
+class DataFolder {
+ public:
+  explicit DataFolder(const std::string& name)
+      : _path(std::filesystem::temp_directory_path() / ("pelorin-" + name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(_path);
+  }
+  ~DataFolder() { std::filesystem::remove_all(_path); }
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+  std::string Path() const { return _path.string(); }
+
+ private:
+  std::filesystem::path _path;
+};
+
+/// A headless run as `pelorin run --headless` makes it, with what it printed.
+struct Printed {
+  int status = 0;
+  std::string out;
+};
+Printed RunPrinting(const GameOptions& game, const HeadlessOptions& options) {
+  ::testing::internal::CaptureStdout();
+  Printed run;
+  run.status = RunHeadless(game, options);
+  std::fflush(stdout);
+  run.out = ::testing::internal::GetCapturedStdout();
+  return run;
+}
+
+/// The money of a progress line ("Before: levels won 0, last level 1, money 0"); -1 without that line.
+int MoneyOf(const std::string& printed, const std::string& when) {
+  const std::size_t line = printed.find(when + ": levels won");
+  if (line == std::string::npos) return -1;
+  const std::size_t money = printed.find("money ", line);
+  return money == std::string::npos ? -1 : std::stoi(printed.substr(money + 6));
+}
+
+GameOptions Level1On(const DataFolder& data) {
+  GameOptions game;
+  game.dataDirectory = data.Path();
+  game.scene = "Level_1";
+  game.quiet = true;
+  return game;
+}
+
+// Level_1 won by its script and its reward claimed in one run of the program; the next run starts with
+// that money.
+TEST(DemoTest, MoneyClaimedInOneRunIsSavedAndShownByTheNext) {
+  const DataFolder data("claimed-money");
+  HeadlessOptions play;
+  play.script = InputScript::PathOf("Level_1Run");
+  play.frames = 60 * 30;
+  const Printed first = RunPrinting(Level1On(data), play);
+  ASSERT_EQ(first.status, 0) << first.out;
+  EXPECT_NE(first.out.find("state WinState"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("scene Level_2"), std::string::npos) << "the claim goes on to the next level\n" << first.out;
+  EXPECT_EQ(MoneyOf(first.out, "Before"), 0) << first.out;
+  const int earned = MoneyOf(first.out, "After");
+  EXPECT_GT(earned, 0) << first.out;
+
+  HeadlessOptions look;
+  look.frames = 1;
+  const Printed second = RunPrinting(Level1On(data), look);
+  ASSERT_EQ(second.status, 0) << second.out;
+  EXPECT_EQ(MoneyOf(second.out, "Before"), earned) << second.out;
+}
+
+/// Kills the program without any shutdown a few frames after the scene's claim button has paid, having
+/// first written the money it saw to a pipe.
+class KillAfterClaim : public EngineModule {
+ public:
+  explicit KillAfterClaim(int pipe) : _pipe(pipe) {}
+  ModuleOrder Order() const override { return ModuleOrder::Observer; }
+  void OnStage(FrameStage stage, Engine& engine) override {
+    if (stage != FrameStage::Input) return;
+    if (_framesLeft < 0) {
+      const auto* claim = engine.Find<ClaimRewardOnClick>();
+      if (!claim || !claim->IsRewarded()) return;
+      const int money = static_cast<int>(std::lround(CommonLazyFacade::_db()->Money.Value()));
+      if (::write(_pipe, &money, sizeof money) != sizeof money) std::_Exit(2);
+      _framesLeft = 3;
+    }
+    if (_framesLeft-- == 0) ::kill(::getpid(), SIGKILL);
+  }
+
+ private:
+  int _pipe;
+  int _framesLeft = -1;
+};
+
+TEST(DemoTest, TheMoneyOfAClaimIsKeptWhenTheProgramIsKilledRightAfterIt) {
+  const DataFolder data("killed-after-claim");
+  int paid[2];
+  ASSERT_EQ(::pipe(paid), 0);
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(
+      {
+        Engine engine;
+        engine.GetLog().SetEcho(false);
+        engine.AddModule<InputScript>(InputScript::Load(InputScript::PathOf("Level_1Run")));
+        engine.AddModule<KillAfterClaim>(paid[1]);
+        SetUpGame(engine, Level1On(data));
+        HeadlessLoop(engine).Run(60 * 30);
+        std::_Exit(3);  // no claim paid
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  ::close(paid[1]);
+  int money = -1;
+  ASSERT_EQ(::read(paid[0], &money, sizeof money), static_cast<ssize_t>(sizeof money)) << "the claim paid";
+  ::close(paid[0]);
+  EXPECT_GT(money, 0);
+
+  HeadlessOptions look;
+  look.frames = 1;
+  const Printed after = RunPrinting(Level1On(data), look);
+  ASSERT_EQ(after.status, 0) << after.out;
+  EXPECT_EQ(MoneyOf(after.out, "Before"), money) << after.out;
 }
 
 }  // namespace

@@ -44,6 +44,12 @@ TEST_F(GameFlowTest, StartLoadsTheLastLevelAndAWinLeadsToTheNextOneAcrossRestart
     world.PressKey(Key::Space);
     EXPECT_TRUE(world.engine.Find<GameStateMachine>()->WasWin());
     world.RunFor(1.5);
+    EXPECT_EQ(world.ActiveScene().GetName(), "Level_1") << "the win window waits for the player";
+    // A tap anywhere on the open window goes on.
+    world.PointerDown({20, 20});
+    world.Frame();
+    world.PointerUp({20, 20});
+    world.Frames(2);
     EXPECT_EQ(world.ActiveScene().GetName(), "Level_2");
     world.Frame();
     world.engine.Quit();

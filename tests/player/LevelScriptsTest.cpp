@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/GameProgressionDatabase.h"
 #include "core/GameStateMachine.h"
+#include "core/Level.h"
 #include "core/LoseState.h"
 #include "core/UnhookProp.h"
 #include "core/WinState.h"
+#include "engine/assets/BuildFile.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Engine.h"
@@ -21,6 +24,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/CommonGameplayFacade.h"
 #include "framework/CommonLazyFacade.h"
 #include "framework/ComponentQueries.h"
 #include "grabbables/ThrowableEnemy.h"
@@ -30,6 +35,7 @@
 #include "player/InputScript.h"
 #include "support/TestWorld.h"
 #include "support/Testing.h"
+#include "ui/ClaimRewardOnClick.h"
 
 using namespace pelorin::testing;
 
@@ -47,6 +53,9 @@ class LevelScriptsTest : public ::testing::TestWithParam<const char*> {
     engine.GetInput().SetScreenSize({540, 960});
     PhysicsWorld::Of(engine);
     engine.AddModule<CameraBrain>();
+    engine.AddModule<UiSystem>();
+    // The build's scenes, so that a claimed win goes on to the next level.
+    BuildFile::Install(engine);
     return SceneFile::Load(world.ActiveScene(), scene);
   }
 
@@ -102,7 +111,30 @@ TEST_P(LevelScriptsTest, TheScriptWinsTheLevelThroughTheDoorAndTheFinish) {
   EXPECT_EQ(task->EnemiesKilled(), static_cast<int>(task->Enemies().size())) << "every enemy is thrown";
   ASSERT_GE(openedAt, 0) << "the door opens";
   EXPECT_LT(openedAt, frame - 1) << "the door opens before the agent reaches the finish";
+
+  // The win window opens; the script's last tap claims the level's reward, which is added to the money
+  // once, and the claim goes on to the next level.
+  Entity* button = InputScript::FindEntity("LevelInterface/WinWindow/Panel/Claim", engine);
+  ASSERT_TRUE(button);
+  Ref<ClaimRewardOnClick> claim(button->GetComponent<ClaimRewardOnClick>());
+  ASSERT_TRUE(claim);
+  EXPECT_FALSE(button->IsActiveInHierarchy()) << "the win window opens a moment after the win";
+  const float before = CommonLazyFacade::_db()->Money.Value();
+  const float reward = CommonGameplayFacade::_level()->Reward();
+  ASSERT_GT(reward, 0.0f);
+  const std::string played = world.ActiveScene().GetName();
+  bool claimed = false;
+  for (int more = 0; more < 60 * 10 && world.ActiveScene().GetName() == played; ++more) {
+    world.Frame();
+    if (claim) claimed = claimed || claim->IsClaimed();
+  }
   EXPECT_TRUE(script.IsDone());
+  EXPECT_TRUE(claimed) << "the script's last tap is on the claim button";
+  // Which level follows depends on the progress (the loop range after the last one); it is a level.
+  ASSERT_NE(world.ActiveScene().GetName(), played) << "the claim loads the next level";
+  EXPECT_TRUE(world.ActiveScene().GetName().starts_with("Level_"));
+  // The next level's own progress reads the money from the preferences.
+  EXPECT_FLOAT_EQ(CommonLazyFacade::_db()->Money.Value(), before + reward);
   EXPECT_FALSE(world.log.Contains(LogLevel::Error, "")) << "the run logs no error";
 }
 

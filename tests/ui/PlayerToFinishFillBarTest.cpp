@@ -69,5 +69,15 @@ TEST_F(PlayerToFinishFillBarTest, ALevelWithoutAFinishIsReportedAndShowsNothing)
   EXPECT_FLOAT_EQ(FillAt(20), 0.0f);
 }
 
+// The level interface tried on its own (or a menu wearing the bar) has neither: nothing to report.
+TEST_F(PlayerToFinishFillBarTest, AScreenWithNeitherPlayerNorFinishShowsNothingQuietly) {
+  world.engine.DestroyNow(finish);
+  world.engine.DestroyNow(agent);
+  barEntity.SetActive(true);
+  world.Frames(3);
+  EXPECT_FALSE(world.log.Contains(LogLevel::Error, ""));
+  EXPECT_FLOAT_EQ(image->GetFillAmount(), 0.0f);
+}
+
 }  // namespace
 }  // namespace pelorin::testing

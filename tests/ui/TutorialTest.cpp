@@ -5,6 +5,7 @@
 
 #include "core/GameStateMachine.h"
 #include "core/RunningState.h"
+#include "core/WinState.h"
 #include "support/TestWorld.h"
 #include "support/Testing.h"
 #include "ui/Tutorial.h"
@@ -73,6 +74,17 @@ TEST_F(TutorialTest, ConfirmCalledByAButtonDoesTheSame) {
   tutorial.Confirm();
   ASSERT_FALSE(machine.IsEmpty());
   EXPECT_TRUE(machine.Last()->Is<RunningState>());
+  world.Frame();
+  EXPECT_FALSE(shown);
+}
+
+// The debug win key is a key like any other: when the level is won in the frame before the tutorial
+// hears it, the overlay closes and the finished level stays finished.
+TEST_F(TutorialTest, AConfirmAfterTheLevelEndedDoesNotStartPlayAgain) {
+  machine.Push<WinState>();
+  tutorial.Confirm();
+  ASSERT_EQ(machine.States().size(), 1u);
+  EXPECT_TRUE(machine.Last()->Is<WinState>());
   world.Frame();
   EXPECT_FALSE(shown);
 }
