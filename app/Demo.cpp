@@ -171,6 +171,9 @@ int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
   HeadlessLoop loop(engine);
   const auto run = loop.Run(options.frames);
   engine.Quit();
+  // The last save point: what the file refused during the run is tried once more.
+  SaveDatabase& database = Stores::Of(engine).Database();
+  const bool saved = database.Flush() && database.AllSaved();
   PrintProgress("After");
   std::printf("Ran %lld frames (%.2f s of game time).\n", static_cast<long long>(run),
               engine.GetTime().TimeSinceStart());
@@ -180,6 +183,11 @@ int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
       return 1;
     }
     std::printf("Wrote the last frame to %s.\n", options.screenshot.c_str());
+  }
+  if (!saved) {
+    std::fprintf(stderr, "pelorin: the progress of this run could not be saved in %s\n",
+                 Stores::Of(engine).DataDirectory().c_str());
+    return 1;
   }
   return 0;
 }

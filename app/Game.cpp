@@ -28,7 +28,7 @@ void SetUpGame(Engine& engine, const GameOptions& options) {
   Stores& stores = Stores::Of(engine);
   if (!options.inMemoryProgress) {
     if (!options.dataDirectory.empty()) stores.SetDataDirectory(options.dataDirectory);
-    stores.OpenUserDatabase();
+    if (!stores.OpenUserDatabase()) throw Failure(stores.Refusal());
   }
 
   BuildFile::Install(engine);

@@ -68,7 +68,14 @@ int PlayWindowed(const GameOptions& game, WindowOptions window) {
     std::fprintf(stderr, "pelorin: %s\n", failure.what());
     return 1;
   }
-  return RunWindowed(engine, window);
+  const int status = RunWindowed(engine, window);
+  SaveDatabase& database = Stores::Of(engine).Database();
+  if (status == 0 && !(database.Flush() && database.AllSaved())) {
+    std::fprintf(stderr, "pelorin: the progress of this run could not be saved in %s\n",
+                 Stores::Of(engine).DataDirectory().c_str());
+    return 1;
+  }
+  return status;
 }
 
 int ListEvents(const GameOptions& game) {
@@ -76,7 +83,8 @@ int ListEvents(const GameOptions& game) {
   engine.GetLog().SetEcho(false);
   Stores& stores = Stores::Of(engine);
   if (!game.dataDirectory.empty()) stores.SetDataDirectory(game.dataDirectory);
-  stores.OpenUserDatabase();
+  // Only reads: a game running on the same folder meanwhile is no reason to refuse.
+  stores.OpenFile(stores.DataDirectory() / Stores::kFileName);
   const auto events = EventLog(stores.Database()).All();
   std::printf("%zu analytics events in %s\n", events.size(), stores.Database().Path().c_str());
   for (const auto& e : events)

@@ -25,6 +25,7 @@ void GameProgressionDatabase::SaveMoney(float) {
 }
 
 void GameProgressionDatabase::Clear() {
+  const engine::SaveDatabase::Transaction reset(engine::Stores::Current().Database());
   engine::SaveFile& save = engine::Stores::Current().GetSaveFile();
   save.SaveInt("ReloadsCount", 0);
   save.SaveInt("CompletedLevelsPerSession", 0);
@@ -55,6 +56,8 @@ std::optional<std::int32_t> GameProgressionDatabase::FindLevelSceneNumber() {
 }
 
 void GameProgressionDatabase::OnGameWin() {
+  // Both counters of a win reach the file together: a crash between them must not leave one.
+  const engine::SaveDatabase::Transaction win(engine::Stores::Current().Database());
   CompletedLevelsPerSession.Value(CompletedLevelsPerSession.Value() + 1);
   PassedLevels.Value(PassedLevels.Value() + 1);
 }

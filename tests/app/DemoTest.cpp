@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineModule.h"
 #include "engine/platform/HeadlessLoop.h"
+#include "engine/store/Stores.h"
 #include "framework/CommonLazyFacade.h"
 #include "player/InputScript.h"
 #include "support/ScratchResources.h"
@@ -218,6 +219,53 @@ TEST(DemoTest, TheMoneyOfAClaimIsKeptWhenTheProgramIsKilledRightAfterIt) {
   const Printed after = RunPrinting(Level1On(data), look);
   ASSERT_EQ(after.status, 0) << after.out;
   EXPECT_EQ(MoneyOf(after.out, "Before"), money) << after.out;
+}
+
+// Another program holds a read lock on a save file in the older journal mode: the run shows the progress
+// it found, ends with a failure and says why; once the lock is gone the next run saves and ends well.
+TEST(DemoTest, ARunWhoseProgressCouldNotBeSavedEndsWithAFailure) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("pelorin-unsaved-" + std::to_string(::getpid()));
+  const std::filesystem::path file = folder / pelorin::engine::Stores::kFileName;
+  std::filesystem::remove_all(folder);
+  {
+    pelorin::engine::Stores seed;
+    seed.OpenFile(file);
+    seed.GetSaveFile().SaveInt("PassedLevels", 4);
+  }
+  sqlite3* other = nullptr;
+  sqlite3_stmt* reading = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  sqlite3_exec(other, "PRAGMA journal_mode=DELETE; BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_prepare_v2(other, "SELECT * FROM save_file", -1, &reading, nullptr);
+  ASSERT_EQ(sqlite3_step(reading), SQLITE_ROW);
+
+  GameOptions game;
+  game.dataDirectory = folder.string();
+  game.scene = "Level_1";
+  HeadlessOptions options;
+  options.frames = 10;
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  const int locked = RunHeadless(game, options);
+  std::fflush(stdout);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(locked, 1);
+  EXPECT_NE(out.find("Before: levels won 4"), std::string::npos) << out;
+  EXPECT_NE(err.find("pelorin: the progress of this run could not be saved in " + folder.string()), std::string::npos)
+      << err;
+
+  sqlite3_finalize(reading);
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  ::testing::internal::CaptureStdout();
+  const int freed = RunHeadless(game, options);
+  std::fflush(stdout);
+  const std::string again = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(freed, 0) << again;
+  EXPECT_NE(again.find("After: levels won 4"), std::string::npos) << again;
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <random>
+#include <utility>
 
 #include "core/DataContainer.h"
 #include "core/GameProgressionDatabase.h"
@@ -61,6 +66,39 @@ TEST_F(ProgressTest, WinningCountsInTheStoreAndRaisesChanged) {
   EXPECT_EQ(Save().LoadInt("CompletedLevelsPerSession"), 1);
   EXPECT_EQ(heard, (std::vector<int>{1}));
   EXPECT_TRUE(db.PassedLevels.IsEmpty());
+}
+
+TEST_F(ProgressTest, AWinsCountersReachTheFileTogether) {
+  const auto file =
+      std::filesystem::temp_directory_path() / ("pelorin-win-" + std::to_string(std::random_device{}()) + ".db");
+  Stores::Of(world.engine).OpenFile(file);
+  auto committed = [&file](const char* key) {
+    sqlite3* other = nullptr;
+    int value = 0;
+    sqlite3_open_v2(file.c_str(), &other, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(other, "SELECT value FROM save_file WHERE key = ?1", -1, &s, nullptr);
+    sqlite3_bind_text(s, 1, key, -1, SQLITE_STATIC);
+    if (sqlite3_step(s) == SQLITE_ROW) value = sqlite3_column_int(s, 0);
+    sqlite3_finalize(s);
+    sqlite3_close(other);
+    return value;
+  };
+  auto& machine = world.Create("machine").AddComponent<GameStateMachine>();
+  auto& db = MakeDatabase();
+  // Between the two counters: what is in the file here is what a kill at this moment would leave.
+  std::pair<int, int> midway{-1, -1};
+  db.PassedLevels.Changed.Add([&](int) {
+    midway = {committed("CompletedLevelsPerSession"), committed("PassedLevels")};
+  });
+  world.Frame();
+  machine.Push<RunningState>();
+  machine.Push<WinState>();
+  EXPECT_EQ(midway, std::make_pair(0, 0));
+  EXPECT_EQ(committed("CompletedLevelsPerSession"), 1);
+  EXPECT_EQ(committed("PassedLevels"), 1);
+  Stores::Of(world.engine).OpenInMemory();
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
 }
 
 TEST_F(ProgressTest, WritingZeroOverAStoredSevenSavesSilently) {

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "RefusingVfs.h"
 #include "engine/store/Stores.h"
 #include "support/TestWorld.h"
 #include "support/Testing.h"
@@ -32,9 +38,237 @@ class StoreTest : public ::testing::Test {
     return n;
   }
 
+  /// A healthy save file: five levels won, 120 money, closed cleanly.
+  void SeedProgress() const {
+    Stores stores;
+    stores.OpenFile(File());
+    stores.GetSaveFile().SaveInt("PassedLevels", 5);
+    stores.GetPreferences().SetInt("Money", 120);
+  }
+  int ErrorsContaining(const std::string& fragment) const {
+    int n = 0;
+    for (const auto& line : world.log.Lines())
+      if (line.level == LogLevel::Error && line.text.find(fragment) != std::string::npos) ++n;
+    return n;
+  }
+  /// What another program (or this one after a kill) finds committed in the file; -1 when nothing.
+  int Committed(const std::string& key) const {
+    sqlite3* db = nullptr;
+    int value = -1;
+    if (sqlite3_open_v2(File().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_stmt* s = nullptr;
+      if (sqlite3_prepare_v2(db, "SELECT value FROM save_file WHERE key = ?1", -1, &s, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(s) == SQLITE_ROW) value = sqlite3_column_int(s, 0);
+      }
+      sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return value;
+  }
+
   TestWorld world;  // its log captures the stores' lines
   fs::path dir;
 };
+
+/// Keeps an old-journal database read-locked by another connection while it lives.
+struct ReadLock {
+  explicit ReadLock(const fs::path& file) {
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_prepare_v2(db, "SELECT * FROM save_file", -1, &reading, nullptr);
+    sqlite3_step(reading);
+  }
+  ~ReadLock() {
+    sqlite3_finalize(reading);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+  sqlite3* db = nullptr;
+  sqlite3_stmt* reading = nullptr;
+};
+
+struct OpenCase {
+  const char* name;
+  /// Breaks or blocks the seeded file; what it returns keeps the condition up while it lives.
+  std::function<std::shared_ptr<void>(const fs::path& file)> arrange;
+  bool movedAside;
+};
+
+TEST_F(StoreTest, OnlyABrokenFileIsMovedAsideAndAnUnwritableOneKeepsAndShowsItsProgress) {
+  const std::vector<OpenCase> cases = {
+      {"not a database",
+       [](const fs::path& file) {
+         std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a database" << std::string(5000, 'z');
+         return std::shared_ptr<void>();
+       },
+       true},
+      {"malformed pages",
+       [](const fs::path& file) {
+         std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+         f.seekp(4096 + 8);  // inside the first table's page, past its header
+         f << std::string(2048, '\xff');
+         return std::shared_ptr<void>();
+       },
+       true},
+      {"a full disk refusing the -shm file",
+       [](const fs::path&) {
+         auto vfs = std::make_shared<RefusingVfs>();
+         vfs->shmError = SQLITE_IOERR_SHMOPEN;
+         return std::shared_ptr<void>(vfs);
+       },
+       false},
+      {"a read lock in the old journal mode",
+       [](const fs::path& file) { return std::shared_ptr<void>(std::make_shared<ReadLock>(file)); }, false},
+      {"a read-only data folder",
+       [](const fs::path&) {
+         auto vfs = std::make_shared<RefusingVfs>();
+         vfs->readOnlyFolder = true;
+         return std::shared_ptr<void>(vfs);
+       },
+       false},
+  };
+  for (const OpenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    world.log.Clear();
+    SeedProgress();
+    auto condition = c.arrange(File());
+    {
+      Stores stores;
+      stores.OpenFile(File());
+      EXPECT_FALSE(stores.Database().InMemory());
+      EXPECT_EQ(FilesStartingWith("progress.db.corrupt-") > 0, c.movedAside);
+      if (c.movedAside) {
+        EXPECT_TRUE(world.log.Contains(LogLevel::Error, "could not be read"));
+        EXPECT_EQ(stores.GetSaveFile().LoadInt("PassedLevels"), 0);
+        EXPECT_FALSE(stores.Database().ReadOnly());
+        continue;
+      }
+      EXPECT_TRUE(world.log.Contains(LogLevel::Error, "can't be written"));
+      EXPECT_TRUE(stores.Database().ReadOnly());
+      EXPECT_EQ(stores.GetSaveFile().LoadInt("PassedLevels"), 5);
+      EXPECT_EQ(stores.GetPreferences().GetInt("Money"), 120);
+      // Play goes on: a win is kept, said once, and written once the file takes writes again.
+      stores.GetSaveFile().SaveInt("PassedLevels", 6);
+      stores.GetPreferences().SetInt("Money", 130);
+      EXPECT_EQ(stores.GetSaveFile().LoadInt("PassedLevels"), 6);
+      EXPECT_FALSE(stores.Database().AllSaved());
+      EXPECT_EQ(ErrorsContaining("Progress could not be saved"), 1);
+      condition.reset();
+      stores.GetSaveFile().SaveInt("LastSceneNumber", 2);
+      EXPECT_TRUE(stores.Database().AllSaved());
+      EXPECT_FALSE(stores.Database().ReadOnly());
+    }
+    EXPECT_EQ(Committed("PassedLevels"), 6);
+    EXPECT_EQ(Committed("LastSceneNumber"), 2);
+  }
+}
+
+struct RefusedWriteCase {
+  const char* name;
+  /// Makes the open database refuse writes; what it returns lifts the refusal.
+  std::function<std::function<void()>(Stores&, RefusingVfs&)> refuse;
+};
+
+TEST_F(StoreTest, RefusedWritesAreKeptReportedOnceAndWrittenAtTheNextSavePoint) {
+  const std::vector<RefusedWriteCase> cases = {
+      {"a full disk",
+       [](Stores&, RefusingVfs& vfs) {
+         vfs.writeError = SQLITE_FULL;
+         return std::function<void()>([&vfs] { vfs.writeError = 0; });
+       }},
+      {"the file at its size limit",
+       [](Stores& stores, RefusingVfs&) {
+         sqlite3_exec(stores.Database().Handle(), "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr);
+         return std::function<void()>([&stores] {
+           sqlite3_exec(stores.Database().Handle(), "PRAGMA max_page_count = 1000000", nullptr, nullptr, nullptr);
+         });
+       }},
+  };
+  for (const RefusedWriteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    world.log.Clear();
+    SeedProgress();
+    RefusingVfs vfs;  // refuses nothing until told
+    Stores stores;
+    stores.OpenFile(File());
+    std::function<void()> lift = c.refuse(stores, vfs);
+    const std::string big(20000, 'x');  // more than the free room of a page
+    stores.GetSaveFile().SaveString("name", big);
+    stores.GetSaveFile().SaveInt("PassedLevels", 6);
+    stores.GetSaveFile().SaveInt("PassedLevels", 7);
+    EXPECT_EQ(stores.GetSaveFile().LoadInt("PassedLevels"), 7);
+    EXPECT_EQ(stores.GetSaveFile().LoadString("name"), big);
+    EXPECT_EQ(Committed("PassedLevels"), 5);
+    EXPECT_FALSE(stores.Database().AllSaved());
+    EXPECT_EQ(ErrorsContaining("Progress could not be saved"), 1);
+    EXPECT_FALSE(stores.Database().Flush());
+    EXPECT_EQ(ErrorsContaining("Progress could not be saved"), 1);
+    lift();
+    EXPECT_TRUE(stores.Database().Flush());
+    EXPECT_TRUE(stores.Database().AllSaved());
+    EXPECT_TRUE(world.log.Contains(LogLevel::Info, "Progress is saved again"));
+    EXPECT_EQ(Committed("PassedLevels"), 7);
+  }
+}
+
+TEST_F(StoreTest, WritesOfATransactionReachTheFileTogether) {
+  Stores stores;
+  stores.OpenFile(File());
+  SaveDatabase& db = stores.Database();
+  {
+    const SaveDatabase::Transaction outer(db);
+    stores.GetSaveFile().SaveInt("CompletedLevelsPerSession", 1);
+    {
+      const SaveDatabase::Transaction inner(db);
+      stores.GetSaveFile().SaveInt("PassedLevels", 1);
+    }
+    EXPECT_EQ(stores.GetSaveFile().LoadInt("PassedLevels"), 1);  // the game sees its own writes at once
+    EXPECT_EQ(Committed("CompletedLevelsPerSession"), -1);
+    EXPECT_EQ(Committed("PassedLevels"), -1);
+  }
+  EXPECT_EQ(Committed("CompletedLevelsPerSession"), 1);
+  EXPECT_EQ(Committed("PassedLevels"), 1);
+}
+
+TEST_F(StoreTest, ASecondProgramOnTheDataFolderIsRefused) {
+  Stores first;
+  first.SetDataDirectory(dir);
+  ASSERT_TRUE(first.OpenUserDatabase());
+  first.GetSaveFile().SaveInt("PassedLevels", 3);
+  {
+    Stores second;
+    second.SetDataDirectory(dir);
+    EXPECT_FALSE(second.OpenUserDatabase());
+    EXPECT_TRUE(second.Database().InMemory());
+    EXPECT_NE(second.Refusal().find("Another Pelorin is already running with the data folder " + dir.string()),
+              std::string::npos);
+    EXPECT_TRUE(world.Logged(LogLevel::Error, second.Refusal()));
+  }
+  // Opening again in the same program keeps its own claim.
+  EXPECT_TRUE(first.OpenUserDatabase());
+  EXPECT_EQ(first.GetSaveFile().LoadInt("PassedLevels"), 3);
+  Stores later;
+  later.SetDataDirectory(dir);
+  EXPECT_FALSE(later.OpenUserDatabase());
+}
+
+TEST_F(StoreTest, TheFolderIsFreeOnceItsProgramHasEnded) {
+  {
+    Stores first;
+    first.SetDataDirectory(dir);
+    ASSERT_TRUE(first.OpenUserDatabase());
+  }
+  Stores next;
+  next.SetDataDirectory(dir);
+  EXPECT_TRUE(next.OpenUserDatabase());
+  EXPECT_TRUE(next.Refusal().empty());
+}
 
 TEST_F(StoreTest, ValuesSurviveAReopenOfTheDatabase) {
   {
