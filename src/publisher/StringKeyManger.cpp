@@ -19,7 +19,8 @@ namespace {
 using OrderedJson = nlohmann::ordered_json;
 
 // nlohmann's messages start with "[json.exception.parse_error.101] " and end with the text last read,
-// which may be part of a secret: keep only the place and the reason.
+// which may be part of a secret: keep only the place and the reason. Reading fails with more than
+// parse errors (a number too large for a double is out_of_range), so every library exception counts.
 std::string ParseReason(const nlohmann::json::exception& error) {
   std::string reason = error.what();
   if (const auto close = reason.find("] "); reason.starts_with("[json.exception") && close != std::string::npos)
@@ -38,7 +39,7 @@ bool Decode(const std::string& text, const std::string& file, const std::array<S
   nlohmann::json outer;
   try {
     outer = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {
     throw engine::Failure(file + ": " + ParseReason(error));
   }
   if (outer.is_null()) return false;
@@ -60,7 +61,7 @@ bool Decode(const std::string& text, const std::string& file, const std::array<S
   nlohmann::json object;
   try {
     object = nlohmann::json::parse(inner, noteKeys);
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {
     throw engine::Failure(file + ": the settings text in the string: " + ParseReason(error));
   }
   if (!object.is_object())

@@ -191,6 +191,10 @@ TEST_F(StringKeyMangerTest, BadStringKeyFilesFailNamingTheFile) {
       {"a number member", R"("{\"GameName\":5}")", "the member GameName is number, not a string"},
       {"a second line broken", "\"{}\"\n\"{}\"", "line 2, column "},
       {"a huge line cut short", "\"{\\\"GameName\\\":\\\"" + huge, "line 1, column "},
+      {"a number too large for a double", "1e400", "number overflow"},
+      {"a member too large for a double", R"("{\"GameName\":1e400}")", "number overflow"},
+      {"a string nested deep", "\"" + std::string(100000, '[') + std::string(100000, ']') + "\"",
+       "not a JSON object but array"},
   };
   const std::string file = (scratch.Root() / "Resources/VantoroJSON/StringKey_Android.json").string();
   for (const Case& c : cases) {
