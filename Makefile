@@ -4,7 +4,7 @@ RELEASE := build/release
 TEST := build/test
 CMAKE_FLAGS := -G Ninja -Wno-dev
 
-.PHONY: play test bench build bootstrap clean lint check ci
+.PHONY: play test bench build bootstrap clean lint check ci fuzz fuzz-smoke
 
 bootstrap:
 	@tools/bootstrap.sh
@@ -41,6 +41,15 @@ lint: bootstrap $(TEST)/build.ninja
 check: build
 	cmake --build $(RELEASE) -j $(JOBS)
 	$(RELEASE)/app/pelorin check
+
+## Builds the fuzz targets with clang (build/fuzz) and runs each for FUZZ_SECONDS (60 s by default).
+FUZZ_SECONDS ?= 60
+fuzz:
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(JOBS) tools/fuzz.sh
+
+## Every fuzz target for 5 s: a quick look that each still builds, runs and finds nothing at once.
+fuzz-smoke:
+	FUZZ_SECONDS=5 FUZZ_JOBS=$(JOBS) tools/fuzz.sh
 
 ## What CI runs: the tests, then the lint and the optimised build with its content check.
 ci: test lint check

@@ -9,6 +9,10 @@ packages=(
   libglm-dev nlohmann-json3-dev libsqlite3-dev libimgui-dev libstb-dev fonts-dejavu-core
   libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy git
 )
+# `bootstrap.sh fuzz`: also libFuzzer and clang's sanitizer runtimes, for the fuzz targets (tools/fuzz.sh).
+if [ "${1:-}" = "fuzz" ]; then
+  packages+=(libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

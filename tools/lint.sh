@@ -22,12 +22,12 @@ if [ "$since" = all ] || ! git rev-parse -q --verify "$since^{commit}" >/dev/nul
   echo "lint: clang-tidy on the whole tree (${#tidy[@]} files)"
 else
   # A changed header is read through the sources that include it; tests/layers holds a probe that must
-  # not compile.
+  # not compile; fuzz/ is built only by clang in its own build folder, so BUILD_DIR has no commands for it.
   mapfile -t changed < <(git diff --name-only --diff-filter=d "$since" -- '*.h' '*.cpp')
   tidy=()
   for f in "${changed[@]}"; do
     case "$f" in
-      tests/layers/*) ;;
+      tests/layers/* | fuzz/*) ;;
       *.cpp) tidy+=("$f") ;;
       *.h) [ -f "${f%.h}.cpp" ] && tidy+=("${f%.h}.cpp") ;;
     esac
