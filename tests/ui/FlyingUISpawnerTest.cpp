@@ -152,6 +152,29 @@ TEST_F(FlyingCoinsTest, ASpawnOfNCoinsAddsNAfterTheDelayInRealTime) {
   EXPECT_FALSE(world.log.Contains(LogLevel::Error, ""));
 }
 
+// The claim button's coins: sent from where the finger is, for show only (the claim pays the reward).
+TEST_F(FlyingCoinsTest, CoinsFromThePointerFlyFromTheTouchAndCarryNoMoney) {
+  MakeSpawner(8, 3);
+  world.PointerMove({300, 700});
+  world.Frame();
+  const float before = Money();
+  const std::size_t queued = pool->QueuedCount();
+  spawner->SpawnFromPointer(5);
+  EXPECT_EQ(queued - pool->QueuedCount(), 5u);
+  // The spawner's own settings scatter nothing: every coin starts under the finger.
+  int flying = 0;
+  for (const Transform* coin : pool->GetTransform().Children()) {
+    const auto* member = coin->GetEntity().GetComponent<FlyingUIPoolMember>();
+    if (!member || !member->IsMoving()) continue;
+    ++flying;
+    ExpectNear(coin->GetPosition(), {300, 700, 0}, 1e-3f);
+  }
+  EXPECT_EQ(flying, 5);
+  world.RunFor(3.0);
+  EXPECT_FLOAT_EQ(Money(), before);
+  EXPECT_FALSE(world.log.Contains(LogLevel::Error, ""));
+}
+
 TEST_F(FlyingCoinsTest, ARainCoinRisesAndStillPunchesTheIconAndCreditsWhenItsFlightIsOver) {
   MakeSpawner(2, 3);
   const float before = Money();
