@@ -80,6 +80,8 @@ class Collider : public Component {
   std::uint64_t _syncedStamp = ~std::uint64_t{0};
   int _childIndex = -1;
   std::size_t _worldSlot = 0;
+  /// Moved since it entered the world: its pairs may part whenever Bullet's broadphase gets to them.
+  bool _movedInWorld = false;
 };
 
 }  // namespace pelorin::engine

@@ -53,6 +53,7 @@ class Joint : public Component, public PhysicsStepListener {
   void OnDisable() override;
   void BeforePhysicsStep(float dt) override;
   void AfterPhysicsStep(float dt) override;
+  bool WantsCorrection() const override { return _constraint && _projectionDistance > 0.0f; }
   void OnBodyLeaving(btRigidBody& body) override;
   /// Keeps a file's projection distance non-negative.
   void OnValidate() override;

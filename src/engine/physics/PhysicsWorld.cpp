@@ -94,6 +94,9 @@ struct PhysicsWorld::Pairs {
     Ref<Collider> a, b;
     std::uint32_t seen;
     bool trigger;
+    // The objects of the manifold it was last seen in; current whenever no structure changed since.
+    const btCollisionObject* objectA;
+    const btCollisionObject* objectB;
   };
   struct Report {
     Ref<Collider> a, b;
@@ -121,7 +124,8 @@ PhysicsWorld::PhysicsWorld(PhysicsLayers layers)
 
 PhysicsWorld::~PhysicsWorld() {
   // Components normally leave before the world goes; any still here are let go without callbacks.
-  for (PhysicsStepListener* l : std::vector(_listeners)) RemoveListener(*l);
+  for (PhysicsStepListener* l : std::vector(_listeners))
+    if (l) RemoveListener(*l);
   for (Rigidbody* b : std::vector(_bodies)) RemoveBody(*b);
   for (Collider* c : std::vector(_colliders)) RemoveCollider(*c);
 }
@@ -161,21 +165,35 @@ std::size_t PhysicsWorld::TouchingPairCount() const { return _pairs->touching.si
 
 void PhysicsWorld::Step(float dt) {
   SyncIn(dt);
-  // Listeners may remove themselves (a joint whose body left); walk a copy.
-  for (PhysicsStepListener* l : std::vector(_listeners))
-    if (std::find(_listeners.begin(), _listeners.end(), l) != _listeners.end()) l->BeforePhysicsStep(dt);
+  ForEachListener([dt](PhysicsStepListener& l) { l.BeforePhysicsStep(dt); });
   _stepping = true;
   _native->world.stepSimulation(dt, 0);
   _stepping = false;
   ++_stepCount;
   // Corrections of one joint disturb its neighbours' (a torso moved to its arm opens the neck): a few
-  // passes settle a chain.
-  for (int pass = 0; pass < kCorrectionPasses; ++pass)
-    for (PhysicsStepListener* l : std::vector(_listeners))
-      if (std::find(_listeners.begin(), _listeners.end(), l) != _listeners.end()) l->AfterPhysicsStep(dt);
+  // passes settle a chain. Most joints correct nothing (no projection distance); then no pass runs.
+  const bool correcting = std::any_of(_listeners.begin(), _listeners.end(),
+                                      [](const PhysicsStepListener* l) { return l && l->WantsCorrection(); });
+  if (correcting)
+    for (int pass = 0; pass < kCorrectionPasses; ++pass)
+      ForEachListener([dt](PhysicsStepListener& l) { l.AfterPhysicsStep(dt); });
   WriteBack();
   SyncColliders();
   ReportContacts();
+}
+
+// Listeners may add or remove listeners (a joint whose body left): those added are heard from the next
+// walk, those removed are not called again.
+template <class F>
+void PhysicsWorld::ForEachListener(F&& call) {
+  ++_walkingListeners;
+  const std::size_t count = _listeners.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (PhysicsStepListener* l = _listeners[i]) call(*l);
+  if (--_walkingListeners == 0 && _listenersRemoved) {
+    std::erase(_listeners, nullptr);
+    _listenersRemoved = false;
+  }
 }
 
 void PhysicsWorld::SyncIn(float dt) {
@@ -242,6 +260,7 @@ void PhysicsWorld::WriteBack() {
     const bool moved = rb->_isKinematic ? (rb->_movePosition || rb->_moveRotation) : body.isActive();
     rb->_movePosition.reset();
     rb->_moveRotation.reset();
+    if (body.isActive()) rb->_awakeStep = _stepCount;
     if (!moved) continue;
     const btTransform& pose = body.getWorldTransform();
     Transform& t = rb->GetTransform();
@@ -250,6 +269,22 @@ void PhysicsWorld::WriteBack() {
     if (rb->_hasCompoundChildren)
       for (Collider* c : rb->_colliders) c->_syncedStamp = c->GetTransform().PoseStamp();
   }
+}
+
+void PhysicsWorld::NoteStructureChange() { _structureChangedAt = _stepCount; }
+
+// Bullet leaves a pair alone while neither of its objects is awake: its manifold keeps the points it had,
+// and the reports it gives are the ones it gave at the last step. That holds for a body asleep since
+// before the last report (one that fell asleep in this step was still tested in it) and for a static
+// collider that never moved (a moved one's stale pairs are dropped by the broadphase a few at a time,
+// whenever it gets to them). Kinematic bodies move without waking, so they always count as awake.
+bool PhysicsWorld::IsFrozen(const btCollisionObject& object) const {
+  if (object.isActive()) return false;
+  if (object.getUserIndex() == kTagCollider)
+    return !static_cast<const Collider*>(object.getUserPointer())->_movedInWorld;
+  if (object.getUserIndex() != kTagBody) return false;
+  const auto* body = static_cast<const Rigidbody*>(object.getUserPointer());
+  return !body->_isKinematic && body->_awakeStep + 1 < _stepCount;
 }
 
 void PhysicsWorld::SyncColliders() {
@@ -263,6 +298,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
   c._object->setInterpolationWorldTransform(c._object->getWorldTransform());
   if (c._object->getBroadphaseHandle()) _native->world.updateSingleAabb(c._object.get());
   c._syncedStamp = t.PoseStamp();
+  c._movedInWorld = true;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -272,6 +308,10 @@ void PhysicsWorld::ReportContacts() {
   auto& touching = _pairs->touching;
   auto& reports = _pairs->reports;
   reports.clear();
+  // After a change of structure (objects in or out, filters, shapes, static colliders moved) in this or
+  // the last step, every manifold and every touch is looked at; otherwise pairs of sleepers are skipped
+  // and their touches kept as they are.
+  const bool skipFrozen = _structureChangedAt + 1 < _stepCount;
   btCollisionDispatcher& dispatcher = _native->dispatcher;
   const int manifolds = dispatcher.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
@@ -280,6 +320,7 @@ void PhysicsWorld::ReportContacts() {
     if (count == 0) continue;
     const btCollisionObject* o0 = manifold->getBody0();
     const btCollisionObject* o1 = manifold->getBody1();
+    if (skipFrozen && IsFrozen(*o0) && IsFrozen(*o1)) continue;
     Pairs::Touch* last = nullptr;
     Collider* lastA = nullptr;
     Collider* lastB = nullptr;
@@ -301,6 +342,8 @@ void PhysicsWorld::ReportContacts() {
         if (it != touching.end()) {
           last = &it->second;
           last->seen = _stepCount;
+          last->objectA = o0;
+          last->objectB = o1;
         } else {
           last = nullptr;
           const bool begins = pt.getDistance() <= kTouchDistance || pt.getAppliedImpulse() > 0.0f;
@@ -310,7 +353,7 @@ void PhysicsWorld::ReportContacts() {
             continue;
           }
           const bool trigger = a->IsTrigger() || b->IsTrigger();
-          last = &touching.emplace(key, Pairs::Touch{a, b, _stepCount, trigger}).first->second;
+          last = &touching.emplace(key, Pairs::Touch{a, b, _stepCount, trigger, o0, o1}).first->second;
           reports.push_back({a, b, trigger, true, {}, 0.0f});
           lastReport = &reports.back();
         }
@@ -324,7 +367,7 @@ void PhysicsWorld::ReportContacts() {
   }
   for (auto it = touching.begin(); it != touching.end();) {
     Pairs::Touch& touch = it->second;
-    if (touch.seen == _stepCount) {
+    if (touch.seen == _stepCount || (skipFrozen && IsFrozen(*touch.objectA) && IsFrozen(*touch.objectB))) {
       ++it;
       continue;
     }
@@ -447,7 +490,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
 
 void PhysicsWorld::RemoveBody(Rigidbody& rb) {
   if (!rb._inWorld) return;
-  for (PhysicsStepListener* l : std::vector(_listeners)) l->OnBodyLeaving(*rb._body);
+  ForEachListener([&rb](PhysicsStepListener& l) { l.OnBodyLeaving(*rb._body); });
   EraseBody(rb);
   rb._inWorld = false;
   std::erase(_bodies, &rb);
@@ -475,6 +518,7 @@ void PhysicsWorld::RefreshBody(Rigidbody& rb) {
 }
 
 void PhysicsWorld::InsertBody(Rigidbody& rb) {
+  NoteStructureChange();
   btRigidBody& body = *rb._body;
   int group = 0, mask = 0;
   if (rb._colliders.empty()) {
@@ -489,7 +533,10 @@ void PhysicsWorld::InsertBody(Rigidbody& rb) {
   rb.ApplyFlags();
 }
 
-void PhysicsWorld::EraseBody(Rigidbody& rb) { _native->world.removeRigidBody(rb._body.get()); }
+void PhysicsWorld::EraseBody(Rigidbody& rb) {
+  NoteStructureChange();
+  _native->world.removeRigidBody(rb._body.get());
+}
 
 void PhysicsWorld::ApplyBodyFilter(Rigidbody& rb) {
   if (!rb._inWorld) return;
@@ -562,6 +609,7 @@ void PhysicsWorld::AttachTo(Collider& c, Rigidbody* owner) {
 
 void PhysicsWorld::InsertColliderObject(Collider& c) {
   if (c._object) return;
+  NoteStructureChange();
   c._object = std::make_unique<btCollisionObject>();
   btCollisionObject& object = *c._object;
   object.setCollisionShape(c._shape.get());
@@ -583,6 +631,7 @@ void PhysicsWorld::InsertColliderObject(Collider& c) {
 
 void PhysicsWorld::EraseColliderObject(Collider& c) {
   if (!c._object) return;
+  NoteStructureChange();
   _native->world.removeCollisionObject(c._object.get());
   c._object.reset();
   // Swap-remove through the slot: static colliders can be many.
@@ -597,6 +646,7 @@ void PhysicsWorld::EraseColliderObject(Collider& c) {
 }
 
 void PhysicsWorld::ApplyFilter(Collider& c) {
+  NoteStructureChange();
   if (!c._inWorld) return;
   if (c._object) {
     const int layer = c.GetEntity().GetLayer();
@@ -609,6 +659,7 @@ void PhysicsWorld::ApplyFilter(Collider& c) {
 }
 
 void PhysicsWorld::RebuildBodyShape(Rigidbody& rb) {
+  NoteStructureChange();
   btRigidBody& body = *rb._body;
   const bool inWorld = rb._inWorld && body.isInWorld();
   if (inWorld) EraseBody(rb);
@@ -640,7 +691,18 @@ void PhysicsWorld::AddListener(PhysicsStepListener& listener) {
   if (std::find(_listeners.begin(), _listeners.end(), &listener) == _listeners.end()) _listeners.push_back(&listener);
 }
 
-void PhysicsWorld::RemoveListener(PhysicsStepListener& listener) { std::erase(_listeners, &listener); }
+void PhysicsWorld::RemoveListener(PhysicsStepListener& listener) {
+  if (_walkingListeners == 0) {
+    std::erase(_listeners, &listener);
+    return;
+  }
+  // Mid-walk: keep the indices still; the walk sweeps the gaps out when it ends.
+  for (PhysicsStepListener*& l : _listeners)
+    if (l == &listener) {
+      l = nullptr;
+      _listenersRemoved = true;
+    }
+}
 
 void PhysicsWorld::AddConstraint(btTypedConstraint& constraint, bool disableCollisionsBetweenBodies) {
   _native->world.addConstraint(&constraint, disableCollisionsBetweenBodies);

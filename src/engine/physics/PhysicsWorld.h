@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/RaycastHit.h"
 
+class btCollisionObject;
 class btTypedConstraint;
 class btDiscreteDynamicsWorld;
 
@@ -107,6 +108,10 @@ class PhysicsWorld final : public EngineModule {
   void InsertBody(Rigidbody& body);
   void EraseBody(Rigidbody& body);
   void ReportContacts();
+  void NoteStructureChange();
+  bool IsFrozen(const btCollisionObject& object) const;
+  template <class F>
+  void ForEachListener(F&& call);
   Rigidbody* FindOwner(Collider& collider) const;
   static Vector3 ImpactVelocity(const Collider& collider);
 
@@ -116,9 +121,14 @@ class PhysicsWorld final : public EngineModule {
   std::unique_ptr<Pairs> _pairs;
   std::vector<Rigidbody*> _bodies;
   std::vector<Collider*> _colliders;
+  /// Entries removed while the list is walked are set to null and swept out after the walk.
   std::vector<PhysicsStepListener*> _listeners;
+  int _walkingListeners = 0;
+  bool _listenersRemoved = false;
   bool _stepping = false;
   std::uint32_t _stepCount = 0;
+  /// The step count when objects last came, went, changed filter or shape, or a static collider moved.
+  std::uint32_t _structureChangedAt = 0;
 };
 
 }  // namespace pelorin::engine

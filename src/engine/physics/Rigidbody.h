@@ -150,6 +150,8 @@ class Rigidbody final : public Component {
   bool _hasCompoundChildren = false;
   std::uint64_t _syncedStamp = ~std::uint64_t{0};
   Vector3 _stepStartVelocity{0.0f};
+  /// The last step after which the body was awake.
+  std::uint32_t _awakeStep = 0;
   std::optional<Vector3> _movePosition;
   std::optional<Quaternion> _moveRotation;
   std::size_t _worldSlot = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "PhysicsTestScene.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsStepListener.h"
 #include "support/Testing.h"
 
 namespace pelorin::testing {
@@ -211,6 +213,122 @@ TEST_F(PhysicsWorldTest, TriggerCallbackMayDestroyTheTrigger) {
   Steps(90);
   // The zone goes at its own enter; the ball's enter for the same pair is dropped, and nobody exits.
   EXPECT_EQ(Take(), (Lines{"zone.Enter:ball"}));
+}
+
+// A body asleep in a trigger and on the ground keeps both touches for as long as nothing changes, and
+// what changes around it still ends them.
+TEST_F(PhysicsWorldTest, ASleepingBodyKeepsItsTouchesUntilSomethingChanges) {
+  struct Case {
+    const char* name;
+    std::function<void(Entity& zone, Entity& crate)> change;
+    Lines reports;
+    std::size_t touchingAfter;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](Entity&, Entity&) {}, {}, 2},
+      {"woken", [](Entity&, Entity& crate) { crate.GetComponent<Rigidbody>()->WakeUp(); }, {}, 2},
+      {"zone moved away",
+       [](Entity& zone, Entity&) { zone.GetTransform().SetPosition(Vector3(20, 0.5f, 0)); },
+       {"zone.Exit:crate"},
+       1},
+      // Put back into the world asleep, it meets nothing until it wakes.
+      {"crate re-layered", [](Entity&, Entity& crate) { crate.SetLayer(8); }, {"zone.Exit:crate"}, 0},
+      {"zone disabled", [](Entity& zone, Entity&) { zone.SetActive(false); }, {}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld local;
+    PhysicsLayers layers;
+    layers.SetCollision(8, 5, false);
+    auto& caseWorld = local.engine.AddModule<PhysicsWorld>(layers);
+    std::vector<std::string> notes;
+    Entity& ground = local.Create("ground");
+    ground.GetTransform().SetPosition(Vector3(0, -0.5f, 0));
+    ground.AddComponent<BoxCollider>().SetSize(Vector3(50, 1, 50));
+    Entity& zone = local.Create("zone");
+    zone.SetLayer(5);
+    zone.GetTransform().SetPosition(Vector3(0, 0.5f, 0));
+    auto& volume = zone.AddComponent<BoxCollider>();
+    volume.SetSize(Vector3(4, 1, 4));
+    volume.SetTrigger(true);
+    zone.AddComponent<Listener>(notes, "zone");
+    Entity& crate = local.Create("crate");
+    crate.GetTransform().SetPosition(Vector3(0, 0.6f, 0));
+    crate.AddComponent<BoxCollider>();
+    crate.AddComponent<Rigidbody>();
+    local.Frames(200, Time::kFixedDeltaTime);
+    ASSERT_TRUE(crate.GetComponent<Rigidbody>()->IsSleeping());
+    ASSERT_EQ(notes, (Lines{"zone.Enter:crate"}));
+    ASSERT_EQ(caseWorld.TouchingPairCount(), 2u);
+    notes.clear();
+    c.change(zone, crate);
+    local.Frames(20, Time::kFixedDeltaTime);
+    EXPECT_EQ(notes, c.reports);
+    EXPECT_EQ(caseWorld.TouchingPairCount(), c.touchingAfter);
+  }
+}
+
+/// Notes its calls; its hooks may change the world's list of listeners mid-step.
+class StepNotes final : public PhysicsStepListener {
+ public:
+  StepNotes(std::vector<std::string>& journal, std::string name, bool corrects)
+      : _journal(journal), _name(std::move(name)), _corrects(corrects) {}
+  void BeforePhysicsStep(float) override {
+    _journal.push_back(_name + ".Before");
+    if (before) before();
+  }
+  void AfterPhysicsStep(float) override {
+    _journal.push_back(_name + ".After");
+    if (after) after();
+  }
+  bool WantsCorrection() const override { return _corrects; }
+  void OnBodyLeaving(btRigidBody&) override {}
+  std::function<void()> before, after;
+
+ private:
+  std::vector<std::string>& _journal;
+  std::string _name;
+  bool _corrects;
+};
+
+TEST_F(PhysicsWorldTest, ListenersMayComeAndGoWhileTheStepWalksThem) {
+  StepNotes a(journal, "a", false), b(journal, "b", false), c(journal, "c", false), late(journal, "late", false);
+  physics.AddListener(a);
+  physics.AddListener(b);
+  physics.AddListener(c);
+  // a drops b (not called yet) and itself, and brings in a listener heard only from the next step.
+  a.before = [&] {
+    physics.RemoveListener(b);
+    physics.RemoveListener(a);
+    physics.AddListener(late);
+  };
+  physics.Step(Time::kFixedDeltaTime);
+  EXPECT_EQ(Take(), (Lines{"a.Before", "c.Before"}));
+  physics.Step(Time::kFixedDeltaTime);
+  EXPECT_EQ(Take(), (Lines{"c.Before", "late.Before"}));
+  physics.RemoveListener(c);
+  physics.RemoveListener(late);
+}
+
+TEST_F(PhysicsWorldTest, CorrectionPassesRunOnlyWhileSomeListenerCorrects) {
+  StepNotes idle(journal, "idle", false), fixer(journal, "fixer", true);
+  physics.AddListener(idle);
+  physics.Step(Time::kFixedDeltaTime);
+  EXPECT_EQ(Take(), (Lines{"idle.Before"}));
+  physics.AddListener(fixer);
+  // Every pass sees every listener; one taken out in a pass is not called in the passes after it.
+  int passes = 0;
+  fixer.after = [&] {
+    if (++passes == 2) physics.RemoveListener(idle);
+  };
+  physics.Step(Time::kFixedDeltaTime);
+  const Lines notes = Take();
+  ASSERT_GE(notes.size(), 6u);
+  EXPECT_EQ((Lines(notes.begin(), notes.begin() + 6)),
+            (Lines{"idle.Before", "fixer.Before", "idle.After", "fixer.After", "idle.After", "fixer.After"}));
+  EXPECT_EQ(std::count(notes.begin(), notes.end(), "idle.After"), 2);
+  EXPECT_GT(std::count(notes.begin(), notes.end(), "fixer.After"), 2);
+  physics.RemoveListener(fixer);
 }
 
 }  // namespace
