@@ -11,14 +11,20 @@ namespace pelorin::engine {
 namespace {
 Engine* g_current = nullptr;
 
+// Reads the clock only while profiling is on: two reads a stage are most of an empty frame's cost.
 class StageTimer {
  public:
-  StageTimer(FrameProfile& profile, ProfileStage stage) : _profile(profile), _stage(stage), _start(Clock::now()) {}
-  ~StageTimer() { _profile[_stage] = std::chrono::duration<double, std::micro>(Clock::now() - _start).count(); }
+  StageTimer(FrameProfile* profile, ProfileStage stage)
+      : _profile(profile), _stage(stage), _start(profile ? Clock::now() : Clock::time_point{}) {}
+  ~StageTimer() {
+    if (_profile) (*_profile)[_stage] = std::chrono::duration<double, std::micro>(Clock::now() - _start).count();
+  }
+  StageTimer(const StageTimer&) = delete;
+  StageTimer& operator=(const StageTimer&) = delete;
 
  private:
   using Clock = std::chrono::steady_clock;
-  FrameProfile& _profile;
+  FrameProfile* _profile;
   ProfileStage _stage;
   Clock::time_point _start;
 };
@@ -331,12 +337,18 @@ void Engine::RunModules(FrameStage stage) {
   }
 }
 
+void Engine::SetProfiling(bool on) {
+  if (!on) _profile = FrameProfile{};
+  _profiling = on;
+}
+
 void Engine::RunFrame(float realDelta) {
   Engine* const outer = g_current;
   g_current = this;
+  FrameProfile* const profile = _profiling ? &_profile : nullptr;
 
   {
-    StageTimer timer(_profile, ProfileStage::Input);
+    StageTimer timer(profile, ProfileStage::Input);
     _time.BeginFrame(realDelta);
     RunModules(FrameStage::PollInput);
     _input.BeginFrame();
@@ -345,7 +357,7 @@ void Engine::RunFrame(float realDelta) {
   {
     // Physics catches up with scaled time in whole steps; a long stall is cut short rather than
     // replayed step by step.
-    StageTimer timer(_profile, ProfileStage::Physics);
+    StageTimer timer(profile, ProfileStage::Physics);
     _physicsAccumulator += _time.DeltaTime();
     int steps = 0;
     while (_physicsAccumulator >= Time::kFixedDeltaTime - 1e-6 && steps < kMaxPhysicsStepsPerFrame) {
@@ -361,34 +373,34 @@ void Engine::RunFrame(float realDelta) {
     if (steps == kMaxPhysicsStepsPerFrame) _physicsAccumulator = std::min(_physicsAccumulator, 0.0);
   }
   {
-    StageTimer timer(_profile, ProfileStage::Start);
+    StageTimer timer(profile, ProfileStage::Start);
     RunStarts();
   }
   {
-    StageTimer timer(_profile, ProfileStage::FrameTick);
+    StageTimer timer(profile, ProfileStage::FrameTick);
     ForEachTicking("OnFrameTick", [](Behaviour& b) { b.OnFrameTick(); });
   }
   {
-    StageTimer timer(_profile, ProfileStage::Routines);
+    StageTimer timer(profile, ProfileStage::Routines);
     _delayed.Update();
     RunModules(FrameStage::Routines);
   }
   {
-    StageTimer timer(_profile, ProfileStage::Tweens);
+    StageTimer timer(profile, ProfileStage::Tweens);
     RunModules(FrameStage::Tweens);
   }
   {
-    StageTimer timer(_profile, ProfileStage::LateTick);
+    StageTimer timer(profile, ProfileStage::LateTick);
     ForEachTicking("OnLateFrameTick", [](Behaviour& b) { b.OnLateFrameTick(); });
     RunModules(FrameStage::LateTick);
   }
   {
-    StageTimer timer(_profile, ProfileStage::Render);
+    StageTimer timer(profile, ProfileStage::Render);
     RunModules(FrameStage::Render);
   }
   {
     // Destructions first, so a scene load never meets an entity that was asked to die this frame.
-    StageTimer timer(_profile, ProfileStage::EndOfFrame);
+    StageTimer timer(profile, ProfileStage::EndOfFrame);
     FlushDestructions();
     RunModules(FrameStage::EndOfFrame);
     if (_scenes.PendingLoad()) {

@@ -92,7 +92,11 @@ class Engine {
   SceneManager& Scenes() { return _scenes; }
   Scene& ActiveScene() { return _scenes.Active(); }
   DelayedCalls& Delayed() { return _delayed; }
+  /// The last frame's stage times; all zero while profiling is off.
   const FrameProfile& Profile() const { return _profile; }
+  /// Stage times are measured only while asked for (the debug overlay asks while it shows).
+  void SetProfiling(bool on);
+  bool IsProfiling() const { return _profiling; }
 
   /// A new entity in the active scene (or in its parent's scene).
   Entity& CreateEntity(std::string name, Transform* parent = nullptr) {
@@ -236,6 +240,7 @@ class Engine {
 
   double _physicsAccumulator = 0.0;
   FrameProfile _profile;
+  bool _profiling = false;
   bool _quitting = false;
 };
 

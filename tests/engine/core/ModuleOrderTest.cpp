@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,31 @@ TEST(ModuleOrderTest, AModuleAddedDuringAStageRunsNoOtherModuleTwice) {
   heard.clear();
   world.Frame();
   EXPECT_EQ(heard, (std::vector<std::string>{"tweens", "interface", "observer"}));
+}
+
+// Works at the late tick until the clock has moved, so the stage has a time to show.
+class Busy : public EngineModule {
+ public:
+  ModuleOrder Order() const override { return ModuleOrder::Interface; }
+  void OnStage(FrameStage stage, Engine&) override {
+    if (stage != FrameStage::LateTick) return;
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() == start) {}
+  }
+};
+
+TEST(ModuleOrderTest, StagesAreTimedOnlyWhileProfilingIsOn) {
+  TestWorld world;
+  world.engine.AddModule<Busy>();
+  EXPECT_FALSE(world.engine.IsProfiling());
+  world.Frames(2);
+  EXPECT_EQ(world.engine.Profile().Total(), 0.0);
+  world.engine.SetProfiling(true);
+  world.Frames(2);
+  EXPECT_GT(world.engine.Profile()[ProfileStage::LateTick], 0.0);
+  world.engine.SetProfiling(false);
+  world.Frames(1);
+  EXPECT_EQ(world.engine.Profile().Total(), 0.0) << "old times are not left showing";
 }
 
 }  // namespace
