@@ -149,7 +149,7 @@ int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
       if (!in) throw Failure("The input script '" + options.script + "' can't be read");
       std::stringstream text;
       text << in.rdbuf();
-      for (const auto& step : ScriptedInput::Parse(text.str())) script.Add(step);
+      for (const auto& step : ScriptedInput::Parse(text.str(), options.script)) script.Add(step);
     }
     if (options.autoWin) engine.AddModule<AutoWinner>();
     SetUpGame(engine, game);

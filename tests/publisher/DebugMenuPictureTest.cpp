@@ -38,6 +38,7 @@ TEST(DebugMenuPictureTest, TheOpenMenuShowsItsButtonsUnderTheGearAndTheOverlaySh
   ASSERT_TRUE(bare);
 
   VantoroInitializeSettings::Initialize();
+  VTFpsManager::Instance();  // the overlay shows once something asks for it
   world.Frames(2);
   const std::optional<ScreenPicture> closed = ScreenPicture::Read(*offscreen);
   DropDownMenu* menu = world.engine.Find<DropDownMenu>();

@@ -38,11 +38,12 @@ TEST(VantoroInitializeSettingsTest, TheStartUpStepMakesOneRootManagerThatOutlive
   EXPECT_TRUE(StartupSteps::HaveRun(world.engine));
   ASSERT_EQ(ManagersIn(persistent), 1);
   Ref<Entity> manager = persistent.FindRoot(VantoroInitializeSettings::kManagerName);
-  // Its debug menu and frame-rate overlay come with it; the overlay is the run's one.
+  // Its debug menu comes with it. The frame-rate overlay is not drawn over play until something asks
+  // for it; the first ask makes the run's one.
   EXPECT_NE(world.engine.Find<DropDownMenu>(), nullptr);
-  VTFpsManager* placed = world.engine.Find<VTFpsManager>();
-  ASSERT_NE(placed, nullptr);
-  EXPECT_EQ(&VTFpsManager::Instance(), placed);
+  EXPECT_EQ(world.engine.Find<VTFpsManager>(), nullptr);
+  VTFpsManager* placed = &VTFpsManager::Instance();
+  EXPECT_EQ(world.engine.Find<VTFpsManager>(), placed);
 
   for (const char* scene : {"A", "B", "A"}) {
     world.engine.Scenes().LoadScene(scene);
