@@ -57,13 +57,7 @@ std::shared_ptr<const DynamicStringsKey> DynamicStringsKey::Instance() {
 }
 
 std::vector<StringKeyEntry> DynamicStringsKey::ShownValues() const {
-  std::vector<StringKeyEntry> entries;
-  entries.reserve(kFieldCount);
-  for (const auto& field : Fields()) {
-    const std::string& value = this->*field.member;
-    entries.push_back({field.name, StringKeySecrets::Shown(field.name, value), StringKeySecrets::IsSecret(field.name)});
-  }
-  return entries;
+  return StringKeySecrets::ShownValues(*this, Fields());
 }
 
 }  // namespace pelorin::game

@@ -30,13 +30,7 @@ SettingStringsKey SettingStringsKey::Instance() {
 }
 
 std::vector<StringKeyEntry> SettingStringsKey::ShownValues() const {
-  std::vector<StringKeyEntry> entries;
-  entries.reserve(kFieldCount);
-  for (const auto& field : Fields()) {
-    const std::string& value = this->*field.member;
-    entries.push_back({field.name, StringKeySecrets::Shown(field.name, value), StringKeySecrets::IsSecret(field.name)});
-  }
-  return entries;
+  return StringKeySecrets::ShownValues(*this, Fields());
 }
 
 }  // namespace pelorin::game

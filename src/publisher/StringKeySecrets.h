@@ -1,6 +1,11 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "publisher/StringKeyField.h"
 
 namespace pelorin::game {
 
@@ -19,6 +24,19 @@ class StringKeySecrets {
   static bool IsSecret(std::string_view name);
   /// The value as a log line or overlay may show it.
   static std::string Shown(std::string_view name, const std::string& value);
+
+  /// Every member of a string-key record as it may be shown, in the record's order.
+  template <class Record, std::size_t N>
+  static std::vector<StringKeyEntry> ShownValues(const Record& record,
+                                                 const std::array<StringKeyField<Record>, N>& fields) {
+    std::vector<StringKeyEntry> entries;
+    entries.reserve(N);
+    for (const auto& field : fields) {
+      const std::string& value = record.*field.member;
+      entries.push_back({field.name, Shown(field.name, value), IsSecret(field.name)});
+    }
+    return entries;
+  }
 };
 
 }  // namespace pelorin::game
