@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <cstdint>
 
 #include <cmath>
 #include <csignal>
@@ -153,7 +154,7 @@ TEST(DemoTest, MoneyClaimedInOneRunIsSavedAndShownByTheNext) {
   const DataFolder data("claimed-money");
   HeadlessOptions play;
   play.script = InputScript::PathOf("Level_1Run");
-  play.frames = 60 * 30;
+  play.frames = 60LL * 30;
   const Printed first = RunPrinting(Level1On(data), play);
   ASSERT_EQ(first.status, 0) << first.out;
   EXPECT_NE(first.out.find("state WinState"), std::string::npos) << first.out;
@@ -204,7 +205,7 @@ TEST(DemoTest, TheMoneyOfAClaimIsKeptWhenTheProgramIsKilledRightAfterIt) {
         engine.AddModule<InputScript>(InputScript::Load(InputScript::PathOf("Level_1Run")));
         engine.AddModule<KillAfterClaim>(paid[1]);
         SetUpGame(engine, Level1On(data));
-        HeadlessLoop(engine).Run(60 * 30);
+        HeadlessLoop(engine).Run(std::int64_t{60} * 30);
         std::_Exit(3);  // no claim paid
       },
       ::testing::KilledBySignal(SIGKILL), "");
