@@ -37,9 +37,10 @@ bench: bootstrap $(RELEASE)/build.ninja
 lint: bootstrap $(TEST)/build.ninja
 	tools/lint.sh $(TEST)
 
-## An optimised build of everything, and the content check of the shipped resources with it.
+## An optimised build of the game and the benchmarks (every library; the tests are built by the sanitizer
+## build), and the content check of the shipped resources with it.
 check: build
-	cmake --build $(RELEASE) -j $(JOBS)
+	cmake --build $(RELEASE) -j $(JOBS) --target pelorin pelorin_bench
 	$(RELEASE)/app/pelorin check
 
 ## Builds the fuzz targets with clang (build/fuzz) and runs each for FUZZ_SECONDS (60 s by default).
