@@ -66,6 +66,10 @@ void TextFile::Replace(const std::filesystem::path& path, std::string_view text)
     written += static_cast<std::size_t>(n);
   }
   if (::fsync(fd) != 0) abandon("flushing", errno);
+  // What the file system says it holds, not what the writes said they took, decides.
+  struct stat made {};
+  if (::fstat(fd, &made) != 0) abandon("checking its size", errno);
+  if (static_cast<std::size_t>(made.st_size) != text.size()) abandon("checking its size", EIO);
   if (::close(fd) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());

@@ -4,7 +4,11 @@
 #define STB_IMAGE_WRITE_STATIC
 #include <stb/stb_image_write.h>
 
+#include <string_view>
+
+#include "engine/core/Failure.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 namespace pelorin::engine {
 
@@ -21,8 +25,20 @@ bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, in
                 &flipped[static_cast<std::size_t>(y) * row]);
     for (std::size_t x = 3; x < row; x += 4) flipped[static_cast<std::size_t>(y) * row + x] = 255;
   }
-  if (!stbi_write_png(path.c_str(), width, height, 4, flipped.data(), static_cast<int>(row))) {
-    LogError("Screenshot " + path + ": could not write the file");
+  std::vector<std::uint8_t> png;
+  const auto append = [](void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+  };
+  if (!stbi_write_png_to_func(append, &png, width, height, 4, flipped.data(), static_cast<int>(row)) || png.empty()) {
+    LogError("Screenshot " + path + ": could not encode the picture");
+    return false;
+  }
+  try {
+    TextFile::Replace(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+  } catch (const Failure& failure) {
+    LogError("Screenshot " + path + ": could not write the file (" + failure.what() + ")");
     return false;
   }
   return true;
