@@ -1,5 +1,6 @@
 #include "engine/platform/ScriptedInput.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -56,12 +57,20 @@ std::vector<ScriptedInput::Step> ScriptedInput::Parse(const std::string& text, c
   return steps;
 }
 
+void ScriptedInput::Add(Step step) {
+  // Scripts come in frame order, so this is almost always an append.
+  const auto at = std::upper_bound(_steps.begin() + static_cast<std::ptrdiff_t>(_next), _steps.end(), step.frame,
+                                   [](std::int64_t frame, const Step& s) { return frame < s.frame; });
+  _steps.insert(at, step);
+}
+
 void ScriptedInput::OnStage(FrameStage stage, Engine& engine) {
   if (stage != FrameStage::PollInput) return;
   Input& input = engine.GetInput();
   const std::int64_t frame = engine.GetTime().FrameCount();
-  for (const Step& s : _steps) {
-    if (s.frame != frame) continue;
+  while (_next < _steps.size() && _steps[_next].frame < frame) ++_next;
+  for (; _next < _steps.size() && _steps[_next].frame == frame; ++_next) {
+    const Step& s = _steps[_next];
     switch (s.kind) {
       case Step::KeyDown:
         input.QueueKey(s.key, true);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,9 @@
 namespace pelorin::engine {
 
 /// Input for headless runs: a list of steps, each at a frame number, fed to the engine's input as the
-/// frame begins. A script is also readable from text, one step a line:
+/// frame begins. The steps are kept in frame order and read with a cursor, so a frame costs only the steps
+/// it plays, however long the script; a step added for a frame already past is never played. A script is also readable
+/// from text, one step a line:
 ///   <frame> key <Name> down|up
 ///   <frame> pointer down|up|move <x> <y>
 class ScriptedInput : public EngineModule {
@@ -22,7 +26,8 @@ class ScriptedInput : public EngineModule {
     Vector2 position{0.0f};
   };
 
-  void Add(Step step) { _steps.push_back(step); }
+  /// Steps of one frame play in the order they were added.
+  void Add(Step step);
   void KeyPress(std::int64_t frame, Key key) {
     Add({frame, Step::KeyDown, key, {}});
     Add({frame + 1, Step::KeyUp, key, {}});
@@ -39,6 +44,8 @@ class ScriptedInput : public EngineModule {
 
  private:
   std::vector<Step> _steps;
+  /// The first step not yet played or passed.
+  std::size_t _next = 0;
 };
 
 }  // namespace pelorin::engine
