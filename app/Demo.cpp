@@ -1,7 +1,9 @@
 #include "app/Demo.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -10,6 +12,7 @@
 #include "core/GameStateMachine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Failure.h"
+#include "engine/core/Log.h"
 #include "engine/core/LogFile.h"
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/platform/OffscreenRenderer.h"
@@ -125,10 +128,54 @@ void PrintProgress(const char* when) {
               save.LoadInt("LastSceneNumber", 1), Stores::Current().GetPreferences().GetInt("Money", 0));
 }
 
+/// Counts the errors the run logs: any of them means the run did not do all it was asked.
+class ErrorCounter {
+ public:
+  explicit ErrorCounter(Log& log) : _log(log) {
+    _token = _log.AddSink([this](const LogLine& line) {
+      if (line.level != LogLevel::Error) return;
+      if (_count++ == 0) _first = line.text;
+    });
+  }
+  ~ErrorCounter() { _log.RemoveSink(_token); }
+  ErrorCounter(const ErrorCounter&) = delete;
+  ErrorCounter& operator=(const ErrorCounter&) = delete;
+
+  int Count() const { return _count; }
+  const std::string& First() const { return _first; }
+
+ private:
+  Log& _log;
+  std::uint64_t _token = 0;
+  int _count = 0;
+  std::string _first;
+};
+
+int Refuse(const std::string& why) {
+  std::fprintf(stderr, "pelorin: %s\n", why.c_str());
+  return 1;
+}
+
 }  // namespace
 
+std::string FramesRefusal(long long frames) {
+  if (frames >= 1) return {};
+  return "--frames must be a whole number of at least 1 (not " + std::to_string(frames) + ")";
+}
+
+std::string ScreenshotRefusal(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension == ".png") return {};
+  return "the screenshot " + path + " must be a .png file: pictures are written as PNG only";
+}
+
 int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
+  if (const std::string why = FramesRefusal(options.frames); !why.empty()) return Refuse(why);
+  if (!options.screenshot.empty())
+    if (const std::string why = ScreenshotRefusal(options.screenshot); !why.empty()) return Refuse(why);
   Engine engine;
+  const ErrorCounter errors(engine.GetLog());
   // Without a window the terminal is the only place a problem shows: stdout tells the run's story, the
   // log's errors go to stderr.
   if (game.quiet) engine.GetLog().SetEcho(false);
@@ -155,8 +202,17 @@ int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
     SetUpGame(engine, game);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "pelorin: %s\n", failure.what());
+    // A quiet log kept the cause off the terminal.
+    if (game.quiet && errors.Count() > 0)
+      std::fprintf(stderr, "pelorin: the first error logged: %s\n", errors.First().c_str());
     return 1;
   }
+  // A folder that could not hold the save database leaves the progress in memory: the run would play, save
+  // nothing and say it did.
+  if (!game.inMemoryProgress && Stores::Of(engine).Database().InMemory())
+    return Refuse("the data folder " + Stores::Of(engine).DataDirectory().string() +
+                  " can't hold the save database; give another with --data-dir, or "
+                  "run with --memory");
 
   std::unique_ptr<OffscreenRenderer> pictures;
   if (!options.screenshot.empty()) {
@@ -189,6 +245,9 @@ int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
                  Stores::Of(engine).DataDirectory().c_str());
     return 1;
   }
+  if (errors.Count() > 0)
+    return Refuse("the run logged " + std::to_string(errors.Count()) + (errors.Count() == 1 ? " error" : " errors") +
+                  ", the first: " + errors.First());
   return 0;
 }
 

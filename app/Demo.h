@@ -19,9 +19,17 @@ struct HeadlessOptions {
   int height = 960;
 };
 
+/// Why a run of this many frames is refused; empty when it is not.
+std::string FramesRefusal(long long frames);
+
+/// Why a screenshot of this name is refused (only PNG pictures are written); empty when it is not.
+std::string ScreenshotRefusal(const std::string& path);
+
 /// Runs the game headless and prints what happens: scene changes, every accepted game state, and the
 /// saved progress before and after. Progress goes to the save database as in real play, so a second run
-/// carries on where the first stopped. Returns the exit status.
+/// carries on where the first stopped. Returns the exit status: 0 only when the run did all it was asked
+/// (every scene and template loaded without an error, the progress saved, the screenshot written); any
+/// other ending prints its reason on stderr and returns 1.
 int RunHeadless(const GameOptions& game, const HeadlessOptions& options);
 
 }  // namespace pelorin::app

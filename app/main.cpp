@@ -78,6 +78,14 @@ int PlayWindowed(const GameOptions& game, WindowOptions window) {
   return status;
 }
 
+/// Why a --frames text is refused, in the same plain words whether it is no number or too small a one.
+std::string FramesTextRefusal(const std::string& text) {
+  long long frames = 0;
+  if (!CLI::detail::lexical_cast(text, frames))
+    return "--frames must be a whole number of at least 1 (not " + text + ")";
+  return FramesRefusal(frames);
+}
+
 int ListEvents(const GameOptions& game) {
   Engine engine;
   engine.GetLog().SetEcho(false);
@@ -111,14 +119,15 @@ int main(int argc, char** argv) {
   auto* run = app.add_subcommand("run", "Run the game");
   bool runHeadless = false;
   run->add_flag("--headless", runHeadless, "Run without a window");
-  run->add_option("--frames", headless.frames, "Frames to run")->check(CLI::PositiveNumber);
+  run->add_option("--frames", headless.frames, "Frames to run")->check(CLI::Validator(FramesTextRefusal, "FRAMES"));
   run->add_option("--script", headless.script, "Scripted input for a headless run")->check(CLI::ExistingFile);
   run->add_flag("--auto-win", headless.autoWin, "Press Space every few seconds, winning level after level");
   for (CLI::App* command : {play, run}) {
     command->add_option("--scene", game.scene, "Start in this scene instead of the build's start scene");
     command->add_flag("--quiet", game.quiet, "Print nothing of the log (headless runs print its errors to stderr)");
     command->add_option("--log", game.logFile, "Keep every log line of the run, every level, in this file");
-    command->add_option("--screenshot", headless.screenshot, "Write the last frame to this PNG file");
+    command->add_option("--screenshot", headless.screenshot, "Write the last frame to this PNG file")
+        ->check(CLI::Validator(ScreenshotRefusal, "PNG FILE"));
     command->add_option("--width", window.width, "Screen width in pixels (window points)")->check(CLI::Range(16, 8192));
     command->add_option("--height", window.height, "Screen height in pixels (window points)")
         ->check(CLI::Range(16, 8192));

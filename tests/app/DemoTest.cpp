@@ -11,12 +11,15 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Demo.h"
 #include "app/Game.h"
 #include "core/GameProgressionDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineModule.h"
+#include "engine/core/Resources.h"
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/store/Stores.h"
 #include "framework/CommonLazyFacade.h"
@@ -100,6 +103,99 @@ TEST(DemoTest, ALogFileThatCantBeWrittenFailsTheRun) {
   const std::string printed = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 1);
   EXPECT_NE(printed.find("pelorin: the log file " + game.logFile + " can't be written"), std::string::npos) << printed;
+}
+
+// Every headless run ends with a status that says whether it did what was asked, and a failed one says
+// why on stderr even when the log is quiet.
+TEST(DemoTest, AHeadlessRunEndsWithAStatusThatSaysWhetherItDidWhatWasAsked) {
+  const std::string level = R"({"entities": [{"name": "Floor"}]})";
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;
+    long long frames = 3;
+    std::string screenshot;
+    bool dataFolderUnderAFile = false;
+    int status = 1;
+    const char* says = "";
+  };
+  const Case cases[] = {
+      {"a clean level", {{"scenes/A.json", level}}, 3, "", false, 0, ""},
+      {"the level scene missing", {}, 3, "", false, 1, "pelorin: The scene 'A' could not be loaded"},
+      {"a template missing",
+       {{"scenes/A.json", R"({"entities": [{"template": "NoSuchRig", "name": "Rig"}]})"}},
+       3,
+       "",
+       false,
+       1,
+       "pelorin: the first error logged: "},
+      {"a broken settings file",
+       {{"scenes/A.json", level}, {"settings/PhysicsLayers.json", "{\"layers\": ["}},
+       3,
+       "",
+       false,
+       1,
+       "pelorin: the run logged "},
+      {"the data folder unusable", {{"scenes/A.json", level}}, 3, "", true, 1, "can't hold the save database"},
+      {"no frames",
+       {{"scenes/A.json", level}},
+       0,
+       "",
+       false,
+       1,
+       "pelorin: --frames must be a whole number of at least 1 (not 0)\n"},
+      {"fewer than no frames",
+       {{"scenes/A.json", level}},
+       -7,
+       "",
+       false,
+       1,
+       "pelorin: --frames must be a whole number of at least 1 (not -7)\n"},
+      {"a screenshot that is no PNG",
+       {{"scenes/A.json", level}},
+       3,
+       "last.jpg",
+       false,
+       1,
+       "pelorin: the screenshot last.jpg must be a .png file: pictures are written as PNG only\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The game's own resources with the case's files over them.
+    const std::filesystem::path real = ResourceRoot();
+    pelorin::testing::ScratchResources resources;
+    std::filesystem::copy(real, resources.Root(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    resources.Write("build.json", R"({"scenes": ["A"]})");
+    for (const auto& [file, text] : c.files) resources.Write(file, text);
+    GameOptions game;
+    game.quiet = true;
+    game.inMemoryProgress = !c.dataFolderUnderAFile;
+    if (c.dataFolderUnderAFile) game.dataDirectory = (resources.Root() / "build.json" / "data").string();
+    HeadlessOptions options;
+    options.frames = c.frames;
+    options.screenshot = c.screenshot;
+
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int status = RunHeadless(game, options);
+    std::fflush(stdout);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(status, c.status) << out << err;
+    if (c.status == 0) {
+      EXPECT_EQ(err, "");
+    } else {
+      EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    }
+    if (std::string(c.name) == "a template missing") {
+      EXPECT_NE(err.find("NoSuchRig"), std::string::npos) << err;
+    }
+    if (std::string(c.name) == "a broken settings file") {
+      EXPECT_NE(err.find("PhysicsLayers.json"), std::string::npos) << err;
+    }
+    EXPECT_EQ(out.find("Progress is kept in ."), std::string::npos) << out;
+  }
 }
 
 /// A save folder of its own under the system's temporary folder, gone with everything in it at the end.
