@@ -43,6 +43,12 @@ check: build
 	cmake --build $(RELEASE) -j $(JOBS) --target pelorin pelorin_bench
 	$(RELEASE)/app/pelorin check
 
+## The content check of the shipped resources with the sanitizer build's program (what CI runs: a second,
+## optimised compile of every library would take CI past its time on two cores).
+content-check: bootstrap $(TEST)/build.ninja
+	cmake --build $(TEST) -j $(JOBS) --target pelorin
+	ASAN_OPTIONS=detect_leaks=1 $(TEST)/app/pelorin check
+
 ## Builds the fuzz targets with clang (build/fuzz) and runs each for FUZZ_SECONDS (60 s by default).
 FUZZ_SECONDS ?= 60
 fuzz:
@@ -52,8 +58,8 @@ fuzz:
 fuzz-smoke:
 	FUZZ_SECONDS=5 FUZZ_JOBS=$(JOBS) tools/fuzz.sh
 
-## What CI runs: the tests, then the lint and the optimised build with its content check.
-ci: test lint check
+## What CI runs: the tests, then the lint and the content check.
+ci: test lint content-check
 
 clean:
 	rm -rf build
