@@ -102,6 +102,9 @@ int ListEvents(const GameOptions& game) {
 
 }  // namespace
 
+/// A bot run's cap when no --frames is given: a minute of play for each of a dozen levels, and then some.
+constexpr long long kBotFrames = 60LL * 60 * 15;
+
 int main(int argc, char** argv) {
   CLI::App app{"Pelorin: swing hand over hand, hook the enemies, reach the finish."};
   app.require_subcommand(0, 1);
@@ -122,6 +125,9 @@ int main(int argc, char** argv) {
   run->add_option("--frames", headless.frames, "Frames to run")->check(CLI::Validator(FramesTextRefusal, "FRAMES"));
   run->add_option("--script", headless.script, "Scripted input for a headless run")->check(CLI::ExistingFile);
   run->add_flag("--auto-win", headless.autoWin, "Press Space every few seconds, winning level after level");
+  run->add_flag("--bot", headless.bot,
+                                "The autoplayer plays every level from the start (or the --scene level) and the "
+                                "run ends when it has won them all");
   for (CLI::App* command : {play, run}) {
     command->add_option("--scene", game.scene, "Start in this scene instead of the build's start scene");
     command->add_flag("--quiet", game.quiet, "Print nothing of the log (headless runs print its errors to stderr)");
@@ -144,10 +150,14 @@ int main(int argc, char** argv) {
   window.screenshot = headless.screenshot;
   // `run` without --headless opens the window for --frames frames; `play` runs until the player quits.
   if (run->parsed()) window.frames = headless.frames;
+  // The bot's run lasts until it has won; --frames only caps it.
+  if (headless.bot && run->get_option("--frames")->count() == 0) headless.frames = kBotFrames;
 
   if (check->parsed()) return RunContentCheck(std::cout, {SettingsCheck::Run, StringKeyCheck::Run, PlayCheck::Run});
   if (events->parsed()) return ListEvents(game);
 
+  // The bot plays headless only: its runs are the build's checks.
+  if (headless.bot) runHeadless = true;
   const bool wantsWindow = play->parsed() || (run->parsed() && !runHeadless) || app.get_subcommands().empty();
   if (wantsWindow) {
     if (HasDisplay()) {

@@ -1,0 +1,373 @@
+#include "bot/Bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "bot/BotSight.h"
+#include "core/GameStateMachine.h"
+#include "core/LoseState.h"
+#include "core/WinState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "grabbables/ThrowableEnemy.h"
+#include "grabbables/Weapon.h"
+#include "level/Finish.h"
+#include "level/KillTask.h"
+#include "level/KillTaskDoor.h"
+#include "player/HookSwitcher.h"
+#include "player/HookTarget.h"
+#include "player/MyHook.h"
+#include "player/Player.h"
+#include "ui/ClaimRewardOnClick.h"
+#include "ui/GoRecentLevelOnClick.h"
+#include "ui/LoadLevelOnClick.h"
+#include "ui/ReloadCurrentLevelOnClick.h"
+#include "ui/Tutorial.h"
+
+namespace pelorin::game {
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// A tap is held this many frames, as a quick finger does.
+constexpr int kTapFrames = 4;
+// Frames between two presses: a finger lifts before it lands again.
+constexpr std::int64_t kPressGap = 6;
+// An anchor shot reels the agent in for this long before the next one, unless it arrives sooner.
+constexpr std::int64_t kSwingFrames = 40;
+// Once the hand has arrived, a short hang lets the swing settle.
+constexpr std::int64_t kHangFrames = 12;
+// Hanging this long with nothing ahead in sight, the agent swings back to come again.
+constexpr std::int64_t kStillFrames = 60;
+// Anchors ahead of the agent within this reach along the level are worth a shot (world units).
+constexpr float kMostAhead = 11.0f;
+constexpr float kLeastAhead = 1.5f;
+// A pull that has not brought the limb to the hand in this many frames is given up.
+constexpr std::int64_t kPullFrames = 120;
+// A thrown enemy is given this long to land and count before the agent goes on without the door open.
+constexpr std::int64_t kKillFrames = 180;
+// Enemies are pulled from no further than this (world units).
+constexpr float kPullReach = 22.0f;
+
+bool IsAnchor(const HookTarget& target) {
+  return target.Type() == HookTargetType::Object3D || target.Type() == HookTargetType::Object2D;
+}
+
+/// The interface element's centre when it is shown on the screen.
+std::optional<Vector2> ShownAt(engine::Entity* element) {
+  if (!element || !element->IsActiveInHierarchy()) return std::nullopt;
+  const auto* rect = element->GetComponent<engine::RectTransform>();
+  if (!rect || rect->GetScreenRect().Width() <= 0.0f || rect->GetScreenRect().Height() <= 0.0f) return std::nullopt;
+  return rect->GetScreenRect().Center();
+}
+
+template <class T>
+engine::Entity* FirstShown(engine::Engine& engine) {
+  for (T* found : engine.Finds<T>())
+    if (ShownAt(&found->GetEntity())) return &found->GetEntity();
+  return nullptr;
+}
+
+/// A thrown enemy is on its way down: one of its limbs is in its drop phase.
+bool IsFlying(const ThrowableEnemy& enemy) {
+  for (const engine::Transform* limb : enemy.GetTransform().Children())
+    if (const auto* weapon = limb->GetEntity().GetComponent<Weapon>(); weapon && weapon->IsDropping()) return true;
+  return false;
+}
+
+MyHook* OtherHand(const HookSwitcher& hands, const MyHook* current) {
+  MyHook* left = hands._leftHook.Get();
+  MyHook* right = hands._rightHook.Get();
+  return current == left ? right : left;
+}
+
+std::string Format(const char* format, auto... args) {
+  char text[256];
+  std::snprintf(text, sizeof text, format, args...);
+  return text;
+}
+
+}  // namespace
+
+const char* Bot::Name(Doing doing) {
+  switch (doing) {
+    case Doing::Waiting:
+      return "waiting";
+    case Doing::Menu:
+      return "menu";
+    case Doing::Tutorial:
+      return "tutorial";
+    case Doing::Swinging:
+      return "swinging";
+    case Doing::Pulling:
+      return "pulling";
+    case Doing::Throwing:
+      return "throwing";
+    case Doing::Claiming:
+      return "claiming";
+    case Doing::Replaying:
+      return "replaying";
+  }
+  return "?";
+}
+
+int Bot::LevelsWon() const {
+  int won = 0;
+  for (std::size_t i = 0; i < _runs.size(); ++i)
+    if (_runs[i].won && std::none_of(_runs.begin(), _runs.begin() + static_cast<std::ptrdiff_t>(i),
+                                     [&](const LevelRun& r) { return r.won && r.scene == _runs[i].scene; }))
+      ++won;
+  return won;
+}
+
+bool Bot::HasWon(const std::string& scene) const {
+  return std::any_of(_runs.begin(), _runs.end(), [&](const LevelRun& r) { return r.won && r.scene == scene; });
+}
+
+bool Bot::HasClaimed(const std::string& scene) const {
+  return std::any_of(_runs.begin(), _runs.end(), [&](const LevelRun& r) { return r.claimed && r.scene == scene; });
+}
+
+void Bot::Say(const std::string& line) const {
+  if (_story) _story(line);
+}
+
+std::string Bot::Describe(engine::Engine& engine) const {
+  std::string text = "the bot was " + std::string(Name(_doing));
+  if (auto* player = engine.Find<Player>()) {
+    const Vector3 p = player->GetTransform().GetPosition();
+    text += Format(", the agent at (%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+  }
+  if (auto* task = engine.Find<KillTask>())
+    text += Format(", enemies killed %d of %d", task->EnemiesKilled(), task->killDesiredCount);
+  if (auto* door = engine.Find<KillTaskDoor>()) text += door->IsOpened() ? ", the door open" : ", the door shut";
+  if (auto* machine = engine.Find<GameStateMachine>(); machine && machine->Last())
+    text += ", state " + machine->Last()->ToString();
+  return text;
+}
+
+void Bot::OnStage(engine::FrameStage stage, engine::Engine& engine) {
+  if (stage != engine::FrameStage::PollInput) return;
+  _frame = engine.GetTime().FrameCount();
+  auto* machine = engine.Find<GameStateMachine>();
+  const std::string& scene = engine.ActiveScene().GetName();
+  // A reload of the same level is a new scene too: its machine is new.
+  if (scene != _scene || engine::Ref<GameStateMachine>(machine) != _machineSeen) {
+    NewScene(engine);
+    _machineSeen = engine::Ref<GameStateMachine>(machine);
+  }
+  Observe(engine);
+  _finger.Step(engine);
+  if (!_finger.IsBusy() && _frame - _lastPress >= kPressGap) Decide(engine);
+}
+
+void Bot::NewScene(engine::Engine& engine) {
+  const std::string& scene = engine.ActiveScene().GetName();
+  const bool replay = scene == _scene && !_runs.empty() && !_runs.back().won;
+  _finger.Forget();
+  _scene = scene;
+  _won = _lost = _claimed = _replayed = false;
+  _anchor.Reset();
+  _pulled.Reset();
+  _lastAnchorShot = _pullStarted = _thrownAt = -1000;
+  if (!engine.Find<HookSwitcher>()) return;
+  if (!replay) {
+    _runs.push_back({scene});
+    _sceneFrame = _frame;
+    _sceneTime = engine.GetTime().TimeSinceStart();
+  }
+}
+
+void Bot::Observe(engine::Engine& engine) {
+  auto* machine = engine.Find<GameStateMachine>();
+  if (!machine || _runs.empty() || _runs.back().scene != _scene || !engine.Find<HookSwitcher>()) return;
+  if (!_won && machine->Count<WinState>() > 0) {
+    _won = true;
+    LevelRun& run = Current();
+    run.won = true;
+    run.frames = _frame - _sceneFrame;
+    run.gameSeconds = engine.GetTime().TimeSinceStart() - _sceneTime;
+    Say(Format("bot: %s won in %lld frames (%.2f s of game time)%s", run.scene.c_str(),
+               static_cast<long long>(run.frames), run.gameSeconds,
+               run.losses ? Format(" after %d defeats", run.losses).c_str() : ""));
+  }
+  if (_won && !Current().claimed)
+    for (const ClaimRewardOnClick* claim : engine.Finds<ClaimRewardOnClick>())
+      if (claim->IsClaimed()) Current().claimed = true;
+  if (!_lost && machine->Count<LoseState>() > 0 && machine->Count<WinState>() == 0) {
+    _lost = true;
+    ++Current().losses;
+    Say("bot: " + _scene + " lost: " + Describe(engine));
+  }
+}
+
+void Bot::Decide(engine::Engine& engine) {
+  auto* hands = engine.Find<HookSwitcher>();
+  auto* player = engine.Find<Player>();
+  if (!hands || !player || _runs.empty()) {
+    PlayMenu(engine);
+    return;
+  }
+  auto* machine = engine.Find<GameStateMachine>();
+  if (!machine) return;
+  if (_won) {
+    if (!_claimed && TapInterface(engine, FirstShown<ClaimRewardOnClick>(engine), Doing::Claiming)) _claimed = true;
+    return;
+  }
+  if (_lost) {
+    if (!_replayed && TapInterface(engine, FirstShown<ReloadCurrentLevelOnClick>(engine), Doing::Replaying))
+      _replayed = true;
+    return;
+  }
+  if (auto* tutorial = engine.Find<Tutorial>()) {
+    // Any touch starts the level; the bottom of the screen is where the overlay's hand shows.
+    const Vector2 size = engine.GetInput().ScreenSize();
+    Press({}, {size.x * 0.5f, size.y * 0.17f}, kTapFrames, Doing::Tutorial, _frame);
+    (void)tutorial;
+    return;
+  }
+  if (machine->IsGameFinished()) return;
+  Play(engine, *player, *hands);
+}
+
+void Bot::PlayMenu(engine::Engine& engine) {
+  engine::Entity* play = FirstShown<GoRecentLevelOnClick>(engine);
+  if (!play) play = FirstShown<LoadLevelOnClick>(engine);
+  TapInterface(engine, play, Doing::Menu);
+}
+
+bool Bot::TapInterface(engine::Engine& engine, engine::Entity* element, Doing doing) {
+  (void)engine;
+  const auto at = ShownAt(element);
+  if (!at) return false;
+  Press({}, *at, kTapFrames, doing, _frame);
+  return true;
+}
+
+void Bot::Press(const engine::Ref<engine::Transform>& what, Vector2 screen, int hold, Doing doing,
+                std::int64_t frame) {
+  _finger.Tap({screen, what}, hold);
+  _doing = doing;
+  _lastPress = frame;
+}
+
+void Bot::Play(engine::Engine& engine, Player& player, HookSwitcher& hands) {
+  MyHook* hand = hands.GetCurrentHook();
+  if (!hand || !hands.IsAble()) return;
+  const BotSight sight(engine);
+  const Vector3 agent = player.GetTransform().GetPosition();
+
+  // A limb on its way to the hand: wait for it, or give it up when it is stuck.
+  if (hand->GetState() == HookState::DragProp && _frame - _pullStarted < kPullFrames) return;
+  if (hand->GetState() == HookState::DropProp && hand->GetProp()) {
+    if (Throw(engine, sight, *hand, agent)) return;
+  }
+  const auto* task = engine.Find<KillTask>();
+  const auto* door = engine.Find<KillTaskDoor>();
+  const bool doorOpen = !door || door->IsOpened() || (task && task->IsCompleted());
+  if (!doorOpen && Pull(engine, sight, *hand, agent)) return;
+  // A thrown enemy dies when it lands: the agent waits for the door where it hangs, with the anchors on
+  // both sides in the picture, rather than swinging on to the door and seeing nothing beyond it.
+  if (!doorOpen && _frame - _thrownAt < kKillFrames) return;
+  Swing(engine, sight, *hand, agent, doorOpen);
+}
+
+bool Bot::Throw(engine::Engine& engine, const BotSight& sight, MyHook& hand, const Vector3& agent) {
+  (void)engine;
+  // Thrown back the way the agent came, at the anchor furthest behind that is still in the picture: the
+  // body flies clear of the way on, and the press on an anchor is used up by the throw.
+  std::optional<BotSight::Target> aim;
+  for (const BotSight::Target& seen : sight.PressableTargets(hand)) {
+    if (!IsAnchor(*seen.target) || seen.position.z > agent.z - 2.0f) continue;
+    if (!aim || seen.position.z < aim->position.z) aim = seen;
+  }
+  if (!aim) {
+    for (const BotSight::Target& seen : sight.PressableTargets(hand))
+      if (IsAnchor(*seen.target) && (!aim || seen.position.z < aim->position.z)) aim = seen;
+  }
+  if (!aim) return false;
+  Press(engine::Ref<engine::Transform>(&aim->target->GetTransform()), aim->screen, kTapFrames, Doing::Throwing,
+        _frame);
+  _thrownAt = _frame;
+  return true;
+}
+
+bool Bot::Pull(engine::Engine& engine, const BotSight& sight, MyHook& hand, const Vector3& agent) {
+  // An enemy that is not yet dead, by the limb nearest the hand that a press lands on with a clear line.
+  const Vector3 from = hand._hook ? hand._hook->GetPosition() : agent;
+  std::optional<BotSight::Target> best;
+  float bestDistance = kPullReach;
+  for (ThrowableEnemy* enemy : engine.Finds<ThrowableEnemy>()) {
+    if (enemy->IsKilled() || IsFlying(*enemy)) continue;
+    for (engine::Transform* limb : enemy->GetTransform().Children()) {
+      auto* target = limb->GetEntity().GetComponent<HookTarget>();
+      if (!target || target->Type() != HookTargetType::Prop || !limb->GetEntity().IsActiveInHierarchy()) continue;
+      const float distance = glm::distance(from, limb->GetPosition());
+      if (distance >= bestDistance) continue;
+      const auto pressable = sight.Pressable(hand, *target);
+      if (!pressable || !sight.ClearLine(hand, limb->GetEntity())) continue;
+      best = pressable;
+      bestDistance = distance;
+    }
+  }
+  if (!best) return false;
+  _pulled = engine::Ref<engine::Transform>(&best->target->GetTransform());
+  _pullStarted = _frame + kTapFrames;
+  Press(_pulled, best->screen, kTapFrames, Doing::Pulling, _frame);
+  return true;
+}
+
+bool Bot::Swing(engine::Engine& engine, const BotSight& sight, MyHook& hand, const Vector3& agent,
+                bool mayPassDoor) {
+  auto* hands = engine.Find<HookSwitcher>();
+  MyHook* holding = hands ? OtherHand(*hands, &hand) : nullptr;
+  const bool hanging = holding && holding->GetState() == HookState::Idle && _anchor;
+  const std::int64_t since = _frame - _lastAnchorShot;
+  if (_anchor && since < kSwingFrames && !(hanging && since >= kHangFrames)) return false;
+
+  const auto* door = engine.Find<KillTaskDoor>();
+  const float doorZ = door ? door->GetTransform().GetPosition().z : std::numeric_limits<float>::infinity();
+  const auto* finish = engine.Find<Finish>();
+  const float finishZ = finish ? finish->GetTransform().GetPosition().z : std::numeric_limits<float>::infinity();
+
+  // The furthest anchor ahead within reach; short of the door while it is shut.
+  std::optional<BotSight::Target> best;
+  for (HookTarget* target : engine.Finds<HookTarget>()) {
+    if (!IsAnchor(*target) || engine::Ref<HookTarget>(target) == _anchor) continue;
+    const Vector3 at = target->GetTransform().GetPosition();
+    const float ahead = at.z - agent.z;
+    if (ahead < kLeastAhead || ahead > kMostAhead) continue;
+    if (!mayPassDoor && at.z > doorZ) continue;
+    if (at.z > finishZ + 2.0f) continue;
+    if (best && at.z <= best->position.z) continue;
+    const auto pressable = sight.Pressable(hand, *target);
+    if (!pressable || !sight.ClearLine(hand, target->GetEntity())) continue;
+    best = pressable;
+  }
+  // Nothing ahead in the picture: swing back to the nearest anchor behind and come again with speed, which
+  // carries the agent (and the camera with it) further forward than a hang shows.
+  if (!best && hanging && since >= kStillFrames) {
+    for (HookTarget* target : engine.Finds<HookTarget>()) {
+      if (!IsAnchor(*target) || engine::Ref<HookTarget>(target) == _anchor) continue;
+      const Vector3 at = target->GetTransform().GetPosition();
+      if (at.z > agent.z - kLeastAhead || (best && at.z <= best->position.z)) continue;
+      const auto pressable = sight.Pressable(hand, *target);
+      if (!pressable || !sight.ClearLine(hand, target->GetEntity())) continue;
+      best = pressable;
+    }
+  }
+  if (!best) return false;
+  _anchor = best->target;
+  _lastAnchorShot = _frame + kTapFrames;
+  Press(engine::Ref<engine::Transform>(&best->target->GetTransform()), best->screen, kTapFrames, Doing::Swinging,
+        _frame);
+  return true;
+}
+
+}  // namespace pelorin::game
