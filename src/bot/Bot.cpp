@@ -7,14 +7,18 @@
 
 #include "bot/BotSight.h"
 #include "core/GameStateMachine.h"
+#include "core/LastLevelSceneLoader.h"
 #include "core/LoseState.h"
 #include "core/WinState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "grabbables/Box.h"
 #include "grabbables/ThrowableEnemy.h"
 #include "grabbables/Weapon.h"
+#include "level/Button3D.h"
+#include "level/DestructableWindow.h"
 #include "level/Finish.h"
 #include "level/KillTask.h"
 #include "level/KillTaskDoor.h"
@@ -23,8 +27,6 @@
 #include "player/MyHook.h"
 #include "player/Player.h"
 #include "ui/ClaimRewardOnClick.h"
-#include "ui/GoRecentLevelOnClick.h"
-#include "ui/LoadLevelOnClick.h"
 #include "ui/ReloadCurrentLevelOnClick.h"
 #include "ui/Tutorial.h"
 
@@ -47,11 +49,23 @@ constexpr std::int64_t kHangFrames = 12;
 constexpr std::int64_t kStillFrames = 60;
 // Anchors ahead of the agent within this reach along the level are worth a shot (world units).
 constexpr float kMostAhead = 11.0f;
-constexpr float kLeastAhead = 1.5f;
+constexpr float kLeastAhead = 3.0f;
 // A pull that has not brought the limb to the hand in this many frames is given up.
 constexpr std::int64_t kPullFrames = 120;
 // A thrown enemy is given this long to land and count before the agent goes on without the door open.
 constexpr std::int64_t kKillFrames = 180;
+// Anchors this low are marks to aim throws at, not to swing from: the agent would be reeled to the floor.
+constexpr float kLowestAnchor = 3.0f;
+// A throw meant for a button lands on a hook target this close to it.
+constexpr float kNearButton = 4.0f;
+// Windows this far ahead are in the way.
+constexpr float kWindowAhead = 15.0f;
+// A pull is looked at this many frames after its release.
+constexpr std::int64_t kCheckAfter = 3;
+// A target whose pull went wrong is left alone this long.
+constexpr std::int64_t kShunFrames = 240;
+// Breakables this near are shattered on the way: they stand on the lines to what lies behind them.
+constexpr float kBreakReach = 16.0f;
 // Enemies are pulled from no further than this (world units).
 constexpr float kPullReach = 22.0f;
 
@@ -79,6 +93,24 @@ bool IsFlying(const ThrowableEnemy& enemy) {
   for (const engine::Transform* limb : enemy.GetTransform().Children())
     if (const auto* weapon = limb->GetEntity().GetComponent<Weapon>(); weapon && weapon->IsDropping()) return true;
   return false;
+}
+
+/// A button no box has pressed yet.
+const Button3D* FirstUp(engine::Engine& engine) {
+  for (const Button3D* button : engine.Finds<Button3D>())
+    if (button->Objects() == 0) return button;
+  return nullptr;
+}
+
+/// The nearest whole window ahead of the agent.
+const DestructableWindow* WindowAhead(engine::Engine& engine, const Vector3& agent) {
+  const DestructableWindow* nearest = nullptr;
+  for (const DestructableWindow* window : engine.Finds<DestructableWindow>()) {
+    const float z = window->GetTransform().GetPosition().z;
+    if (window->IsBroken() || z < agent.z || z > agent.z + kWindowAhead) continue;
+    if (!nearest || z < nearest->GetTransform().GetPosition().z) nearest = window;
+  }
+  return nearest;
 }
 
 MyHook* OtherHand(const HookSwitcher& hands, const MyHook* current) {
@@ -109,6 +141,8 @@ const char* Bot::Name(Doing doing) {
       return "pulling";
     case Doing::Throwing:
       return "throwing";
+    case Doing::Breaking:
+      return "breaking";
     case Doing::Claiming:
       return "claiming";
     case Doing::Replaying:
@@ -164,7 +198,25 @@ void Bot::OnStage(engine::FrameStage stage, engine::Engine& engine) {
   }
   Observe(engine);
   _finger.Step(engine);
+  CheckPull(engine);
   if (!_finger.IsBusy() && _frame - _lastPress >= kPressGap) Decide(engine);
+}
+
+void Bot::CheckPull(engine::Engine& engine) {
+  // A few frames after the release a pull shows: the hand reels or holds a prop. A press that the hand
+  // took for something else (what stood on its line) leaves that target alone for a while.
+  if (!_pulled || _frame != _pullStarted + kCheckAfter) return;
+  auto* hands = engine.Find<HookSwitcher>();
+  MyHook* hand = hands ? hands->GetCurrentHook() : nullptr;
+  const bool pulling = hand && (hand->GetState() == HookState::DragProp ||
+                                (hand->GetState() == HookState::DropProp && hand->GetProp()));
+  if (!pulling) _shunned.push_back({_pulled, _frame + kShunFrames});
+}
+
+bool Bot::IsShunned(const engine::Transform& target) const {
+  return std::any_of(_shunned.begin(), _shunned.end(), [&](const Shunned& s) {
+    return s.until > _frame && s.target.Get() == &target;
+  });
 }
 
 void Bot::NewScene(engine::Engine& engine) {
@@ -175,6 +227,7 @@ void Bot::NewScene(engine::Engine& engine) {
   _won = _lost = _claimed = _replayed = false;
   _anchor.Reset();
   _pulled.Reset();
+  _shunned.clear();
   _lastAnchorShot = _pullStarted = _thrownAt = -1000;
   if (!engine.Find<HookSwitcher>()) return;
   if (!replay) {
@@ -195,7 +248,8 @@ void Bot::Observe(engine::Engine& engine) {
     run.gameSeconds = engine.GetTime().TimeSinceStart() - _sceneTime;
     Say(Format("bot: %s won in %lld frames (%.2f s of game time)%s", run.scene.c_str(),
                static_cast<long long>(run.frames), run.gameSeconds,
-               run.losses ? Format(" after %d defeats", run.losses).c_str() : ""));
+               run.losses ? Format(" after %d defeats", run.losses).c_str() : "") +
+        "; " + Describe(engine));
   }
   if (_won && !Current().claimed)
     for (const ClaimRewardOnClick* claim : engine.Finds<ClaimRewardOnClick>())
@@ -237,9 +291,11 @@ void Bot::Decide(engine::Engine& engine) {
 }
 
 void Bot::PlayMenu(engine::Engine& engine) {
-  engine::Entity* play = FirstShown<GoRecentLevelOnClick>(engine);
-  if (!play) play = FirstShown<LoadLevelOnClick>(engine);
-  TapInterface(engine, play, Doing::Menu);
+  // The start screen's play button goes on to the level last played.
+  auto* start = engine.Find<LastLevelSceneLoader>();
+  if (!start || !start->_waitForPlay || start->IsLoadAsked()) return;
+  engine::Transform* play = start->GetTransform().FindChild("Play");
+  TapInterface(engine, play ? &play->GetEntity() : nullptr, Doing::Menu);
 }
 
 bool Bot::TapInterface(engine::Engine& engine, engine::Entity* element, Doing doing) {
@@ -271,7 +327,9 @@ void Bot::Play(engine::Engine& engine, Player& player, HookSwitcher& hands) {
   const auto* task = engine.Find<KillTask>();
   const auto* door = engine.Find<KillTaskDoor>();
   const bool doorOpen = !door || door->IsOpened() || (task && task->IsCompleted());
+  if (Break(engine, sight, *hand, agent)) return;
   if (!doorOpen && Pull(engine, sight, *hand, agent)) return;
+  if (PullBox(engine, sight, *hand, agent)) return;
   // A thrown enemy dies when it lands: the agent waits for the door where it hangs, with the anchors on
   // both sides in the picture, rather than swinging on to the door and seeing nothing beyond it.
   if (!doorOpen && _frame - _thrownAt < kKillFrames) return;
@@ -279,22 +337,85 @@ void Bot::Play(engine::Engine& engine, Player& player, HookSwitcher& hands) {
 }
 
 bool Bot::Throw(engine::Engine& engine, const BotSight& sight, MyHook& hand, const Vector3& agent) {
-  (void)engine;
-  // Thrown back the way the agent came, at the anchor furthest behind that is still in the picture: the
-  // body flies clear of the way on, and the press on an anchor is used up by the throw.
+  const std::vector<BotSight::Target> seen = sight.PressableTargets(hand);
   std::optional<BotSight::Target> aim;
-  for (const BotSight::Target& seen : sight.PressableTargets(hand)) {
-    if (!IsAnchor(*seen.target) || seen.position.z > agent.z - 2.0f) continue;
-    if (!aim || seen.position.z < aim->position.z) aim = seen;
+  auto consider = [&](const BotSight::Target& target, float score, float& best) {
+    if (score < best) {
+      best = score;
+      aim = target;
+    }
+  };
+  // A box is for a button that is still up: thrown at the mark beside it.
+  const bool holdingBox = hand.GetProp() && hand.GetProp()->GetEntity().GetComponent<Box>();
+  if (const Button3D* button = holdingBox ? FirstUp(engine) : nullptr) {
+    float best = kNearButton;
+    for (const BotSight::Target& target : seen)
+      consider(target, glm::distance(target.position, button->GetTransform().GetPosition()), best);
   }
+  // A window in the way breaks under a throw at the first anchor behind it.
+  if (const DestructableWindow* window = !aim ? WindowAhead(engine, agent) : nullptr) {
+    const float windowZ = window->GetTransform().GetPosition().z;
+    float best = std::numeric_limits<float>::infinity();
+    for (const BotSight::Target& target : seen)
+      if (IsAnchor(*target.target) && target.position.z > windowZ) consider(target, target.position.z, best);
+  }
+  // Otherwise back the way the agent came, at the anchor furthest behind that is still in the picture: the
+  // body flies clear of the way on, and the press on an anchor is used up by the throw.
   if (!aim) {
-    for (const BotSight::Target& seen : sight.PressableTargets(hand))
-      if (IsAnchor(*seen.target) && (!aim || seen.position.z < aim->position.z)) aim = seen;
+    float best = std::numeric_limits<float>::infinity();
+    for (const BotSight::Target& target : seen)
+      if (IsAnchor(*target.target)) consider(target, target.position.z + (target.position.z > agent.z - 2.0f ? 1000.0f : 0.0f), best);
   }
   if (!aim) return false;
   Press(engine::Ref<engine::Transform>(&aim->target->GetTransform()), aim->screen, kTapFrames, Doing::Throwing,
         _frame);
   _thrownAt = _frame;
+  return true;
+}
+
+bool Bot::Break(engine::Engine& engine, const BotSight& sight, MyHook& hand, const Vector3& agent) {
+  for (HookTarget* target : engine.Finds<HookTarget>()) {
+    if (target->Type() != HookTargetType::BrokenProp || IsShunned(target->GetTransform())) continue;
+    if (glm::distance(target->GetTransform().GetPosition(), agent) > kBreakReach) continue;
+    const auto pressable = sight.Pressable(hand, *target);
+    if (!pressable) continue;
+    // One try each: a shot that does not shatter it is not tried again soon.
+    _shunned.push_back({engine::Ref<engine::Transform>(&target->GetTransform()), _frame + kShunFrames});
+    Press(engine::Ref<engine::Transform>(&target->GetTransform()), pressable->screen, kTapFrames, Doing::Breaking,
+          _frame);
+    return true;
+  }
+  return false;
+}
+
+bool Bot::PullBox(engine::Engine& engine, const BotSight& sight, MyHook& hand, const Vector3& agent) {
+  const Button3D* button = FirstUp(engine);
+  if (!button || _frame - _thrownAt < kKillFrames) return false;
+  // A held box is thrown by the next press on anything: it is pulled only where the mark beside the
+  // button is already in the picture.
+  const Vector3 buttonAt = button->GetTransform().GetPosition();
+  const auto seen = sight.PressableTargets(hand);
+  if (std::none_of(seen.begin(), seen.end(), [&](const BotSight::Target& t) {
+        return glm::distance(t.position, buttonAt) < kNearButton;
+      }))
+    return false;
+  const Vector3 from = hand._hook ? hand._hook->GetPosition() : agent;
+  std::optional<BotSight::Target> best;
+  float bestDistance = kPullReach;
+  for (Box* box : engine.Finds<Box>()) {
+    auto* target = box->GetEntity().GetComponent<HookTarget>();
+    if (!target || target->Type() != HookTargetType::Prop || IsShunned(box->GetTransform())) continue;
+    const float distance = glm::distance(from, box->GetTransform().GetPosition());
+    if (distance >= bestDistance) continue;
+    const auto pressable = sight.Pressable(hand, *target);
+    if (!pressable || !sight.ClearLine(hand, box->GetEntity())) continue;
+    best = pressable;
+    bestDistance = distance;
+  }
+  if (!best) return false;
+  _pulled = engine::Ref<engine::Transform>(&best->target->GetTransform());
+  _pullStarted = _frame + kTapFrames;
+  Press(_pulled, best->screen, kTapFrames, Doing::Pulling, _frame);
   return true;
 }
 
@@ -307,7 +428,9 @@ bool Bot::Pull(engine::Engine& engine, const BotSight& sight, MyHook& hand, cons
     if (enemy->IsKilled() || IsFlying(*enemy)) continue;
     for (engine::Transform* limb : enemy->GetTransform().Children()) {
       auto* target = limb->GetEntity().GetComponent<HookTarget>();
-      if (!target || target->Type() != HookTargetType::Prop || !limb->GetEntity().IsActiveInHierarchy()) continue;
+      if (!target || target->Type() != HookTargetType::Prop || !limb->GetEntity().IsActiveInHierarchy() ||
+          IsShunned(*limb))
+        continue;
       const float distance = glm::distance(from, limb->GetPosition());
       if (distance >= bestDistance) continue;
       const auto pressable = sight.Pressable(hand, *target);
@@ -336,16 +459,18 @@ bool Bot::Swing(engine::Engine& engine, const BotSight& sight, MyHook& hand, con
   const auto* finish = engine.Find<Finish>();
   const float finishZ = finish ? finish->GetTransform().GetPosition().z : std::numeric_limits<float>::infinity();
 
-  // The furthest anchor ahead within reach; short of the door while it is shut.
+  // The next anchor ahead, short of the door while it is shut: a shot at one further on reels the agent
+  // in low and long, over the floor's hazards. A shot that met another anchor on its way left the agent
+  // short of the one chosen, which may be chosen again.
   std::optional<BotSight::Target> best;
   for (HookTarget* target : engine.Finds<HookTarget>()) {
-    if (!IsAnchor(*target) || engine::Ref<HookTarget>(target) == _anchor) continue;
+    if (!IsAnchor(*target)) continue;
     const Vector3 at = target->GetTransform().GetPosition();
     const float ahead = at.z - agent.z;
-    if (ahead < kLeastAhead || ahead > kMostAhead) continue;
+    if (ahead < kLeastAhead || ahead > kMostAhead || at.y < kLowestAnchor) continue;
     if (!mayPassDoor && at.z > doorZ) continue;
     if (at.z > finishZ + 2.0f) continue;
-    if (best && at.z <= best->position.z) continue;
+    if (best && at.z >= best->position.z) continue;
     const auto pressable = sight.Pressable(hand, *target);
     if (!pressable || !sight.ClearLine(hand, target->GetEntity())) continue;
     best = pressable;
@@ -356,7 +481,7 @@ bool Bot::Swing(engine::Engine& engine, const BotSight& sight, MyHook& hand, con
     for (HookTarget* target : engine.Finds<HookTarget>()) {
       if (!IsAnchor(*target) || engine::Ref<HookTarget>(target) == _anchor) continue;
       const Vector3 at = target->GetTransform().GetPosition();
-      if (at.z > agent.z - kLeastAhead || (best && at.z <= best->position.z)) continue;
+      if (at.z > agent.z - kLeastAhead || at.y < kLowestAnchor || (best && at.z <= best->position.z)) continue;
       const auto pressable = sight.Pressable(hand, *target);
       if (!pressable || !sight.ClearLine(hand, target->GetEntity())) continue;
       best = pressable;

@@ -30,7 +30,7 @@ class Player;
 class Bot : public engine::EngineModule {
  public:
   /// What the bot is busy with; shown in its story and in a report of where it got stuck.
-  enum class Doing { Waiting, Menu, Tutorial, Swinging, Pulling, Throwing, Claiming, Replaying };
+  enum class Doing { Waiting, Menu, Tutorial, Swinging, Pulling, Throwing, Breaking, Claiming, Replaying };
 
   /// One level played to its end (or not yet).
   struct LevelRun {
@@ -74,6 +74,12 @@ class Bot : public engine::EngineModule {
   bool TapInterface(engine::Engine& engine, engine::Entity* element, Doing doing);
   /// A throw: a press on a hook target behind the agent, away from its way on.
   bool Throw(engine::Engine& engine, const BotSight& sight, MyHook& hand, const engine::Vector3& agent);
+  /// A breakable near the agent, shattered with one shot.
+  bool Break(engine::Engine& engine, const BotSight& sight, MyHook& hand, const engine::Vector3& agent);
+  void CheckPull(engine::Engine& engine);
+  bool IsShunned(const engine::Transform& target) const;
+  /// A box to press a button that is still up.
+  bool PullBox(engine::Engine& engine, const BotSight& sight, MyHook& hand, const engine::Vector3& agent);
   bool Pull(engine::Engine& engine, const BotSight& sight, MyHook& hand, const engine::Vector3& agent);
   bool Swing(engine::Engine& engine, const BotSight& sight, MyHook& hand, const engine::Vector3& agent,
              bool mayPassDoor);
@@ -102,6 +108,11 @@ class Bot : public engine::EngineModule {
   engine::Ref<GameStateMachine> _machineSeen;
   engine::Ref<HookTarget> _anchor;
   engine::Ref<engine::Transform> _pulled;
+  struct Shunned {
+    engine::Ref<engine::Transform> target;
+    std::int64_t until;
+  };
+  std::vector<Shunned> _shunned;
 };
 
 }  // namespace pelorin::game
