@@ -45,6 +45,8 @@ constexpr std::int64_t kPressGap = 6;
 constexpr std::int64_t kSwingFrames = 40;
 // Once the hand has arrived, a short hang lets the swing settle.
 constexpr std::int64_t kHangFrames = 12;
+// A hand this near its anchor point is as good as there (world units).
+constexpr float kArriving = 3.0f;
 // Hanging this long with nothing ahead in sight, the agent swings back to come again.
 constexpr std::int64_t kStillFrames = 60;
 // Anchors ahead of the agent within this reach along the level are worth a shot (world units).
@@ -86,13 +88,6 @@ engine::Entity* FirstShown(engine::Engine& engine) {
   for (T* found : engine.Finds<T>())
     if (ShownAt(&found->GetEntity())) return &found->GetEntity();
   return nullptr;
-}
-
-/// A thrown enemy is on its way down: one of its limbs is in its drop phase.
-bool IsFlying(const ThrowableEnemy& enemy) {
-  for (const engine::Transform* limb : enemy.GetTransform().Children())
-    if (const auto* weapon = limb->GetEntity().GetComponent<Weapon>(); weapon && weapon->IsDropping()) return true;
-  return false;
 }
 
 /// A button no box has pressed yet.
@@ -208,15 +203,14 @@ void Bot::CheckPull(engine::Engine& engine) {
   if (!_pulled || _frame != _pullStarted + kCheckAfter) return;
   auto* hands = engine.Find<HookSwitcher>();
   MyHook* hand = hands ? hands->GetCurrentHook() : nullptr;
-  const bool pulling = hand && (hand->GetState() == HookState::DragProp ||
-                                (hand->GetState() == HookState::DropProp && hand->GetProp()));
+  const bool pulling =
+      hand && (hand->GetState() == HookState::DragProp || (hand->GetState() == HookState::DropProp && hand->GetProp()));
   if (!pulling) _shunned.push_back({_pulled, _frame + kShunFrames});
 }
 
 bool Bot::IsShunned(const engine::Transform& target) const {
-  return std::any_of(_shunned.begin(), _shunned.end(), [&](const Shunned& s) {
-    return s.until > _frame && s.target.Get() == &target;
-  });
+  return std::any_of(_shunned.begin(), _shunned.end(),
+                     [&](const Shunned& s) { return s.until > _frame && s.target.Get() == &target; });
 }
 
 void Bot::NewScene(engine::Engine& engine) {
@@ -306,8 +300,7 @@ bool Bot::TapInterface(engine::Engine& engine, engine::Entity* element, Doing do
   return true;
 }
 
-void Bot::Press(const engine::Ref<engine::Transform>& what, Vector2 screen, int hold, Doing doing,
-                std::int64_t frame) {
+void Bot::Press(const engine::Ref<engine::Transform>& what, Vector2 screen, int hold, Doing doing, std::int64_t frame) {
   _finger.Tap({screen, what}, hold);
   _doing = doing;
   _lastPress = frame;
@@ -364,11 +357,16 @@ bool Bot::Throw(engine::Engine& engine, const BotSight& sight, MyHook& hand, con
   if (!aim) {
     float best = std::numeric_limits<float>::infinity();
     for (const BotSight::Target& target : seen)
-      if (IsAnchor(*target.target)) consider(target, target.position.z + (target.position.z > agent.z - 2.0f ? 1000.0f : 0.0f), best);
+      if (IsAnchor(*target.target))
+        consider(target, target.position.z + (target.position.z > agent.z - 2.0f ? 1000.0f : 0.0f), best);
   }
   if (!aim) return false;
-  Press(engine::Ref<engine::Transform>(&aim->target->GetTransform()), aim->screen, kTapFrames, Doing::Throwing,
-        _frame);
+  // A thrown enemy is on its way down to die: its limbs are not pulled again meanwhile.
+  if (engine::Transform* held = hand.GetProp())
+    for (ThrowableEnemy* enemy : engine.Finds<ThrowableEnemy>())
+      if (held->IsChildOf(enemy->GetTransform()))
+        _shunned.push_back({engine::Ref<engine::Transform>(&enemy->GetTransform()), _frame + kKillFrames});
+  Press(engine::Ref<engine::Transform>(&aim->target->GetTransform()), aim->screen, kTapFrames, Doing::Throwing, _frame);
   _thrownAt = _frame;
   return true;
 }
@@ -395,9 +393,8 @@ bool Bot::PullBox(engine::Engine& engine, const BotSight& sight, MyHook& hand, c
   // button is already in the picture.
   const Vector3 buttonAt = button->GetTransform().GetPosition();
   const auto seen = sight.PressableTargets(hand);
-  if (std::none_of(seen.begin(), seen.end(), [&](const BotSight::Target& t) {
-        return glm::distance(t.position, buttonAt) < kNearButton;
-      }))
+  if (std::none_of(seen.begin(), seen.end(),
+                   [&](const BotSight::Target& t) { return glm::distance(t.position, buttonAt) < kNearButton; }))
     return false;
   const Vector3 from = hand._hook ? hand._hook->GetPosition() : agent;
   std::optional<BotSight::Target> best;
@@ -425,7 +422,7 @@ bool Bot::Pull(engine::Engine& engine, const BotSight& sight, MyHook& hand, cons
   std::optional<BotSight::Target> best;
   float bestDistance = kPullReach;
   for (ThrowableEnemy* enemy : engine.Finds<ThrowableEnemy>()) {
-    if (enemy->IsKilled() || IsFlying(*enemy)) continue;
+    if (enemy->IsKilled() || IsShunned(enemy->GetTransform())) continue;
     for (engine::Transform* limb : enemy->GetTransform().Children()) {
       auto* target = limb->GetEntity().GetComponent<HookTarget>();
       if (!target || target->Type() != HookTargetType::Prop || !limb->GetEntity().IsActiveInHierarchy() ||
@@ -446,13 +443,17 @@ bool Bot::Pull(engine::Engine& engine, const BotSight& sight, MyHook& hand, cons
   return true;
 }
 
-bool Bot::Swing(engine::Engine& engine, const BotSight& sight, MyHook& hand, const Vector3& agent,
-                bool mayPassDoor) {
+bool Bot::Swing(engine::Engine& engine, const BotSight& sight, MyHook& hand, const Vector3& agent, bool mayPassDoor) {
   auto* hands = engine.Find<HookSwitcher>();
   MyHook* holding = hands ? OtherHand(*hands, &hand) : nullptr;
   const bool hanging = holding && holding->GetState() == HookState::Idle && _anchor;
+  // The next shot goes just before the hand reaches its anchor: hanging at it, the anchor's own ball
+  // stands on the line to one lower down.
+  const bool arriving =
+      holding && holding->GetState() == HookState::Move && holding->_hook && holding->_point &&
+      glm::distance(holding->_hook->GetPosition(), holding->_point->GetTransform().GetPosition()) < kArriving;
   const std::int64_t since = _frame - _lastAnchorShot;
-  if (_anchor && since < kSwingFrames && !(hanging && since >= kHangFrames)) return false;
+  if (_anchor && since < kSwingFrames && !((hanging || arriving) && since >= kHangFrames)) return false;
 
   const auto* door = engine.Find<KillTaskDoor>();
   const float doorZ = door ? door->GetTransform().GetPosition().z : std::numeric_limits<float>::infinity();

@@ -94,10 +94,13 @@ TEST_P(BotTest, WinsTheLevelThroughThePointerAndClaimsTheReward) {
   RecordProperty("frames", static_cast<int>(run.frames));
   RecordProperty("defeats", run.losses);
 
-  // The win window's claim button is tapped, the reward claimed, and the next level loads.
-  for (int more = 0; more < kClaimFrames && world.ActiveScene().GetName() == level; ++more) world.Frame();
+  // The win window's claim button is tapped, the reward claimed, and the next level loads (after the last
+  // one, a level of the loop range: maybe the same one again).
+  const std::size_t played = bot.Runs().size();
+  for (int more = 0; more < kClaimFrames && bot.Runs().size() == played; ++more) world.Frame();
   EXPECT_TRUE(bot.HasClaimed(level)) << level << ": " << bot.Describe(engine);
-  EXPECT_NE(world.ActiveScene().GetName(), level) << "the claim goes on to the next level";
+  EXPECT_EQ(bot.Runs().size(), played + 1) << "the claim goes on to the next level";
+  EXPECT_TRUE(world.ActiveScene().GetName().starts_with("Level_"));
   EXPECT_FALSE(world.log.Contains(LogLevel::Error, "")) << "the run logs no error";
 }
 
