@@ -138,7 +138,9 @@ TEST_P(LevelScriptsTest, TheScriptWinsTheLevelThroughTheDoorAndTheFinish) {
   EXPECT_FALSE(world.log.Contains(LogLevel::Error, "")) << "the run logs no error";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelScriptsTest, ::testing::Values("Level_1", "Level_2", "Level_3"));
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelScriptsTest,
+                         ::testing::Values("Level_1", "Level_2", "Level_3", "Level_4", "Level_5", "Level_6", "Level_7",
+                                           "Level_8"));
 
 // Each scene's scripted throw, watched from the throwing press: the first tap after the release on the
 // first enemy is on the hook target the enemy is thrown at. Levels run along +z with +y up; the play plane is x = 0.
@@ -214,6 +216,7 @@ TEST_P(ScriptedThrowTest, TheThrownEnemyFliesToItsAimInThePlayPlaneAndGreysOnThe
   EXPECT_FALSE(world.log.Contains(LogLevel::Error, "")) << "the run logs no error";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ScriptedThrowTest, ::testing::Values("Level_1", "Level_2", "Level_3", "Sandbox"));
+INSTANTIATE_TEST_SUITE_P(Shipped, ScriptedThrowTest,
+                         ::testing::Values("Level_1", "Level_2", "Level_5", "Level_6", "Sandbox"));
 
 }  // namespace

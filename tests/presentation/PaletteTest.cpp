@@ -66,11 +66,15 @@ void Strays(const json& value, const std::string& path, const std::vector<Rgb>& 
         if (!kColourFields.count(key) || !field.is_array()) continue;
         const bool list = key == "_materials";
         for (const json& colour : list ? field : json::array({field}))
-          if (!OnPalette(colour, palette))
-            found.push_back(path + "/fields/" + key + " " + colour.dump() + " (" + value["type"].get<std::string>() +
-                            ")");
+          if (!OnPalette(colour, palette)) {
+            std::string stray = path;
+            stray.append("/fields/").append(key).append(" ").append(colour.dump());
+            stray.append(" (").append(value["type"].get<std::string>()).append(")");
+            found.push_back(std::move(stray));
+          }
       }
-    for (const auto& [key, item] : value.items()) Strays(item, path + "/" + key, palette, found);
+    for (const auto& [key, item] : value.items())
+      Strays(item, std::string(path).append("/").append(key), palette, found);
   } else if (value.is_array()) {
     for (std::size_t i = 0; i < value.size(); ++i) Strays(value[i], path + "/" + std::to_string(i), palette, found);
   }
