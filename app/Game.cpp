@@ -42,6 +42,8 @@ void SetUpGame(Engine& engine, const GameOptions& options) {
   engine.AddModule<AudioMixer>(std::move(sound));
   engine.AddModule<Haptics>(options.devices ? std::make_unique<SdlRumbleBackend>() : nullptr);
 
+  if (options.beforeFirstScene) options.beforeFirstScene(engine);
+
   // The marked start-up operations (the publisher's root manager) run once the systems they use exist,
   // before the first scene's components wake.
   StartupSteps::RunOnce(engine);
