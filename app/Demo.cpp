@@ -10,6 +10,7 @@
 
 #include "core/GameProgressionDatabase.h"
 #include "core/GameStateMachine.h"
+#include "core/LastLevelSceneLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
@@ -60,8 +61,9 @@ class FlowReporter : public EngineModule {
   Ref<GameStateMachine> _machine;
 };
 
-/// Plays the demo's levels: a while into each level the debug key wins it, and once its win window shows
-/// the claim button, a tap on the button claims the reward, which goes on to the next level.
+/// Plays the demo's levels: the start screen's play button is tapped, a while into each level the debug
+/// key wins it, and once its win window shows the claim button, a tap on the button claims the reward,
+/// which goes on to the next level.
 class AutoWinner : public EngineModule {
  public:
   ModuleOrder Order() const override { return ModuleOrder::InputSource; }
@@ -83,6 +85,13 @@ class AutoWinner : public EngineModule {
       _spaceUpAt.reset();
     }
     if (!_claimTapped) {
+      if (const auto at = PlayButtonOnScreen(engine)) {
+        _claimTapped = true;
+        _tapAt = *at;
+        input.QueuePointerButton(0, true, _tapAt);
+        _releaseAt = frame + kTapFrames;
+        return;
+      }
       if (const auto at = ClaimButtonOnScreen(engine)) {
         _claimTapped = true;
         _tapAt = *at;
@@ -104,6 +113,16 @@ class AutoWinner : public EngineModule {
   static constexpr std::int64_t kFirstWin = 90;
   static constexpr std::int64_t kWinEvery = 150;
   static constexpr std::int64_t kTapFrames = 3;
+
+  /// The centre of the start screen's play button while the screen waits for it; none elsewhere.
+  static std::optional<Vector2> PlayButtonOnScreen(Engine& engine) {
+    auto* start = engine.Find<LastLevelSceneLoader>();
+    if (!start || !start->_waitForPlay || start->IsLoadAsked()) return std::nullopt;
+    const Transform* play = start->GetEntity().GetTransform().FindChild("Play");
+    const auto* rect = play ? play->GetEntity().GetComponent<RectTransform>() : nullptr;
+    if (!rect || rect->GetScreenRect().Width() <= 0.0f) return std::nullopt;
+    return rect->GetScreenRect().Center();
+  }
 
   /// The centre of the shown, not yet pressed claim button; none while there is none.
   static std::optional<Vector2> ClaimButtonOnScreen(Engine& engine) {
