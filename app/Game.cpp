@@ -51,6 +51,8 @@ void SetUpGame(Engine& engine, const GameOptions& options) {
 #endif
   engine.AddModule<Haptics>(options.devices ? std::make_unique<DeviceHaptics>() : nullptr);
 
+  if (options.beforeFirstScene) options.beforeFirstScene(engine);
+
   // The marked start-up operations (the publisher's root manager) run once the systems they use exist,
   // before the first scene's components wake.
   StartupSteps::RunOnce(engine);
