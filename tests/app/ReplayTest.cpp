@@ -3,11 +3,11 @@
 // recording of other content is refused before it plays.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 
 #include "app/Demo.h"
 #include "app/Game.h"
