@@ -1,12 +1,17 @@
 #include "engine/render/GLRenderBackend.h"
 
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #include <epoxy/gl.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Failure.h"
@@ -17,7 +22,28 @@ namespace pelorin::engine {
 
 namespace {
 
-GLuint Compile(GLenum kind, const char* source) {
+// The shaders are written once, for desktop GL 3.3 core. WebGL 2 reads the same text as GLSL ES 3.00 once
+// its own version line and the default precisions it asks for stand in for the desktop's version line.
+#ifdef __EMSCRIPTEN__
+constexpr std::string_view kVersionLine =
+    "#version 300 es\n"
+    "precision highp float;\n"
+    "precision highp int;\n"
+    "precision highp sampler2D;\n"
+    "precision highp sampler2DShadow;\n";
+#else
+constexpr std::string_view kVersionLine = "#version 330 core\n";
+#endif
+
+std::string ForThisGL(std::string_view source) {
+  constexpr std::string_view written = "#version 330 core\n";
+  if (source.substr(0, written.size()) == written) source.remove_prefix(written.size());
+  return std::string(kVersionLine) + std::string(source);
+}
+
+GLuint Compile(GLenum kind, const char* written) {
+  const std::string text = ForThisGL(written);
+  const char* source = text.c_str();
   GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
@@ -96,7 +122,7 @@ struct Target {
     if (wantsDepthTexture) {
       glGenTextures(1, &depth);
       glBindTexture(GL_TEXTURE_2D, depth);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, w, h, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, w, h, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
@@ -161,7 +187,7 @@ struct GLRenderBackend::State {
     if (!shadowFbo) glGenFramebuffers(1, &shadowFbo);
     glGenTextures(1, &shadowMap);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
                  nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -171,7 +197,9 @@ struct GLRenderBackend::State {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
-    glDrawBuffer(GL_NONE);
+    // Depth only. (glDrawBuffers, not glDrawBuffer: GL ES and WebGL have only the former.)
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
   }
 
