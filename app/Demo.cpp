@@ -8,9 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 
+#include "app/Replay.h"
 #include "core/GameProgressionDatabase.h"
 #include "core/GameStateMachine.h"
 #include "core/LastLevelSceneLoader.h"
@@ -213,10 +216,13 @@ std::string ScreenshotRefusal(const std::string& path) {
   return "the screenshot " + path + " must be a .png file: pictures are written as PNG only";
 }
 
-int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
+int RunHeadless(const GameOptions& gameOptions, const HeadlessOptions& options) {
   if (const std::string why = FramesRefusal(options.frames); !why.empty()) return Refuse(why);
   if (!options.screenshot.empty())
     if (const std::string why = ScreenshotRefusal(options.screenshot); !why.empty()) return Refuse(why);
+  std::shared_ptr<const Recording> recording;
+  if (!options.replay.empty() && !(recording = Replay::Load(options.replay, options.force))) return 1;
+  GameOptions game = gameOptions;
   Engine engine;
   const ErrorCounter errors(engine.GetLog());
   // Without a window the terminal is the only place a problem shows: stdout tells the run's story, the
@@ -230,6 +236,7 @@ int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
   }
   engine.AddModule<FlowReporter>();
   auto& script = engine.AddModule<ScriptedInput>();
+  std::optional<Replay> replay;
   Bot* bot = nullptr;
   try {
     if (options.script.ends_with(".json")) {
@@ -246,6 +253,14 @@ int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
     if (options.bot) {
       bot = &engine.AddModule<Bot>();
       bot->SetStory([&engine](const std::string& line) { FlowReporter::Print(engine, line); });
+    }
+    if (recording) {
+      replay.emplace(engine, game, recording);
+    } else {
+      engine.GetRandom().Seed(options.seed);
+      // The screen the run plays on, pictures or not: the layout and taps by pixel depend on it.
+      engine.GetInput().SetScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
+      if (!options.record.empty()) StartRecording(engine, game, false);
     }
     SetUpGame(engine, game);
   } catch (const std::exception& failure) {
@@ -274,7 +289,15 @@ int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
   PrintProgress("Before");
   HeadlessLoop loop(engine);
   const std::vector<std::string> wanted = bot ? BotLevels(game) : std::vector<std::string>{};
-  const auto run = loop.Run(options.frames, [&](Engine&) { return !bot || !WonAll(*bot, wanted); });
+  std::function<bool(Engine&)> afterFrame;
+  // A bot's run ends once it has won every level it was asked to.
+  if (bot) afterFrame = [&](Engine&) { return !WonAll(*bot, wanted); };
+  if (replay) {
+    loop.SetFrameTimes([&replay](std::int64_t frame) { return replay->FrameTime(frame); });
+    // Past the first frame that differs every frame differs.
+    afterFrame = [&replay](Engine&) { return !replay->Diverged(); };
+  }
+  const auto run = loop.Run(replay ? replay->Frames() : options.frames, afterFrame);
   engine.Quit();
   // The last save point: what the file refused during the run is tried once more.
   SaveDatabase& database = Stores::Of(engine).Database();
@@ -289,6 +312,7 @@ int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
     }
     std::printf("Wrote the last frame to %s.\n", options.screenshot.c_str());
   }
+  if (!options.record.empty() && !SaveRecording(engine, options.record)) return 1;
   if (!saved) {
     std::fprintf(stderr, "pelorin: the progress of this run could not be saved in %s\n",
                  Stores::Of(engine).DataDirectory().c_str());
@@ -304,6 +328,8 @@ int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
                     bot->Describe(engine) + (pictures ? ", the last frame in " + options.screenshot : ""));
     }
   }
+  if (replay)
+    if (const int verdict = replay->Verdict(run); verdict != 0) return verdict;
   if (errors.Count() > 0)
     return Refuse("the run logged " + std::to_string(errors.Count()) + (errors.Count() == 1 ? " error" : " errors") +
                   ", the first: " + errors.First());

@@ -60,6 +60,8 @@ constexpr std::int64_t kKillFrames = 180;
 constexpr float kLowestAnchor = 3.0f;
 // A throw meant for a button lands on a hook target this close to it.
 constexpr float kNearButton = 4.0f;
+// A hook target this near a window is the mark to throw through it at.
+constexpr float kNearWindow = 2.5f;
 // Windows this far ahead are in the way.
 constexpr float kWindowAhead = 15.0f;
 // A pull is looked at this many frames after its release.
@@ -106,6 +108,28 @@ const DestructableWindow* WindowAhead(engine::Engine& engine, const Vector3& age
     if (!nearest || z < nearest->GetTransform().GetPosition().z) nearest = window;
   }
   return nearest;
+}
+
+/// What a throw through the window aims at: a hook target beside the pane, else the nearest anchor behind
+/// it; none in the picture.
+std::optional<BotSight::Target> WindowMark(const std::vector<BotSight::Target>& seen,
+                                           const DestructableWindow& window) {
+  const Vector3 pane = window.GetTransform().GetPosition();
+  std::optional<BotSight::Target> mark;
+  float best = std::numeric_limits<float>::infinity();
+  for (const BotSight::Target& target : seen) {
+    if (!IsAnchor(*target.target)) continue;
+    const float distance = glm::distance(target.position, pane);
+    // Beside the pane beats behind it.
+    const float score = distance < kNearWindow       ? distance
+                        : target.position.z > pane.z ? 100.0f + target.position.z
+                                                     : -1.0f;
+    if (score >= 0.0f && score < best) {
+      best = score;
+      mark = target;
+    }
+  }
+  return mark;
 }
 
 MyHook* OtherHand(const HookSwitcher& hands, const MyHook* current) {
@@ -322,7 +346,7 @@ void Bot::Play(engine::Engine& engine, Player& player, HookSwitcher& hands) {
   const bool doorOpen = !door || door->IsOpened() || (task && task->IsCompleted());
   if (Break(engine, sight, *hand, agent)) return;
   if (!doorOpen && Pull(engine, sight, *hand, agent)) return;
-  if (PullBox(engine, sight, *hand, agent)) return;
+  if (PullProp(engine, sight, *hand, agent)) return;
   // A thrown enemy dies when it lands: the agent waits for the door where it hangs, with the anchors on
   // both sides in the picture, rather than swinging on to the door and seeing nothing beyond it.
   if (!doorOpen && _frame - _thrownAt < kKillFrames) return;
@@ -345,13 +369,9 @@ bool Bot::Throw(engine::Engine& engine, const BotSight& sight, MyHook& hand, con
     for (const BotSight::Target& target : seen)
       consider(target, glm::distance(target.position, button->GetTransform().GetPosition()), best);
   }
-  // A window in the way breaks under a throw at the first anchor behind it.
-  if (const DestructableWindow* window = !aim ? WindowAhead(engine, agent) : nullptr) {
-    const float windowZ = window->GetTransform().GetPosition().z;
-    float best = std::numeric_limits<float>::infinity();
-    for (const BotSight::Target& target : seen)
-      if (IsAnchor(*target.target) && target.position.z > windowZ) consider(target, target.position.z, best);
-  }
+  // A window in the way breaks under a throw at the mark before it, or at the first anchor behind it.
+  if (const DestructableWindow* window = !aim ? WindowAhead(engine, agent) : nullptr)
+    if (const auto mark = WindowMark(seen, *window)) aim = mark;
   // Otherwise back the way the agent came, at the anchor furthest behind that is still in the picture: the
   // body flies clear of the way on, and the press on an anchor is used up by the throw.
   if (!aim) {
@@ -386,27 +406,34 @@ bool Bot::Break(engine::Engine& engine, const BotSight& sight, MyHook& hand, con
   return false;
 }
 
-bool Bot::PullBox(engine::Engine& engine, const BotSight& sight, MyHook& hand, const Vector3& agent) {
+bool Bot::PullProp(engine::Engine& engine, const BotSight& sight, MyHook& hand, const Vector3& agent) {
+  // What a prop is for: a button still up (a box, thrown at the mark beside it), or a window in the way
+  // (anything thrown through it). A held prop is thrown by the next press on anything, so it is pulled
+  // only where what it is for is already in the picture.
   const Button3D* button = FirstUp(engine);
-  if (!button || _frame - _thrownAt < kKillFrames) return false;
-  // A held box is thrown by the next press on anything: it is pulled only where the mark beside the
-  // button is already in the picture.
-  const Vector3 buttonAt = button->GetTransform().GetPosition();
+  const DestructableWindow* window = WindowAhead(engine, agent);
+  if ((!button && !window) || _frame - _thrownAt < kKillFrames) return false;
   const auto seen = sight.PressableTargets(hand);
-  if (std::none_of(seen.begin(), seen.end(),
-                   [&](const BotSight::Target& t) { return glm::distance(t.position, buttonAt) < kNearButton; }))
-    return false;
+  const bool buttonSeen = button && std::any_of(seen.begin(), seen.end(), [&](const BotSight::Target& t) {
+                            return glm::distance(t.position, button->GetTransform().GetPosition()) < kNearButton;
+                          });
+  const bool windowSeen = window && WindowMark(seen, *window);
+  if (!buttonSeen && !windowSeen) return false;
   const Vector3 from = hand._hook ? hand._hook->GetPosition() : agent;
   std::optional<BotSight::Target> best;
   float bestDistance = kPullReach;
-  for (Box* box : engine.Finds<Box>()) {
-    auto* target = box->GetEntity().GetComponent<HookTarget>();
-    if (!target || target->Type() != HookTargetType::Prop || IsShunned(box->GetTransform())) continue;
-    const float distance = glm::distance(from, box->GetTransform().GetPosition());
-    if (distance >= bestDistance) continue;
-    const auto pressable = sight.Pressable(hand, *target);
-    if (!pressable || !sight.ClearLine(hand, box->GetEntity())) continue;
-    best = pressable;
+  for (const BotSight::Target& seenProp : seen) {
+    HookTarget& target = *seenProp.target;
+    engine::Transform& prop = target.GetTransform();
+    if (target.Type() != HookTargetType::Prop || IsShunned(prop)) continue;
+    // A box for a button; any free prop, not an enemy's limb, for a window.
+    const bool isBox = prop.GetEntity().GetComponent<Box>() != nullptr;
+    const auto* weapon = prop.GetEntity().GetComponent<Weapon>();
+    const bool isLimb = prop.GetParent() && prop.GetParent()->GetEntity().GetComponent<ThrowableEnemy>();
+    if (!(buttonSeen && isBox) && !(windowSeen && weapon && !isLimb && !weapon->IsDropping())) continue;
+    const float distance = glm::distance(from, prop.GetPosition());
+    if (distance >= bestDistance || !sight.ClearLine(hand, prop.GetEntity())) continue;
+    best = seenProp;
     bestDistance = distance;
   }
   if (!best) return false;

@@ -78,8 +78,8 @@ class Bot : public engine::EngineModule {
   bool Break(engine::Engine& engine, const BotSight& sight, MyHook& hand, const engine::Vector3& agent);
   void CheckPull(engine::Engine& engine);
   bool IsShunned(const engine::Transform& target) const;
-  /// A box to press a button that is still up.
-  bool PullBox(engine::Engine& engine, const BotSight& sight, MyHook& hand, const engine::Vector3& agent);
+  /// A prop for a button that is still up or a window in the way.
+  bool PullProp(engine::Engine& engine, const BotSight& sight, MyHook& hand, const engine::Vector3& agent);
   bool Pull(engine::Engine& engine, const BotSight& sight, MyHook& hand, const engine::Vector3& agent);
   bool Swing(engine::Engine& engine, const BotSight& sight, MyHook& hand, const engine::Vector3& agent,
              bool mayPassDoor);

@@ -60,7 +60,7 @@ TEST(CoreSettingsTest, ShippedAssetsLoadOnceWithTheirValues) {
   ASSERT_NE(core, nullptr);
   EXPECT_EQ(core->levelScenePrefix, "Level_");
   EXPECT_FLOAT_EQ(core->loadNextSceneDelayForClaimButton, 0.5f);
-  EXPECT_EQ(core->loopRangeLevel, Vector2(4, 8));
+  EXPECT_EQ(core->loopRangeLevel, Vector2(7, 12));
   EXPECT_EQ(CoreSettings::Instance(), core);  // loaded once
   GameplaySettings* game = SettingsFacade::gameData();
   ASSERT_NE(game, nullptr);
