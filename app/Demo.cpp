@@ -198,7 +198,10 @@ bool WonAll(const Bot& bot, const std::vector<std::string>& levels) {
 void PrintBotRuns(const Bot& bot) {
   std::printf("The bot won %d levels:\n", bot.LevelsWon());
   for (const Bot::LevelRun& r : bot.Runs())
-    std::printf("  %-10s %-9s %6lld frames  %7.2f s  %d defeats\n", r.scene.c_str(), r.claimed ? "won" : r.won ? "unclaimed" : "not won",
+    std::printf("  %-10s %-9s %6lld frames  %7.2f s  %d defeats\n", r.scene.c_str(),
+                r.claimed ? "won"
+                : r.won   ? "unclaimed"
+                          : "not won",
                 static_cast<long long>(r.frames), r.gameSeconds, r.losses);
 }
 
