@@ -1,10 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ray.h"
+#include "engine/physics/BodyPool.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -19,6 +21,7 @@ class Rigidbody;
 class PhysicsStepListener;
 class Engine;
 class Entity;
+class Transform;
 
 /// The engine's physics: a Bullet world stepped once per physics tick (FrameStage::PhysicsStep).
 ///
@@ -76,6 +79,8 @@ class PhysicsWorld final : public EngineModule {
 
   // Plumbing for rigidbodies, colliders, joints and cables.
   void AddBody(Rigidbody& body);
+  /// A body was given a move for the next step.
+  void NoteMove(Rigidbody& body);
   void RemoveBody(Rigidbody& body);
   void AddCollider(Collider& collider);
   void RemoveCollider(Collider& collider);
@@ -91,10 +96,26 @@ class PhysicsWorld final : public EngineModule {
   void AddConstraint(btTypedConstraint& constraint, bool disableCollisionsBetweenBodies);
   void RemoveConstraint(btTypedConstraint& constraint);
   btDiscreteDynamicsWorld& Native();
+  /// Where bodies made while this world runs keep their Bullet body.
+  const std::shared_ptr<BodyPool>& Pool() const { return _pool; }
 
  private:
   struct NativeWorld;
   struct Pairs;
+  /// What the step reads of a body each time, side by side with the others'. Most bodies in a world
+  /// are dynamic, whole and unmoved by code: for those the step reads only this, the transform's stamp
+  /// and the Bullet body.
+  struct BodyEntry {
+    Rigidbody* rb;
+    btRigidBody* body;
+    Transform* transform;
+    std::uint64_t syncedStamp;
+    Vector3 startVelocity;
+    /// Kinematic, made of colliders below its entity, or given a move: the step looks at the rigidbody.
+    bool busy;
+  };
+  void RenumberBodies(std::size_t from);
+  void UpdateBusy(Rigidbody& body);
   void SyncIn(float dt);
   void WriteBack();
   void SyncColliders();
@@ -113,13 +134,15 @@ class PhysicsWorld final : public EngineModule {
   template <class F>
   void ForEachListener(F&& call);
   Rigidbody* FindOwner(Collider& collider) const;
-  static Vector3 ImpactVelocity(const Collider& collider);
+  Vector3 ImpactVelocity(const Collider& collider) const;
 
   PhysicsLayers _layers;
   Vector3 _gravity{0.0f, -9.81f, 0.0f};
+  std::shared_ptr<BodyPool> _pool = std::make_shared<BodyPool>();
   std::unique_ptr<NativeWorld> _native;
   std::unique_ptr<Pairs> _pairs;
-  std::vector<Rigidbody*> _bodies;
+  /// In order of depth, so that write-back sets a parent before its children.
+  std::vector<BodyEntry> _bodies;
   std::vector<Collider*> _colliders;
   /// Entries removed while the list is walked are set to null and swept out after the walk.
   std::vector<PhysicsStepListener*> _listeners;
@@ -129,6 +152,8 @@ class PhysicsWorld final : public EngineModule {
   std::uint32_t _stepCount = 0;
   /// The step count when objects last came, went, changed filter or shape, or a static collider moved.
   std::uint32_t _structureChangedAt = 0;
+  /// A frozen object woke (or a static collider first moved) since contacts were last reported.
+  bool _thawed = false;
 };
 
 }  // namespace pelorin::engine

@@ -25,9 +25,15 @@ constexpr float kSleepAngular = 0.05f;
 
 Rigidbody::Rigidbody() : _compound(std::make_unique<btCompoundShape>(false, 0)) {
   btRigidBody::btRigidBodyConstructionInfo info(_mass, nullptr, _compound.get(), btVector3(1, 1, 1));
-  _body = std::make_unique<btRigidBody>(info);
+  // Made beside the other bodies of the running engine's world when it has one.
+  Engine* engine = Engine::Current();
+  PhysicsWorld* world = engine ? engine->GetModule<PhysicsWorld>() : nullptr;
+  if (world) _body = PooledBody(new (world->Pool()->Allocate()) btRigidBody(info), BodyDeleter{world->Pool()});
+  else _body = PooledBody(new btRigidBody(info), BodyDeleter{});
   _body->setUserPointer(this);
   _body->setUserIndex(kTagBody);
+  // The last step after which the body was awake (kept by the world, read when contacts are reported).
+  _body->setUserIndex2(0);
   _body->setSleepingThresholds(kSleepLinear, kSleepAngular);
   ApplyDamping();
 }
@@ -191,8 +197,14 @@ Quaternion Rigidbody::GetRotation() const {
   return _inWorld ? FromBt(_body->getWorldTransform().getRotation()) : GetTransform().GetRotation();
 }
 
-void Rigidbody::MovePosition(const Vector3& position) { _movePosition = position; }
-void Rigidbody::MoveRotation(const Quaternion& rotation) { _moveRotation = glm::normalize(rotation); }
+void Rigidbody::MovePosition(const Vector3& position) {
+  _movePosition = position;
+  if (_inWorld) PhysicsWorld::Of(GetEngine()).NoteMove(*this);
+}
+void Rigidbody::MoveRotation(const Quaternion& rotation) {
+  _moveRotation = glm::normalize(rotation);
+  if (_inWorld) PhysicsWorld::Of(GetEngine()).NoteMove(*this);
+}
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   if (_isKinematic) return;

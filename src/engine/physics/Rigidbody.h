@@ -7,6 +7,7 @@
 #include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/BodyPool.h"
 
 class btRigidBody;
 class btCompoundShape;
@@ -142,18 +143,17 @@ class Rigidbody final : public Component {
   CollisionDetectionMode _detection = CollisionDetectionMode::Discrete;
 
   // World-side state, kept by PhysicsWorld.
-  std::unique_ptr<btRigidBody> _body;
+  PooledBody _body;
   std::unique_ptr<btCompoundShape> _compound;
   std::vector<Collider*> _colliders;
   bool _inWorld = false;
   bool _shapeDirty = true;
   bool _hasCompoundChildren = false;
-  std::uint64_t _syncedStamp = ~std::uint64_t{0};
+  /// The velocity it had as the last step began, kept here when it leaves the world.
   Vector3 _stepStartVelocity{0.0f};
-  /// The last step after which the body was awake.
-  std::uint32_t _awakeStep = 0;
   std::optional<Vector3> _movePosition;
   std::optional<Quaternion> _moveRotation;
+  /// Its entry in the world's list of bodies while in the world.
   std::size_t _worldSlot = 0;
 };
 
