@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/assets/DataAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BulletMath.h"
@@ -34,6 +35,29 @@ Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
   if (childIndex >= 0 && static_cast<std::size_t>(childIndex) < colliders.size())
     return colliders[static_cast<std::size_t>(childIndex)];
   return colliders.front();
+}
+
+const PhysicsMaterial& SurfaceOf(const btCollisionObject* object, int childIndex) {
+  static const PhysicsMaterial kDefault;
+  const Collider* collider = ColliderOf(object, childIndex);
+  return collider && collider->HasMaterial() ? collider->GetMaterial() : kDefault;
+}
+
+// Bullet's hook for surfaces of their own: called for each contact point it adds or refreshes on a pair
+// where either object is flagged CF_CUSTOM_MATERIAL_CALLBACK (one of its colliders has a material);
+// other pairs keep Bullet's own rule, which is the default material's.
+bool CombineSurfaces(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
+                     const btCollisionObjectWrapper* b, int, int indexB) {
+  const PhysicsMaterial& first = SurfaceOf(a->getCollisionObject(), indexA);
+  const PhysicsMaterial& second = SurfaceOf(b->getCollisionObject(), indexB);
+  // Bullet holds combined friction to 10 as well.
+  point.m_combinedFriction = std::min(PhysicsMaterial::CombinedFriction(first, second), 10.0f);
+  point.m_combinedRestitution = PhysicsMaterial::CombinedRestitution(first, second);
+  return true;
+}
+
+bool AnyMaterial(const std::vector<Collider*>& colliders) {
+  return std::any_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->HasMaterial(); });
 }
 
 }  // namespace
@@ -144,6 +168,7 @@ PhysicsWorld::PhysicsWorld() : PhysicsWorld(PhysicsLayers()) {
 PhysicsWorld::PhysicsWorld(PhysicsLayers layers)
     : _layers(std::move(layers)), _native(std::make_unique<NativeWorld>()), _pairs(std::make_unique<Pairs>()) {
   _native->world.setGravity(ToBt(_gravity));
+  gContactAddedCallback = &CombineSurfaces;
   // Static colliders are moved by hand (with their bounds updated then), so only awake objects need
   // their bounds refreshed each step.
   _native->world.setForceUpdateAllAabbs(false);
@@ -185,6 +210,29 @@ void PhysicsWorld::SetLayers(PhysicsLayers layers) {
   std::vector<Rigidbody*> bodies;
   for (const BodyEntry& e : _bodies) bodies.push_back(e.rb);
   for (Rigidbody* b : bodies) ApplyBodyFilter(*b);
+}
+
+const PhysicsMaterial* PhysicsWorld::FindMaterial(const std::string& name, const std::string& askedBy) {
+  if (auto it = _materials.find(name); it != _materials.end()) return it->second ? &*it->second : nullptr;
+  std::string problem;
+  std::optional<PhysicsMaterial> material;
+  try {
+    if (auto loaded = LoadDataAsset<PhysicsMaterial>(name)) {
+      material = *loaded;
+      material->Clamp();
+    } else {
+      problem = "there is no such asset";
+    }
+  } catch (const ContentFailure& failure) {
+    problem = failure.what();
+  }
+  if (!material) {
+    const std::string text = "Physics material \"" + name + "\" of " + askedBy + " can't be used (" + problem +
+                             "); the default surface is used";
+    LogError(text);
+  }
+  const auto& kept = _materials.emplace(name, material).first->second;
+  return kept ? &*kept : nullptr;
 }
 
 std::size_t PhysicsWorld::TouchingPairCount() const { return _pairs->touches.size(); }
@@ -703,6 +751,7 @@ void PhysicsWorld::InsertColliderObject(Collider& c) {
   object.setUserIndex2(c._movedInWorld ? 1 : 0);
   int flags = c.IsMovedByCode() ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   if (c._isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  if (c.HasMaterial()) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
   object.setCollisionFlags(flags);
   Transform& t = c.GetTransform();
   object.setWorldTransform(ToBt(t.TransformPoint(c._center), t.GetRotation()));
@@ -769,6 +818,9 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& rb) {
     body.setCollisionShape(compound.get());
   }
   rb._compound = std::move(compound);
+  int flags = body.getCollisionFlags() & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  if (AnyMaterial(rb._colliders)) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  body.setCollisionFlags(flags);
   rb.ApplyMassProperties();
   if (inWorld) InsertBody(rb);
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
@@ -8,6 +11,7 @@
 #include "engine/core/Ray.h"
 #include "engine/physics/BodyPool.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/RaycastHit.h"
 
 class btCollisionObject;
@@ -70,6 +74,10 @@ class PhysicsWorld final : public EngineModule {
   /// Every hit along the ray, nearest first, one per collider.
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask = ~LayerMask{0},
                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore) const;
+
+  /// The physics material asset of this name, read once and kept; nullptr when it can't be loaded
+  /// (logged once per name, naming the entity that first asked).
+  const PhysicsMaterial* FindMaterial(const std::string& name, const std::string& askedBy);
 
   /// How many rigidbodies and standalone colliders are in the world.
   std::size_t BodyCount() const { return _bodies.size(); }
@@ -137,6 +145,8 @@ class PhysicsWorld final : public EngineModule {
   Vector3 ImpactVelocity(const Collider& collider) const;
 
   PhysicsLayers _layers;
+  /// Loaded materials by asset name; none for a name that could not be loaded.
+  std::map<std::string, std::optional<PhysicsMaterial>, std::less<>> _materials;
   Vector3 _gravity{0.0f, -9.81f, 0.0f};
   std::shared_ptr<BodyPool> _pool = std::make_shared<BodyPool>();
   std::unique_ptr<NativeWorld> _native;

@@ -18,9 +18,6 @@ float DampingFor(float drag) {
   const float keep = std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
   return std::clamp(1.0f - keep, 0.0f, 1.0f);
 }
-// Lower than Bullet's defaults, so slow swings and slow reeling do not put bodies to sleep.
-constexpr float kSleepLinear = 0.05f;
-constexpr float kSleepAngular = 0.05f;
 }  // namespace
 
 Rigidbody::Rigidbody() : _compound(std::make_unique<btCompoundShape>(false, 0)) {
@@ -34,7 +31,7 @@ Rigidbody::Rigidbody() : _compound(std::make_unique<btCompoundShape>(false, 0)) 
   _body->setUserIndex(kTagBody);
   // The last step after which the body was awake (kept by the world, read when contacts are reported).
   _body->setUserIndex2(0);
-  _body->setSleepingThresholds(kSleepLinear, kSleepAngular);
+  ApplySleepThresholds();
   ApplyDamping();
 }
 
@@ -49,6 +46,8 @@ void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {
   PELORIN_FIELD(t, _isKinematic);
   PELORIN_FIELD(t, _constraints);
   PELORIN_FIELD(t, _detection);
+  PELORIN_FIELD(t, _linearSleepThreshold);
+  PELORIN_FIELD(t, _angularSleepThreshold);
 }
 
 void Rigidbody::OnValidate() {
@@ -56,11 +55,14 @@ void Rigidbody::OnValidate() {
   _drag = std::max(_drag, 0.0f);
   _angularDrag = std::max(_angularDrag, 0.0f);
   _constraints &= RigidbodyConstraints::FreezeAll;
+  _linearSleepThreshold = std::max(_linearSleepThreshold, 0.0f);
+  _angularSleepThreshold = std::max(_angularSleepThreshold, 0.0f);
 }
 
 void Rigidbody::OnEnable() {
   // Fields may have been written directly (by a file or a copy); adding the body applies the rest.
   ApplyDamping();
+  ApplySleepThresholds();
   PhysicsWorld::Of(GetEngine()).AddBody(*this);
 }
 
@@ -124,6 +126,14 @@ void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
   _detection = mode;
   ApplyMassProperties();
 }
+
+void Rigidbody::SetSleepThresholds(float linear, float angular) {
+  _linearSleepThreshold = std::max(linear, 0.0f);
+  _angularSleepThreshold = std::max(angular, 0.0f);
+  ApplySleepThresholds();
+}
+
+void Rigidbody::ApplySleepThresholds() { _body->setSleepingThresholds(_linearSleepThreshold, _angularSleepThreshold); }
 
 void Rigidbody::ApplyDamping() { _body->setDamping(DampingFor(_drag), DampingFor(_angularDrag)); }
 

@@ -74,6 +74,12 @@ class Rigidbody final : public Component {
   float GetMaxAngularVelocity() const { return _maxAngularVelocity; }
   void SetMaxAngularVelocity(float limit) { _maxAngularVelocity = limit; }
 
+  /// Below these speeds (metres per second, radians per second) for long enough, the body falls asleep
+  /// (0.05 each by default, lower than Bullet's own, so slow swings and slow reeling stay awake).
+  float GetLinearSleepThreshold() const { return _linearSleepThreshold; }
+  float GetAngularSleepThreshold() const { return _angularSleepThreshold; }
+  void SetSleepThresholds(float linear, float angular);
+
   /// World units per second.
   Vector3 GetVelocity() const;
   void SetVelocity(const Vector3& velocity);
@@ -125,6 +131,7 @@ class Rigidbody final : public Component {
   void ApplyMassProperties();
   void ApplyFlags();
   void ApplyDamping();
+  void ApplySleepThresholds();
   float InverseMass() const { return _isKinematic ? 0.0f : 1.0f / _mass; }
 
   /// Kilograms, above zero.
@@ -135,6 +142,10 @@ class Rigidbody final : public Component {
   float _angularDrag = 0.05f;
   /// Radians per second.
   float _maxAngularVelocity = 50.0f;
+  /// Metres per second.
+  float _linearSleepThreshold = 0.05f;
+  /// Radians per second.
+  float _angularSleepThreshold = 0.05f;
   bool _useGravity = true;
   bool _isKinematic = false;
   bool _rotationHeld = false;
