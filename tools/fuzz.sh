@@ -36,29 +36,47 @@ targets=(
 )
 
 wanted=("$@")
-failed=()
-start=$(date +%s)
-for entry in "${targets[@]}"; do
-  IFS='|' read -r name seeds dict <<<"$entry"
-  if [ ${#wanted[@]} -gt 0 ] && [[ ! " ${wanted[*]} " == *" $name "* ]]; then continue; fi
-  corpus="$build/corpus/$name"
-  findings="$build/findings/$name"
+# Targets run side by side, as many at once as there are jobs: each is one process on one core.
+fuzz_one() {
+  local name="$1" seeds="$2" dict="$3"
+  local corpus="$build/corpus/$name" findings="$build/findings/$name"
   mkdir -p "$corpus" "$findings"
   if [ -z "$(ls -A "$corpus")" ]; then
     # shellcheck disable=SC2086 # the seed globs are meant to expand
     cp $seeds "$corpus"/
   fi
-  echo "pelorin: fuzzing $name for ${seconds}s"
   # Log lines of the readers are not wanted; the fuzzer's own summary lines go to the log file.
   if ! ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-      "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+      "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -dict="fuzz/dictionaries/$dict.dict" -artifact_prefix="$findings/" -print_final_stats=1 \
       "$corpus" >"$build/findings/$name.log" 2>&1; then
-    failed+=("$name")
     echo "pelorin: $name found a fault: $(ls -t "$findings" | head -n 1) (log: $build/findings/$name.log)" >&2
+    return 1
   fi
-  grep -E '^stat::number_of_executed_units|^#[0-9]+.*DONE' "$build/findings/$name.log" | tail -n 2
+  echo "pelorin: fuzzed $name for ${seconds}s: $(grep -E '^stat::number_of_executed_units' "$build/findings/$name.log" |
+    sed 's/.*: *//') inputs"
+}
+
+declare -A running=()
+failed=()
+# Waits for one run to end and keeps the name of a target that found a fault.
+reap() {
+  local pid
+  wait -n -p pid
+  local status=$?
+  [ "$status" -ne 0 ] && failed+=("${running[$pid]}")
+  unset "running[$pid]"
+}
+start=$(date +%s)
+for entry in "${targets[@]}"; do
+  IFS='|' read -r name seeds dict <<<"$entry"
+  if [ ${#wanted[@]} -gt 0 ] && [[ ! " ${wanted[*]} " == *" $name "* ]]; then continue; fi
+  while [ ${#running[@]} -ge "$jobs" ]; do reap; done
+  echo "pelorin: fuzzing $name for ${seconds}s"
+  fuzz_one "$name" "$seeds" "$dict" &
+  running[$!]="$name"
 done
+while [ ${#running[@]} -gt 0 ]; do reap; done
 echo "pelorin: fuzzing took $(($(date +%s) - start))s"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "pelorin: faults found by: ${failed[*]}" >&2

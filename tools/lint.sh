@@ -3,8 +3,10 @@
 # (.clang-tidy) on the files that changed.
 #   tools/lint.sh BUILD_DIR     BUILD_DIR holds compile_commands.json
 # Which files clang-tidy reads: PELORIN_TIDY=all for the whole tree, or PELORIN_TIDY=<git revision> for
-# the files changed since that revision (default: the last 10 commits, so CI reads what a submission
-# brought in).
+# the files changed since that revision. The default is the revision in .ci/tidy-base: the last one whose
+# changes were all read clean (before a submission lands its author runs
+# `PELORIN_TIDY=<the previous base> tools/lint.sh BUILD_DIR` on every core, then moves the base), so CI
+# reads only what came after and its time stays bounded however large a submission is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:?usage: tools/lint.sh BUILD_DIR}"
@@ -16,7 +18,7 @@ if ! clang-format --dry-run --Werror "${sources[@]}"; then
   exit 1
 fi
 
-since="${PELORIN_TIDY:-HEAD~10}"
+since="${PELORIN_TIDY:-$(cat .ci/tidy-base 2>/dev/null || echo HEAD~10)}"
 if [ "$since" = all ] || ! git rev-parse -q --verify "$since^{commit}" >/dev/null; then
   mapfile -t tidy < <(git ls-files 'src/*.cpp' 'app/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
   echo "lint: clang-tidy on the whole tree (${#tidy[@]} files)"

@@ -1,5 +1,10 @@
 #include "core/GameProgressionDatabase.h"
 
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <string_view>
+
 #include "core/Level.h"
 #include "framework/CommonGameplayFacade.h"
 
@@ -14,6 +19,33 @@ namespace pelorin::game {
 
 float GameProgressionDatabase::StoredMoney() {
   return static_cast<float>(engine::Stores::Current().GetPreferences().GetInt("Money", 0));
+}
+
+std::vector<std::int32_t> GameProgressionDatabase::WonLevels() {
+  const std::string text = engine::Stores::Current().GetSaveFile().LoadString(kWonLevelsKey, "");
+  std::vector<std::int32_t> levels;
+  std::string_view rest(text);
+  while (!rest.empty()) {
+    const std::size_t comma = rest.find(',');
+    const std::string_view piece = rest.substr(0, comma);
+    std::int32_t level = 0;
+    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), level);
+    if (error == std::errc() && end == piece.data() + piece.size() && level >= 1) levels.push_back(level);
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+  }
+  std::sort(levels.begin(), levels.end());
+  levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+  return levels;
+}
+
+void GameProgressionDatabase::RecordWonLevel(std::int32_t level) {
+  if (level < 1) return;
+  std::vector<std::int32_t> levels = WonLevels();
+  if (std::binary_search(levels.begin(), levels.end(), level)) return;
+  levels.insert(std::upper_bound(levels.begin(), levels.end(), level), level);
+  std::string text;
+  for (const std::int32_t n : levels) text += (text.empty() ? "" : ",") + std::to_string(n);
+  engine::Stores::Current().GetSaveFile().SaveString(kWonLevelsKey, text);
 }
 
 void GameProgressionDatabase::ResetLevelsPerSession() {
@@ -31,6 +63,7 @@ void GameProgressionDatabase::Clear() {
   save.SaveInt("CompletedLevelsPerSession", 0);
   save.SaveInt("PassedLevels", 0);
   save.SaveInt("LastSceneNumber", 1);
+  save.SaveString(kWonLevelsKey, "");
   engine::Stores::Current().GetPreferences().SetInt("Money", 0);
 }
 
@@ -60,6 +93,7 @@ void GameProgressionDatabase::OnGameWin() {
   const engine::SaveDatabase::Transaction win(engine::Stores::Current().Database());
   CompletedLevelsPerSession.Value(CompletedLevelsPerSession.Value() + 1);
   PassedLevels.Value(PassedLevels.Value() + 1);
+  if (const auto number = FindLevelSceneNumber()) RecordWonLevel(*number);
 }
 
 void GameProgressionDatabase::OnApplicationQuit() {

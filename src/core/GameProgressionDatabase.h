@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/DataContainer.h"
 #include "core/GameStateMachineUser.h"
@@ -20,6 +21,12 @@ class GameProgressionDatabase : public GameStateMachineUser {
   /// First read from the preferences' "Money" (0 when absent).
   TrackableValue<float> Money{0.0f, &GameProgressionDatabase::StoredMoney};
   DataContainer<std::int32_t> LastSceneNumber{"LastSceneNumber", 1};
+
+  /// The save-file key of the levels won at least once: their numbers, ascending, separated by commas.
+  static constexpr const char* kWonLevelsKey = "WonLevels";
+  /// The levels won at least once, ascending. Pieces of the stored text that are not level numbers
+  /// (a hand-edited or damaged save) are left out.
+  static std::vector<std::int32_t> WonLevels();
 
   /// Sets CompletedLevelsPerSession of the scene's database (found or created) to 0.
   static void ResetLevelsPerSession();
@@ -42,6 +49,8 @@ class GameProgressionDatabase : public GameStateMachineUser {
 
  private:
   static float StoredMoney();
+  /// Adds a level to "WonLevels"; a level already there, or a number below 1, changes nothing.
+  static void RecordWonLevel(std::int32_t level);
 };
 
 }  // namespace pelorin::game

@@ -14,6 +14,12 @@ namespace pelorin::game {
 void LastLevelSceneLoader::OnStart() {
   VantoroAnalyticsManager::DesignEvent("Basic", "Pre_Start", "Pre_Start", false, "");
   VantoroAnalyticsManager::DesignEvent("Basic", "Click", "Start", false, "");
+  if (!_waitForPlay) Play();
+}
+
+void LastLevelSceneLoader::Play() {
+  if (_loadAsked) return;
+  _loadAsked = true;
   GameplaySugar::AfterCall(0.1f, [] {
     auto* loader = LazySugar::FindLazy<SceneLoader>();
     auto* db = CommonLazyFacade::_db();

@@ -10,22 +10,36 @@
 #include "core/WinState.h"
 #include "engine/store/EventLog.h"
 #include "engine/store/Stores.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/CommonLazyFacade.h"
 #include "support/TestWorld.h"
 #include "support/Testing.h"
+#include "ui/LoadLevelOnClick.h"
+#include "ui/WonLevelButtons.h"
 
 using namespace pelorin::testing;
 
 namespace pelorin::app {
 namespace {
 
-/// The shipped build: start scene, then the level played last; a win moves on to the next level, and
-/// the progress is there again after a restart of the program.
+/// The shipped build: the start screen, whose play button loads the level played last; a win moves on
+/// to the next level, and the progress is there again after a restart of the program.
 class GameFlowTest : public ::testing::Test {
  protected:
   std::filesystem::path data = std::filesystem::temp_directory_path() / ("pelorin-flow-" + std::to_string(::getpid()));
   void SetUp() override { std::filesystem::remove_all(data); }
   void TearDown() override { std::filesystem::remove_all(data); }
+
+  /// Taps the start screen's play button where it is drawn.
+  static void TapPlay(pelorin::testing::TestWorld& world) {
+    Transform* play = world.engine.ActiveScene().FindRoot("StartInterface")->GetTransform().FindChild("Play");
+    ASSERT_NE(play, nullptr);
+    const Vector2 at = play->GetEntity().GetComponent<RectTransform>()->GetScreenRect().Center();
+    world.PointerDown(at);
+    world.Frame();
+    world.PointerUp(at);
+    world.Frame();
+  }
 
   GameOptions Options() const {
     GameOptions options;
@@ -39,6 +53,9 @@ TEST_F(GameFlowTest, StartLoadsTheLastLevelAndAWinLeadsToTheNextOneAcrossRestart
     pelorin::testing::TestWorld world;
     SetUpGame(world.engine, Options());
     EXPECT_EQ(world.ActiveScene().GetName(), "Start");
+    world.RunFor(1.0);
+    EXPECT_EQ(world.ActiveScene().GetName(), "Start") << "the start screen waits for the play button";
+    TapPlay(world);
     world.RunFor(0.2);
     ASSERT_EQ(world.ActiveScene().GetName(), "Level_1");
     world.PressKey(Key::Space);
@@ -57,6 +74,12 @@ TEST_F(GameFlowTest, StartLoadsTheLastLevelAndAWinLeadsToTheNextOneAcrossRestart
   {
     pelorin::testing::TestWorld world;
     SetUpGame(world.engine, Options());
+    world.Frame();
+    const auto* won = world.engine.Find<WonLevelButtons>();
+    ASSERT_NE(won, nullptr);
+    ASSERT_EQ(won->Buttons().size(), 1u) << "a button for the one level won";
+    EXPECT_EQ(won->Buttons()[0]->levelNumber, 1);
+    TapPlay(world);
     world.RunFor(0.2);
     EXPECT_EQ(world.ActiveScene().GetName(), "Level_2");
     auto* db = CommonLazyFacade::_db();

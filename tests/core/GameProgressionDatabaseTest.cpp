@@ -8,6 +8,7 @@
 #include "core/DataContainer.h"
 #include "core/GameProgressionDatabase.h"
 #include "core/GameStateMachine.h"
+#include "core/Level.h"
 #include "core/RunningState.h"
 #include "core/TrackableValue.h"
 #include "core/WinState.h"
@@ -99,6 +100,45 @@ TEST_F(ProgressTest, AWinsCountersReachTheFileTogether) {
   EXPECT_EQ(committed("PassedLevels"), 1);
   Stores::Of(world.engine).OpenInMemory();
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+}
+
+TEST_F(ProgressTest, EachLevelWonIsRecordedOnceInOrderAndClearForgetsThem) {
+  // Each win in a scene of its own, as in the game: the level, its machine and its database.
+  for (int n = 1; n <= 3; ++n)
+    world.engine.Scenes().Register("Level_" + std::to_string(n), [n](Scene& s) {
+      s.CreateEntity("Machine").AddComponent<GameStateMachine>();
+      s.CreateEntity("Level").AddComponent<Level>()._sceneNumber = n;
+      s.CreateEntity("Database").AddComponent<GameProgressionDatabase>();
+    });
+  auto winLevel = [this](int number) {
+    ASSERT_TRUE(world.engine.Scenes().LoadNow("Level_" + std::to_string(number)));
+    world.Frame();
+    auto* machine = world.engine.Find<GameStateMachine>();
+    machine->Push<RunningState>();
+    machine->Push<WinState>();
+  };
+  winLevel(3);
+  EXPECT_EQ(Save().LoadString(GameProgressionDatabase::kWonLevelsKey), "3");
+  winLevel(1);
+  winLevel(3);  // a replay counts as a win but not as another level
+  EXPECT_EQ(Save().LoadString(GameProgressionDatabase::kWonLevelsKey), "1,3");
+  EXPECT_EQ(Save().LoadInt("PassedLevels"), 3);
+  EXPECT_EQ(GameProgressionDatabase::WonLevels(), (std::vector<std::int32_t>{1, 3}));
+  GameProgressionDatabase::Clear();
+  EXPECT_TRUE(GameProgressionDatabase::WonLevels().empty());
+}
+
+TEST_F(ProgressTest, WonLevelsReadsOnlyTheLevelNumbersOfADamagedRecord) {
+  const struct {
+    const char* stored;
+    std::vector<std::int32_t> levels;
+  } cases[] = {
+      {"", {}}, {"5,2,5", {2, 5}}, {"2,x,,-1,0,7 ,3", {2, 3}}, {"99999999999,4", {4}}, {",,,", {}},
+  };
+  for (const auto& c : cases) {
+    Save().SaveString(GameProgressionDatabase::kWonLevelsKey, c.stored);
+    EXPECT_EQ(GameProgressionDatabase::WonLevels(), c.levels) << c.stored;
+  }
 }
 
 TEST_F(ProgressTest, WritingZeroOverAStoredSevenSavesSilently) {

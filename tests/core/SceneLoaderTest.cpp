@@ -233,6 +233,29 @@ TEST_F(SceneLoaderTest, StartSceneSendsTwoEventsThenLoadsTheLastLevelPlayed) {
   EXPECT_EQ(CommonLazyFacade::_db()->LastSceneNumber.Value(), 6);
 }
 
+TEST_F(SceneLoaderTest, AStartScreenThatWaitsForPlayLoadsATenthOfASecondAfterTheFirstPlay) {
+  LastLevelSceneLoader* boot = nullptr;
+  world.engine.Scenes().Register("Boot", [&boot](Scene& s) {
+    boot = &s.CreateEntity("Loader").AddComponent<LastLevelSceneLoader>();
+    boot->_waitForPlay = true;
+  });
+  Stores::Current().GetSaveFile().SaveInt("LastSceneNumber", 4);
+  Load("Boot");
+  world.Frame();
+  EXPECT_EQ(EventLog(Stores::Current().Database()).All().size(), 2u) << "the start events go at once";
+  world.RunFor(2.0);
+  EXPECT_TRUE(loaded.empty()) << "the start screen stays until the player plays";
+  EXPECT_FALSE(boot->IsLoadAsked());
+  boot->Play();
+  world.RunFor(0.05);
+  boot->Play();  // a second tap neither loads twice nor restarts the wait
+  EXPECT_TRUE(loaded.empty());
+  world.RunFor(0.1);
+  EXPECT_EQ(loaded, std::vector<std::string>{"Level_4"});
+  world.RunFor(0.3);
+  EXPECT_EQ(loaded, std::vector<std::string>{"Level_4"});
+}
+
 TEST_F(SceneLoaderTest, FadeOutComesOnAfterTheFirstDelayInRealTime) {
   Settings().veryFirstNextLevelLoadDelay = 0.3f;
   Load("Level_1");

@@ -37,8 +37,9 @@ void AudioMixer::Mix(int frames) {
   if (frames <= 0) return;
   const int channels = _backend->Channels();
   _buffer.assign(static_cast<std::size_t>(frames) * channels, 0.0f);
+  const float volume = _muted ? 0.0f : _master;
   for (const auto& v : _voices)
-    if (AudioSource* s = v.Get()) s->MixInto(_buffer.data(), frames, channels, _backend->SampleRate(), _master);
+    if (AudioSource* s = v.Get()) s->MixInto(_buffer.data(), frames, channels, _backend->SampleRate(), volume);
   // Many loud sources at once clip rather than wrap around in the device's integer format.
   for (float& s : _buffer) s = std::clamp(s, -1.0f, 1.0f);
   _backend->Submit(_buffer.data(), frames);

@@ -36,6 +36,10 @@ class AudioMixer : public EngineModule {
   /// Multiplies every source, 0..1.
   float GetMasterVolume() const { return _master; }
   void SetMasterVolume(float volume);
+  /// The player's sound switch: while muted every source keeps playing (and its place in the clip moves
+  /// on) but nothing is heard. Apart from the master volume, so switching back restores the same mix.
+  bool IsMuted() const { return _muted; }
+  void SetMuted(bool muted) { _muted = muted; }
 
   /// A resource clip by name ("coin" is resources/audio/coin.wav), read once and shared by every source
   /// that names it. Kept by the file's resolved path, so the same name under another resource folder is
@@ -52,6 +56,7 @@ class AudioMixer : public EngineModule {
   std::vector<float> _buffer;
   std::map<std::string, AudioClipPtr> _clips;
   float _master = 1.0f;
+  bool _muted = false;
 };
 
 }  // namespace pelorin::engine

@@ -136,6 +136,8 @@ struct PhysicsWorld::Pairs {
   std::vector<std::uint32_t> seen;
   std::unordered_map<Key, std::uint32_t, Hash> index;
   std::vector<Report> reports;
+  /// The touches that end in a step, with their keys, put in key order before they are reported.
+  std::vector<std::pair<Key, Report>> ending;
 
   /// The slot of a touch, or -1.
   std::ptrdiff_t Find(const Key& key) const {
@@ -233,6 +235,13 @@ const PhysicsMaterial* PhysicsWorld::FindMaterial(const std::string& name, const
   }
   const auto& kept = _materials.emplace(name, material).first->second;
   return kept ? &*kept : nullptr;
+}
+
+std::vector<Rigidbody*> PhysicsWorld::Bodies() const {
+  std::vector<Rigidbody*> bodies;
+  bodies.reserve(_bodies.size());
+  for (const BodyEntry& e : _bodies) bodies.push_back(e.rb);
+  return bodies;
 }
 
 std::size_t PhysicsWorld::TouchingPairCount() const { return _pairs->touches.size(); }
@@ -487,6 +496,7 @@ void PhysicsWorld::ReportContacts() {
   // without looking at them.
   const bool checkAll = !skipFrozen || _thawed;
   _thawed = false;
+  auto& ending = _pairs->ending;
   auto& touches = _pairs->touches;
   const auto& seen = _pairs->seen;
   for (std::size_t i = 0; i < touches.size();) {
@@ -503,8 +513,18 @@ void PhysicsWorld::ReportContacts() {
     // A collider that left the world (disabled, destroyed) ends its touches silently; one that is still
     // here but no longer meets the other (moved apart, re-layered) leaves the trigger.
     if (touch.trigger && touch.a && touch.b && touch.a->_inWorld && touch.b->_inWorld)
-      reports.push_back({touch.a, touch.b, true, false, {}, 0.0f});
+      ending.push_back({touch.key, {touch.a, touch.b, true, false, {}, 0.0f}});
     _pairs->EraseAt(i);
+  }
+  if (!ending.empty()) {
+    // The list's order follows the order touches began and ended in: exits go out in the order of the
+    // pairs' ids instead, which is the order the colliders were made in, the same in every run of the
+    // same play.
+    std::sort(ending.begin(), ending.end(), [](const auto& x, const auto& y) {
+      return x.first.a != y.first.a ? x.first.a < y.first.a : x.first.b < y.first.b;
+    });
+    for (auto& [key, report] : ending) reports.push_back(std::move(report));
+    ending.clear();
   }
   if (reports.empty()) return;
 

@@ -81,6 +81,8 @@ class PhysicsWorld final : public EngineModule {
 
   /// How many rigidbodies and standalone colliders are in the world.
   std::size_t BodyCount() const { return _bodies.size(); }
+  /// The rigidbodies in the world, parents before the bodies below them.
+  std::vector<Rigidbody*> Bodies() const;
   std::size_t StaticColliderCount() const { return _colliders.size(); }
   /// How many pairs of colliders touch now.
   std::size_t TouchingPairCount() const;

@@ -114,6 +114,23 @@ TEST_F(AudioMixerTest, VolumesMultiplyAndSourcesAddUpToAClippedSum) {
   EXPECT_EQ(CountNear(TakeLeft(), 1.0f), 800);
 }
 
+TEST_F(AudioMixerTest, MutingSilencesEverySourceWhileTheirClipsMoveOnAndKeepsTheMasterVolume) {
+  // A clip of two levels: the first 0.1 s at 0.5, the next 0.1 s at 0.25.
+  std::vector<float> samples(4800, 0.5f);
+  samples.resize(9600, 0.25f);
+  AudioSource& s = Source(AudioClip::FromSamples("steps", samples, 1, 48000));
+  mixer->SetMasterVolume(0.8f);
+  s.Play();
+  mixer->SetMuted(true);
+  world.Frames(6);  // the first 0.1 s, unheard
+  EXPECT_EQ(CountNear(TakeLeft(), 0.0f), 6 * 800);
+  EXPECT_TRUE(s.IsPlaying());
+  mixer->SetMuted(false);
+  world.Frame();
+  EXPECT_EQ(CountNear(TakeLeft(), 0.25f * 0.8f), 800) << "the clip went on while muted, at the same master volume";
+  EXPECT_FLOAT_EQ(mixer->GetMasterVolume(), 0.8f);
+}
+
 TEST_F(AudioMixerTest, ClipsOfAnotherRateOrPitchLastTheirRealLength) {
   const struct {
     int rate;
