@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "app/ScreenPositions.h"
+
 #include <cstdlib>
 
 #include "engine/assets/BuildFile.h"
@@ -41,6 +43,8 @@ void SetUpGame(Engine& engine, const GameOptions& options) {
   if (!sound) sound = std::make_unique<SilentAudioBackend>();
   engine.AddModule<AudioMixer>(std::move(sound));
   engine.AddModule<Haptics>(options.devices ? std::make_unique<SdlRumbleBackend>() : nullptr);
+
+  if (options.printScreenPositions) engine.AddModule<ScreenPositions>();
 
   // The marked start-up operations (the publisher's root manager) run once the systems they use exist,
   // before the first scene's components wake.

@@ -126,6 +126,8 @@ int main(int argc, char** argv) {
     command->add_option("--scene", game.scene, "Start in this scene instead of the build's start scene");
     command->add_flag("--quiet", game.quiet, "Print nothing of the log (headless runs print its errors to stderr)");
     command->add_option("--log", game.logFile, "Keep every log line of the run, every level, in this file");
+    command->add_flag("--print-screen-positions", game.printScreenPositions,
+                      "Print where hook targets and buttons are drawn (window points) and the game's states");
     command->add_option("--screenshot", headless.screenshot, "Write the last frame to this PNG file")
         ->check(CLI::Validator(ScreenshotRefusal, "PNG FILE"));
     command->add_option("--width", window.width, "Screen width in pixels (window points)")->check(CLI::Range(16, 8192));
