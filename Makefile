@@ -4,7 +4,7 @@ RELEASE := build/release
 TEST := build/test
 CMAKE_FLAGS := -G Ninja -Wno-dev
 
-.PHONY: play test bench build bootstrap clean lint check ci fuzz fuzz-smoke fuzz-ci
+.PHONY: play test bench build bootstrap clean lint check ci fuzz fuzz-smoke fuzz-ci web web-build web-test web-bootstrap
 
 bootstrap:
 	@tools/bootstrap.sh
@@ -65,6 +65,21 @@ fuzz-ci:
 
 ## What CI runs: the tests, then the lint, the content check and a short fuzzing of every reader.
 ci: test lint content-check fuzz-ci
+
+## The browser build: WebAssembly with emscripten into build/web (the web libraries are built once, into
+## /var/cache/pelorin-web), served on localhost (the address is printed; PORT=8080 by default).
+web-bootstrap:
+	@tools/web-bootstrap.sh
+
+web-build: web-bootstrap
+	WEB_JOBS=$(JOBS) tools/web-build.sh
+
+web: web-build
+	node web/serve.mjs
+
+## The browser test in headless Chromium against the served build (not part of `test`).
+web-test: web-build
+	node web/test.mjs
 
 clean:
 	rm -rf build

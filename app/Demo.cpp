@@ -1,13 +1,18 @@
 #include "app/Demo.h"
 
+#include "app/ScreenPositions.h"
+
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 
+#include "app/Replay.h"
 #include "core/GameProgressionDatabase.h"
 #include "core/GameStateMachine.h"
 #include "core/LastLevelSceneLoader.h"
@@ -189,10 +194,13 @@ std::string ScreenshotRefusal(const std::string& path) {
   return "the screenshot " + path + " must be a .png file: pictures are written as PNG only";
 }
 
-int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
+int RunHeadless(const GameOptions& gameOptions, const HeadlessOptions& options) {
   if (const std::string why = FramesRefusal(options.frames); !why.empty()) return Refuse(why);
   if (!options.screenshot.empty())
     if (const std::string why = ScreenshotRefusal(options.screenshot); !why.empty()) return Refuse(why);
+  std::shared_ptr<const Recording> recording;
+  if (!options.replay.empty() && !(recording = Replay::Load(options.replay, options.force))) return 1;
+  GameOptions game = gameOptions;
   Engine engine;
   const ErrorCounter errors(engine.GetLog());
   // Without a window the terminal is the only place a problem shows: stdout tells the run's story, the
@@ -206,6 +214,7 @@ int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
   }
   engine.AddModule<FlowReporter>();
   auto& script = engine.AddModule<ScriptedInput>();
+  std::optional<Replay> replay;
   try {
     if (options.script.ends_with(".json")) {
       // Scripts that aim at entities by name (resources/input/*.json).
@@ -218,6 +227,15 @@ int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
       for (const auto& step : ScriptedInput::Parse(text.str(), options.script)) script.Add(step);
     }
     if (options.autoWin) engine.AddModule<AutoWinner>();
+    if (recording) {
+      replay.emplace(engine, game, recording);
+    } else {
+      engine.GetRandom().Seed(options.seed);
+      // The screen the run plays on, pictures or not: the layout and taps by pixel depend on it.
+      engine.GetInput().SetScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
+      if (!options.record.empty()) StartRecording(engine, game, false);
+    }
+    if (game.printScreenPositions) engine.AddModule<ScreenPositions>();
     SetUpGame(engine, game);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "pelorin: %s\n", failure.what());
@@ -244,7 +262,13 @@ int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
               game.inMemoryProgress ? "memory only" : Stores::Of(engine).Database().Path().c_str());
   PrintProgress("Before");
   HeadlessLoop loop(engine);
-  const auto run = loop.Run(options.frames);
+  std::function<bool(Engine&)> afterFrame;
+  if (replay) {
+    loop.SetFrameTimes([&replay](std::int64_t frame) { return replay->FrameTime(frame); });
+    // Past the first frame that differs every frame differs.
+    afterFrame = [&replay](Engine&) { return !replay->Diverged(); };
+  }
+  const auto run = loop.Run(replay ? replay->Frames() : options.frames, afterFrame);
   engine.Quit();
   // The last save point: what the file refused during the run is tried once more.
   SaveDatabase& database = Stores::Of(engine).Database();
@@ -259,11 +283,14 @@ int RunHeadless(const GameOptions& game, const HeadlessOptions& options) {
     }
     std::printf("Wrote the last frame to %s.\n", options.screenshot.c_str());
   }
+  if (!options.record.empty() && !SaveRecording(engine, options.record)) return 1;
   if (!saved) {
     std::fprintf(stderr, "pelorin: the progress of this run could not be saved in %s\n",
                  Stores::Of(engine).DataDirectory().c_str());
     return 1;
   }
+  if (replay)
+    if (const int verdict = replay->Verdict(run); verdict != 0) return verdict;
   if (errors.Count() > 0)
     return Refuse("the run logged " + std::to_string(errors.Count()) + (errors.Count() == 1 ? " error" : " errors") +
                   ", the first: " + errors.First());

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "app/Game.h"
+#include "engine/core/Random.h"
 
 namespace pelorin::app {
 using namespace pelorin::engine;
@@ -17,6 +19,14 @@ struct HeadlessOptions {
   std::string screenshot;
   int width = 540;
   int height = 960;
+  /// Seed of the game's random generator.
+  std::uint32_t seed = engine::Random::kDefaultSeed;
+  /// Where the run's recording goes (input, frame times, state hashes); empty records nothing.
+  std::string record;
+  /// A recording to replay instead of playing: its input, frame by frame, checking every frame's state.
+  std::string replay;
+  /// Replays a recording made with other content all the same.
+  bool force = false;
 };
 
 /// Why a run of this many frames is refused; empty when it is not.
@@ -29,7 +39,8 @@ std::string ScreenshotRefusal(const std::string& path);
 /// saved progress before and after. Progress goes to the save database as in real play, so a second run
 /// carries on where the first stopped. Returns the exit status: 0 only when the run did all it was asked
 /// (every scene and template loaded without an error, the progress saved, the screenshot written); any
-/// other ending prints its reason on stderr and returns 1.
+/// other ending prints its reason on stderr and returns 1. A replay also fails when a frame differs from
+/// the recording, or the recording can't be replayed here.
 int RunHeadless(const GameOptions& game, const HeadlessOptions& options);
 
 }  // namespace pelorin::app

@@ -1,7 +1,5 @@
 #include "app/Game.h"
 
-#include "app/ScreenPositions.h"
-
 #include <cstdlib>
 
 #include "engine/assets/BuildFile.h"
@@ -15,6 +13,9 @@
 #include "engine/core/StartupSteps.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/haptics/SdlRumbleBackend.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/WebVibrateBackend.h"
+#endif
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/Stores.h"
 #include "engine/ui/UiSystem.h"
@@ -42,9 +43,15 @@ void SetUpGame(Engine& engine, const GameOptions& options) {
   if (options.devices) sound = SdlAudioBackend::Open();
   if (!sound) sound = std::make_unique<SilentAudioBackend>();
   engine.AddModule<AudioMixer>(std::move(sound));
-  engine.AddModule<Haptics>(options.devices ? std::make_unique<SdlRumbleBackend>() : nullptr);
+#ifdef __EMSCRIPTEN__
+  // A phone's browser vibrates the phone itself.
+  using DeviceHaptics = WebVibrateBackend;
+#else
+  using DeviceHaptics = SdlRumbleBackend;
+#endif
+  engine.AddModule<Haptics>(options.devices ? std::make_unique<DeviceHaptics>() : nullptr);
 
-  if (options.printScreenPositions) engine.AddModule<ScreenPositions>();
+  if (options.beforeFirstScene) options.beforeFirstScene(engine);
 
   // The marked start-up operations (the publisher's root manager) run once the systems they use exist,
   // before the first scene's components wake.

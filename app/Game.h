@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace pelorin::engine {
@@ -24,6 +25,9 @@ struct GameOptions {
   bool printScreenPositions = false;
   /// A file that keeps every log line of the run, every level; empty keeps none.
   std::string logFile;
+  /// Runs once the stores are open and the systems are added, just before the first scene loads
+  /// (recordings read the stores there, replays fill them).
+  std::function<void(Engine&)> beforeFirstScene;
 };
 
 /// Makes an engine ready to play: the stores on the user's save database, the build's scenes, the

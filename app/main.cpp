@@ -7,6 +7,8 @@
 #include "app/Demo.h"
 #include "app/Game.h"
 #include "app/PlayCheck.h"
+#include "app/Replay.h"
+#include "app/ScreenPositions.h"
 #include "app/SettingsCheck.h"
 #include "app/StringKeyCheck.h"
 #include "core/GameStateMachine.h"
@@ -49,7 +51,7 @@ DebugSection WatchesSection(Engine& engine) {
           }};
 }
 
-int PlayWindowed(const GameOptions& game, WindowOptions window) {
+int PlayWindowed(const GameOptions& game, WindowOptions window, const HeadlessOptions& run) {
   Engine engine;
   if (game.quiet) engine.GetLog().SetEcho(false);
   std::optional<LogFile> logFile;
@@ -63,12 +65,16 @@ int PlayWindowed(const GameOptions& game, WindowOptions window) {
   withDevices.devices = true;
   AdPresenter::Install(std::make_unique<UiAdPresenter>());
   try {
+    engine.GetRandom().Seed(run.seed);
+    if (!run.record.empty()) StartRecording(engine, withDevices, true);
+    if (withDevices.printScreenPositions) engine.AddModule<ScreenPositions>();
     SetUpGame(engine, withDevices);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "pelorin: %s\n", failure.what());
     return 1;
   }
   const int status = RunWindowed(engine, window);
+  if (status == 0 && !run.record.empty() && !SaveRecording(engine, run.record)) return 1;
   SaveDatabase& database = Stores::Of(engine).Database();
   if (status == 0 && !(database.Flush() && database.AllSaved())) {
     std::fprintf(stderr, "pelorin: the progress of this run could not be saved in %s\n",
@@ -121,7 +127,13 @@ int main(int argc, char** argv) {
   run->add_flag("--headless", runHeadless, "Run without a window");
   run->add_option("--frames", headless.frames, "Frames to run")->check(CLI::Validator(FramesTextRefusal, "FRAMES"));
   run->add_option("--script", headless.script, "Scripted input for a headless run")->check(CLI::ExistingFile);
-  run->add_flag("--auto-win", headless.autoWin, "Press Space every few seconds, winning level after level");
+  auto* autoWin =
+      run->add_flag("--auto-win", headless.autoWin, "Press Space every few seconds, winning level after level");
+  auto* replay = run->add_option("--replay", headless.replay,
+                                 "Replay a recording headless (its scene, seed, screen and progress, in memory) and "
+                                 "check that every frame reaches the recorded state")
+                     ->check(CLI::ExistingFile);
+  run->add_flag("--force", headless.force, "Replay a recording made with other content all the same")->needs(replay);
   for (CLI::App* command : {play, run}) {
     command->add_option("--scene", game.scene, "Start in this scene instead of the build's start scene");
     command->add_flag("--quiet", game.quiet, "Print nothing of the log (headless runs print its errors to stderr)");
@@ -133,7 +145,13 @@ int main(int argc, char** argv) {
     command->add_option("--width", window.width, "Screen width in pixels (window points)")->check(CLI::Range(16, 8192));
     command->add_option("--height", window.height, "Screen height in pixels (window points)")
         ->check(CLI::Range(16, 8192));
+    auto* seed = command->add_option("--seed", headless.seed, "Seed of the game's random generator (5489 unless told)");
+    auto* record = command->add_option("--record", headless.record,
+                                       "Record the run to this file: its input, frame times and each frame's "
+                                       "state hash (play it back with run --replay)");
+    if (command == run) replay->excludes(record)->excludes(seed);
   }
+  replay->excludes(run->get_option("--script"))->excludes(autoWin);
   auto* check = app.add_subcommand("check",
                                    "Load every scene, template and data asset of the build, play each scene and "
                                    "template for a moment, and report every problem");
@@ -150,10 +168,12 @@ int main(int argc, char** argv) {
   if (check->parsed()) return RunContentCheck(std::cout, {SettingsCheck::Run, StringKeyCheck::Run, PlayCheck::Run});
   if (events->parsed()) return ListEvents(game);
 
-  const bool wantsWindow = play->parsed() || (run->parsed() && !runHeadless) || app.get_subcommands().empty();
+  // A replay plays headless, whatever made the recording.
+  const bool wantsWindow =
+      (play->parsed() || (run->parsed() && !runHeadless) || app.get_subcommands().empty()) && headless.replay.empty();
   if (wantsWindow) {
     if (HasDisplay()) {
-      const int status = PlayWindowed(game, window);
+      const int status = PlayWindowed(game, window, headless);
       if (status != 2) return status;
       std::printf("The window did not open: running the headless demo instead.\n");
     } else {

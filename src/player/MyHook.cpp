@@ -291,9 +291,19 @@ void MyHook::InputObject2D(InputType inputType, const RaycastHit& hit, const Vec
 void MyHook::InputProp(InputType inputType, const RaycastHit& hit, const Vector3& origin) {
   engine::Transform* hitTransform = hit.GetTransform();
   if (!hitTransform) return;
-  RaycastHit los;
-  if (!Raycast(Toward(origin, hitTransform->GetPosition()), los)) return;
-  engine::Transform* seen = los.GetTransform();
+  // The first thing on the line of sight is what gets pulled, but an anchor is not a thing to pull: the
+  // sight looks past anchors, the one the hand hangs from included (a hand reeled in to its anchor starts
+  // the line inside it).
+  engine::Transform* seen = nullptr;
+  for (const RaycastHit& los :
+       engine::Physics::RaycastAll(Toward(origin, hitTransform->GetPosition()), _raycastLength, _layerMask)) {
+    engine::Transform* t = los.GetTransform();
+    if (!t) continue;
+    const HookTarget* target = t->GetEntity().GetComponent<HookTarget>();
+    if (target && (target->Type() == HookTargetType::Object3D || target->Type() == HookTargetType::Object2D)) continue;
+    seen = t;
+    break;
+  }
   if (!seen) return;
 
   switch (inputType) {

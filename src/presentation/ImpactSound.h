@@ -2,13 +2,14 @@
 #include "engine/assets/Reflection.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Contact.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/SmartScript.h"
 #include "presentation/AudioPlayer.h"
 
 namespace pelorin::game {
 
-/// Sounds the first hard hit of what it is put on, then removes itself; also gone, silently, after
-/// `_timeout` seconds without one. LevelSounds puts one on each thrown prop.
+/// Sounds the first hard hit of what it is put on and bursts sparks where it struck, then removes itself;
+/// also gone, silently, after `_timeout` seconds without one. LevelSounds puts one on each thrown prop.
 class ImpactSound : public SmartScript {
  public:
   void OnContact(const engine::Contact& contact) override;
@@ -18,6 +19,8 @@ class ImpactSound : public SmartScript {
     PELORIN_FIELD(t, _player);
     PELORIN_FIELD(t, _minSpeed);
     PELORIN_FIELD(t, _timeout);
+    PELORIN_FIELD(t, _sparks);
+    PELORIN_FIELD(t, _sparkCount);
   }
 
   /// Plays the hit.
@@ -26,6 +29,10 @@ class ImpactSound : public SmartScript {
   float _minSpeed = 3.0f;
   /// Seconds of scaled time it waits for a hit.
   float _timeout = 3.0f;
+  /// Moved to the point of the hit, where it emits `_sparkCount` particles; shared by every throw, so
+  /// the sparks of one hit live on while the next flies.
+  engine::Ref<engine::ParticleSystem> _sparks;
+  int _sparkCount = 14;
 
  private:
   float _age = 0.0f;

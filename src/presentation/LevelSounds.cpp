@@ -54,9 +54,10 @@ void LevelSounds::OnShot(MyHook* hook, bool anchored) {
 
 void LevelSounds::OnThrown(MyHook*, engine::Transform* prop) {
   PlayOn(_throw);
-  if (!prop || !_hit) return;
+  if (!prop || (!_hit && !_hitSparks)) return;
   auto& impact = prop->GetEntity().AddComponent<ImpactSound>();
   impact._player = _hit;
+  impact._sparks = _hitSparks;
   impact._minSpeed = _hitSpeed;
 }
 

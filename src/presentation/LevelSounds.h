@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/haptics/HapticType.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/SmartScript.h"
 #include "presentation/AudioPlayer.h"
 
@@ -15,7 +16,8 @@ class MyHook;
 /// or the reel pulling a prop, or a breakable shattering; a throw sounds the throw and then the thrown
 /// prop's first hard hit; an opening door sounds its own. Each sound plays on a sound player of this
 /// entity, so it lasts when what made it is gone. A missing player leaves its sound out. Shots, breaks
-/// and the door also buzz the phone through the VibrationController, when there is one.
+/// and the door also buzz the phone through the VibrationController, when there is one. The thrown prop's
+/// first hard hit also bursts `_hitSparks` where it struck.
 class LevelSounds : public SmartScript {
  public:
   void OnStart() override;
@@ -30,6 +32,7 @@ class LevelSounds : public SmartScript {
     PELORIN_FIELD(t, _door);
     PELORIN_FIELD(t, _hookHitDelay);
     PELORIN_FIELD(t, _hitSpeed);
+    PELORIN_FIELD(t, _hitSparks);
   }
 
   engine::Ref<AudioPlayer> _cableFire;
@@ -43,6 +46,8 @@ class LevelSounds : public SmartScript {
   float _hookHitDelay = 0.06f;
   /// Impact speed of a thrown prop that counts as a hit, world units per second.
   float _hitSpeed = 3.0f;
+  /// Sparks of a thrown prop's hit (none: no sparks).
+  engine::Ref<engine::ParticleSystem> _hitSparks;
 
  private:
   void OnShot(MyHook* hook, bool anchored);

@@ -1,6 +1,6 @@
 #include "publisher/VTFpsManager.h"
 
-#include <charconv>
+#include <fmt/format.h>
 #include <cmath>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -23,10 +23,9 @@ constexpr engine::Color kColor{1.0f, 0.5f, 0.0f, 1.0f};
 
 /// The shortest text that reads back as the same float ("60", "59.99167").
 std::string FloatText(float value) {
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  if (error != std::errc()) return "0";
-  return std::string(buffer, end);
+  // fmt writes the shortest round-trip form, as std::to_chars does (which not every standard library has
+  // for floats).
+  return fmt::format("{}", value);
 }
 
 }  // namespace

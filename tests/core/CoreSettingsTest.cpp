@@ -52,15 +52,15 @@ TEST(CoreSettingsTest, DefaultLevelIsThePassedLevels) {
   EXPECT_FLOAT_EQ(reward.GetRewardForCurrentLevel(), 70.0f);
 }
 
-// The shipped files are read, not a new asset's values: the haptic times differ (the loop range over the
-// three levels is the default's).
+// The shipped files are read, not a new asset's values: the haptic times differ, and so does the loop
+// range over the later levels.
 TEST(CoreSettingsTest, ShippedAssetsLoadOnceWithTheirValues) {
   TestWorld world;
   CoreSettings* core = SettingsFacade::coreData();
   ASSERT_NE(core, nullptr);
   EXPECT_EQ(core->levelScenePrefix, "Level_");
   EXPECT_FLOAT_EQ(core->loadNextSceneDelayForClaimButton, 0.5f);
-  EXPECT_EQ(core->loopRangeLevel, Vector2(1, 3));
+  EXPECT_EQ(core->loopRangeLevel, Vector2(7, 12));
   EXPECT_EQ(CoreSettings::Instance(), core);  // loaded once
   GameplaySettings* game = SettingsFacade::gameData();
   ASSERT_NE(game, nullptr);

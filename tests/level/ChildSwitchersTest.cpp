@@ -123,6 +123,8 @@ TEST(RandomChildrenSwitcherTest, EveryChildCanBeDrawn) {
   std::vector<int> picks(3, 0);
   for (int i = 0; i < 60; ++i) {
     TestWorld world;
+    // Each engine starts its generator from the same seed: a draw per seed.
+    world.engine.GetRandom().Seed(static_cast<std::uint32_t>(i + 1));
     auto& switcher = WithChildren<RandomChildrenSwitcher>(world, 3, [](auto&) {});
     world.Frame();
     ++picks[static_cast<std::size_t>(std::stoi(switcher.ActiveEntity()->GetName()) - 1)];

@@ -121,6 +121,8 @@ TEST(RandomAppliersTest, EachDrawStaysInItsRangeAndFillsIt) {
     Vector3 lowest(1e9f), highest(-1e9f);
     for (int i = 0; i < 40; ++i) {
       TestWorld world;
+      // Each engine starts its generator from the same seed: a draw per seed.
+      world.engine.GetRandom().Seed(static_cast<std::uint32_t>(i + 1));
       Physics::SetGravity({0, 0, 0});
       Entity& e = c.make(world);
       world.Frame();

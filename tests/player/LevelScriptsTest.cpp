@@ -14,6 +14,8 @@
 #include "core/GameStateMachine.h"
 #include "core/Level.h"
 #include "core/LoseState.h"
+#include "core/SceneLoader.h"
+#include "core/SettingsFacade.h"
 #include "core/UnhookProp.h"
 #include "core/WinState.h"
 #include "engine/assets/BuildFile.h"
@@ -130,15 +132,27 @@ TEST_P(LevelScriptsTest, TheScriptWinsTheLevelThroughTheDoorAndTheFinish) {
   }
   EXPECT_TRUE(script.IsDone());
   EXPECT_TRUE(claimed) << "the script's last tap is on the claim button";
-  // Which level follows depends on the progress (the loop range after the last one); it is a level.
+  // The next level follows, and after the last one a level of the loop range.
   ASSERT_NE(world.ActiveScene().GetName(), played) << "the claim loads the next level";
-  EXPECT_TRUE(world.ActiveScene().GetName().starts_with("Level_"));
+  ASSERT_TRUE(world.ActiveScene().GetName().starts_with("Level_"));
+  const int number = std::stoi(level.substr(6));
+  const int next = std::stoi(world.ActiveScene().GetName().substr(6));
+  if (number < SceneLoader::CountOfLevelsInGame()) {
+    EXPECT_EQ(next, number + 1);
+  } else {
+    const Vector2 range = SettingsFacade::coreData()->loopRangeLevel;
+    EXPECT_GE(next, static_cast<int>(range.x));
+    EXPECT_LE(next, static_cast<int>(range.y));
+    EXPECT_GT(range.x, 1.0f) << "the loop replays the later levels";
+  }
   // The next level's own progress reads the money from the preferences.
   EXPECT_FLOAT_EQ(CommonLazyFacade::_db()->Money.Value(), before + reward);
   EXPECT_FALSE(world.log.Contains(LogLevel::Error, "")) << "the run logs no error";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelScriptsTest, ::testing::Values("Level_1", "Level_2", "Level_3"));
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelScriptsTest,
+                         ::testing::Values("Level_1", "Level_2", "Level_3", "Level_4", "Level_5", "Level_6", "Level_7",
+                                           "Level_8", "Level_9", "Level_10", "Level_11", "Level_12"));
 
 // Each scene's scripted throw, watched from the throwing press: the first tap after the release on the
 // first enemy is on the hook target the enemy is thrown at. Levels run along +z with +y up; the play plane is x = 0.
@@ -214,6 +228,7 @@ TEST_P(ScriptedThrowTest, TheThrownEnemyFliesToItsAimInThePlayPlaneAndGreysOnThe
   EXPECT_FALSE(world.log.Contains(LogLevel::Error, "")) << "the run logs no error";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ScriptedThrowTest, ::testing::Values("Level_1", "Level_2", "Level_3", "Sandbox"));
+INSTANTIATE_TEST_SUITE_P(Shipped, ScriptedThrowTest,
+                         ::testing::Values("Level_1", "Level_2", "Level_5", "Level_6", "Sandbox"));
 
 }  // namespace

@@ -84,6 +84,31 @@ TEST_F(MyHookTest, APressOnAPropPushesHookPropAndAttachesTheCableToTheProp) {
   EXPECT_TRUE(left.marker->IsActiveSelf());
 }
 
+// A hand hanging from its anchor starts the line of sight inside that anchor, and an anchor may stand
+// between the hand and the prop: neither is pulled, the prop pressed on is.
+TEST_F(MyHookTest, APropPressSeesPastAnchorsOnTheLineOfSight) {
+  const struct {
+    const char* name;
+    HookTargetType kind;
+    Vector3 position;
+  } cases[] = {
+      {"the anchor the hand hangs from", HookTargetType::Object3D, {0, 0.3f, 0.4f}},
+      {"an anchor between", HookTargetType::Object3D, {0, 0, 3}},
+      {"a flat anchor between", HookTargetType::Object2D, {0, 0, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Entity& anchor = Target("Anchor", c.kind, c.position);
+    Weapon& prop = Prop("Crate", {0, 0, 6});
+    Press(*left.hook, {0, 0, 6});
+    EXPECT_EQ(left.hook->GetProp(), &prop.GetTransform());
+    EXPECT_TRUE(Holds(left, prop.GetEntity().GetComponent<CableShape>()));
+    left.hook->Reset();
+    world.GetEngine().DestroyNow(anchor);
+    world.GetEngine().DestroyNow(prop.GetEntity());
+  }
+}
+
 TEST_F(MyHookTest, AnAnchorShotReelsTheAgentInUntilTheHandArrivesAndThenHangs) {
   Entity& anchor = Target("Anchor", HookTargetType::Object3D, {0, 0, 10});
   Shoot(*left.hook, {0, 0, 10});

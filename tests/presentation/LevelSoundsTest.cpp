@@ -62,7 +62,11 @@ TEST_F(LevelSoundsTest, AWonLevelSoundsEveryShotThrowHitAndTheDoor) {
     EXPECT_FALSE(Played(*player)) << "silent before play";
 
   auto* machine = CommonLazyFacade::_stateMachine();
-  for (int frame = 0; frame < 60 * 60 && machine->Count<WinState>() == 0; ++frame) world.Frame();
+  bool sparked = false;
+  for (int frame = 0; frame < 60 * 60 && machine->Count<WinState>() == 0; ++frame) {
+    world.Frame();
+    sparked = sparked || (sounds->_hitSparks && sounds->_hitSparks->ParticleCount() > 0);
+  }
   ASSERT_EQ(machine->Count<WinState>(), 1);
   world.RunFor(0.5);
 
@@ -71,6 +75,7 @@ TEST_F(LevelSoundsTest, AWonLevelSoundsEveryShotThrowHitAndTheDoor) {
   EXPECT_TRUE(Played(sounds->_pull)) << "the enemies' arms";
   EXPECT_TRUE(Played(sounds->_throw));
   EXPECT_TRUE(Played(sounds->_hit)) << "a thrown enemy lands";
+  EXPECT_TRUE(sparked) << "and sparks fly where it lands";
   EXPECT_TRUE(Played(sounds->_door));
   const auto* effects = ComponentQueries::Find<LevelEffects>();
   ASSERT_NE(effects, nullptr);

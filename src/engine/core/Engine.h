@@ -12,6 +12,7 @@
 #include "engine/core/EngineModule.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -89,6 +90,8 @@ class Engine {
   Time& GetTime() { return _time; }
   Input& GetInput() { return _input; }
   Log& GetLog() { return _log; }
+  /// The generator everything in this engine draws from (Random::Global() while it runs).
+  Random& GetRandom() { return _random; }
   SceneManager& Scenes() { return _scenes; }
   Scene& ActiveScene() { return _scenes.Active(); }
   DelayedCalls& Delayed() { return _delayed; }
@@ -213,6 +216,7 @@ class Engine {
   Time _time;
   Input _input;
   Log _log;
+  Random _random;
   DelayedCalls _delayed{_time};
   struct ModuleEntry {
     std::type_index type;

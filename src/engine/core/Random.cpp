@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
+
 namespace pelorin::engine {
 
 Random& Random::Global() {
-  static Random random;
-  return random;
+  if (Engine* engine = Engine::Current()) return engine->GetRandom();
+  static Random outsideEngines;
+  return outsideEngines;
 }
 
 float Random::Range(float min, float max) {
@@ -15,6 +18,7 @@ float Random::Range(float min, float max) {
   // bound is a possible result, as promised.
   constexpr std::uint32_t kTop = (1u << 24) - 1u;
   const std::uint32_t bits = _engine() >> 8;
+  ++_draws;
   // The top draw is the bound itself: min + (max - min) can round to either side of max.
   if (bits == kTop) return max;
   const float unit = static_cast<float>(bits) / static_cast<float>(kTop);

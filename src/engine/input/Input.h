@@ -19,6 +19,18 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
+/// One change that a source queued: a key, the pointer's move or button, another finger.
+struct InputEvent {
+  enum Kind { KeyChange, Move, Button, TouchChange, TouchMove } kind = KeyChange;
+  Key key = Key::None;
+  /// The mouse button, or the finger id of a touch.
+  int button = 0;
+  bool pressed = false;
+  /// Pixels from the bottom-left corner of the screen.
+  Vector2 position{0.0f};
+  bool operator==(const InputEvent&) const = default;
+};
+
 /// One frame's view of the keys, the pointer and the touches.
 ///
 /// Sources (the SDL window, a scripted test) queue what happened between frames; BeginFrame applies it,
@@ -60,21 +72,18 @@ class Input {
   /// pointer's). A lifted finger shows as Ended for one frame.
   void QueueTouch(int fingerId, bool pressed, Vector2 position);
   void QueueTouchMove(int fingerId, Vector2 position);
+  /// Any of the above as one event (a recording played back); events the Queue calls refuse are dropped.
+  void Queue(const InputEvent& event);
 
   /// Applies the queued events: called first in every frame.
   void BeginFrame();
+  /// The events the last BeginFrame applied, in the order they were queued: what every source fed this
+  /// frame, as recordings keep it.
+  const std::vector<InputEvent>& FrameEvents() const { return _applied; }
 
  private:
   static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
   static bool ValidButton(int b) { return b >= 0 && b < kMouseButtons; }
-
-  struct Pending {
-    enum Kind { KeyChange, Move, Button, TouchChange, TouchMove } kind;
-    Key key = Key::None;
-    int button = 0;
-    bool pressed = false;
-    Vector2 position{0.0f};
-  };
 
   static constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);
   std::bitset<kKeyCount> _held, _down, _up;
@@ -83,7 +92,7 @@ class Input {
   Vector2 _pendingPointer{0.0f};
   Vector2 _lastTouchPosition{0.0f};
   Vector2 _screenSize{1080.0f, 1920.0f};
-  void ApplyTouch(const Pending& p);
+  void ApplyTouch(const InputEvent& p);
 
   /// What the frame shows: the primary touch, then the other fingers.
   std::vector<Touch> _touches;
@@ -92,7 +101,8 @@ class Input {
   std::vector<Touch> _otherTouches;
   /// Other fingers that lifted in the frame they landed: they end in the next.
   std::vector<int> _liftedNextFrame;
-  std::vector<Pending> _pending;
+  std::vector<InputEvent> _pending;
+  std::vector<InputEvent> _applied;
 };
 
 }  // namespace pelorin::engine

@@ -107,6 +107,8 @@ struct PhysicsWorld::Pairs {
   };
   std::unordered_map<Key, Touch, Hash> touching;
   std::vector<Report> reports;
+  /// The touches that end in a step, with their keys, put in key order before they are reported.
+  std::vector<std::pair<Key, Report>> ending;
 };
 
 PhysicsWorld::PhysicsWorld() : PhysicsWorld(PhysicsLayers()) {
@@ -365,6 +367,7 @@ void PhysicsWorld::ReportContacts() {
       }
     }
   }
+  auto& ending = _pairs->ending;
   for (auto it = touching.begin(); it != touching.end();) {
     Pairs::Touch& touch = it->second;
     if (touch.seen == _stepCount || (skipFrozen && IsFrozen(*touch.objectA) && IsFrozen(*touch.objectB))) {
@@ -374,8 +377,18 @@ void PhysicsWorld::ReportContacts() {
     // A collider that left the world (disabled, destroyed) ends its touches silently; one that is still
     // here but no longer meets the other (moved apart, re-layered) leaves the trigger.
     if (touch.trigger && touch.a && touch.b && touch.a->_inWorld && touch.b->_inWorld)
-      reports.push_back({touch.a, touch.b, true, false, {}, 0.0f});
+      ending.push_back({it->first, {touch.a, touch.b, true, false, {}, 0.0f}});
     it = touching.erase(it);
+  }
+  if (!ending.empty()) {
+    // The map's order follows the hash of the ids, which depends on how many objects the program made
+    // before (another run, another level): exits go out in the order of the pairs' ids instead, which
+    // is the order the colliders were made in, the same in every run of the same play.
+    std::sort(ending.begin(), ending.end(), [](const auto& x, const auto& y) {
+      return x.first.a != y.first.a ? x.first.a < y.first.a : x.first.b < y.first.b;
+    });
+    for (auto& [key, report] : ending) reports.push_back(std::move(report));
+    ending.clear();
   }
   if (reports.empty()) return;
 

@@ -70,6 +70,8 @@ class PhysicsWorld final : public EngineModule {
 
   /// How many rigidbodies and standalone colliders are in the world.
   std::size_t BodyCount() const { return _bodies.size(); }
+  /// The rigidbodies in the world, in the order they joined it.
+  const std::vector<Rigidbody*>& Bodies() const { return _bodies; }
   std::size_t StaticColliderCount() const { return _colliders.size(); }
   /// How many pairs of colliders touch now.
   std::size_t TouchingPairCount() const;

@@ -15,10 +15,14 @@ class HeadlessLoop {
   /// Returns the number of frames run.
   std::int64_t Run(std::int64_t frames, const std::function<bool(Engine&)>& afterFrame = {});
   float FrameTime() const { return _frameTime; }
+  /// Gives each frame its own time instead (a recording's): the source is asked with the number of the
+  /// frame in this run, from 0.
+  void SetFrameTimes(std::function<float(std::int64_t frame)> source) { _frameTimes = std::move(source); }
 
  private:
   Engine& _engine;
   float _frameTime;
+  std::function<float(std::int64_t)> _frameTimes;
 };
 
 }  // namespace pelorin::engine

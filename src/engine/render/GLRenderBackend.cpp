@@ -1,199 +1,49 @@
 #include "engine/render/GLRenderBackend.h"
 
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #include <epoxy/gl.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
+#include "engine/render/GLShaders.h"
 
 namespace pelorin::engine {
 
 namespace {
 
-// ---------------------------------------------------------------------------------------------------
-// Shaders.
+// The shaders are written once, for desktop GL 3.3 core. WebGL 2 reads the same text as GLSL ES 3.00 once
+// its own version line and the default precisions it asks for stand in for the desktop's version line.
+#ifdef __EMSCRIPTEN__
+constexpr std::string_view kVersionLine =
+    "#version 300 es\n"
+    "precision highp float;\n"
+    "precision highp int;\n"
+    "precision highp sampler2D;\n"
+    "precision highp sampler2DShadow;\n";
+#else
+constexpr std::string_view kVersionLine = "#version 330 core\n";
+#endif
 
-constexpr const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
-uniform mat3 uNormalMatrix;
-out vec3 vNormal;
-out vec4 vLightPosition;
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vNormal = uNormalMatrix * aNormal;
-  vLightPosition = uLightViewProjection * world;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-constexpr const char* kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec4 vLightPosition;
-uniform vec4 uColor;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uSkyTop;
-uniform vec3 uSkyGround;
-uniform float uAmbient;
-uniform sampler2DShadow uShadowMap;
-uniform float uShadowStrength;
-uniform int uReceiveShadows;
-uniform float uTexel;
-out vec4 fragColor;
-
-float Sunlit(float facing) {
-  vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
-  if (uReceiveShadows == 0 || p.z > 1.0 || p.x < 0.0 || p.y < 0.0 || p.x > 1.0 || p.y > 1.0) return 1.0;
-  // Faces turned away from the sun need more bias to avoid acne on their grazing edge.
-  float bias = mix(0.0025, 0.0006, facing);
-  // The shadow map is sampled with linear filtering, so each tap already blends four texels: four taps
-  // give the soft edge of sixteen at a fraction of the cost on a software rasteriser.
-  float lit = 0.0;
-  for (int x = 0; x < 2; ++x)
-    for (int y = 0; y < 2; ++y)
-      lit += texture(uShadowMap, vec3(p.xy + (vec2(x, y) - 0.5) * uTexel * 1.5, p.z - bias));
-  return lit / 4.0;
+std::string ForThisGL(std::string_view source) {
+  constexpr std::string_view written = "#version 330 core\n";
+  if (source.substr(0, written.size()) == written) source.remove_prefix(written.size());
+  return std::string(kVersionLine) + std::string(source);
 }
 
-void main() {
-  vec3 n = normalize(vNormal);
-  float facing = max(dot(n, -uLightDirection), 0.0);
-  float direct = facing * (1.0 - uShadowStrength * (1.0 - Sunlit(facing)));
-  vec3 sky = mix(uSkyGround, uSkyTop, n.y * 0.5 + 0.5);
-  // Tuned so a face turned full to the sun shows its colour as authored, a face turned away keeps
-  // two thirds of it (tinted by the sky), and shadows stay soft rather than black.
-  vec3 light = vec3(0.5) + sky * (uAmbient * 0.35) + uLightColor * direct * 0.42;
-  fragColor = vec4(uColor.rgb * light, uColor.a);
-}
-)";
-
-constexpr const char* kShadowVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-uniform mat4 uMatrix;
-void main() { gl_Position = uMatrix * vec4(aPosition, 1.0); }
-)";
-
-constexpr const char* kShadowFragment = R"(#version 330 core
-void main() {}
-)";
-
-constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
-void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
-  gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uGround;
-out vec4 fragColor;
-void main() {
-  vec4 a = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-  vec4 b = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
-  float t = dir.y;
-  vec3 c = t >= 0.0 ? mix(uHorizon, uTop, pow(t, 0.7)) : mix(uHorizon, uGround, pow(-t, 0.5));
-  fragColor = vec4(c, 1.0);
-}
-)";
-
-constexpr const char* kUnlitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec4 aColor;
-layout(location = 2) in vec2 aCorner;
-uniform mat4 uViewProjection;
-out vec4 vColor;
-out vec2 vCorner;
-void main() {
-  vColor = aColor;
-  vCorner = aCorner;
-  gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
-constexpr const char* kUnlitFragment = R"(#version 330 core
-in vec4 vColor;
-in vec2 vCorner;
-out vec4 fragColor;
-void main() {
-  float r = length(vCorner);
-  float a = vColor.a * (1.0 - smoothstep(0.75, 1.0, r));
-  if (a <= 0.0) discard;
-  fragColor = vec4(vColor.rgb, a);
-}
-)";
-
-constexpr const char* kInterfaceVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aLocal;
-layout(location = 4) in vec2 aHalf;
-layout(location = 5) in vec4 aRadii;
-layout(location = 6) in vec2 aFlags;
-uniform mat4 uMatrix;
-out vec2 vUv;
-out vec4 vColor;
-out vec2 vLocal;
-flat out vec2 vHalf;
-flat out vec4 vRadii;
-flat out vec2 vFlags;
-void main() {
-  vUv = aUv;
-  vColor = aColor;
-  vLocal = aLocal;
-  vHalf = aHalf;
-  vRadii = aRadii;
-  vFlags = aFlags;
-  gl_Position = uMatrix * vec4(aPosition, 1.0);
-}
-)";
-
-constexpr const char* kInterfaceFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-in vec2 vLocal;
-flat in vec2 vHalf;
-flat in vec4 vRadii;
-flat in vec2 vFlags;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() {
-  vec4 c = vColor;
-  if (vFlags.x > 0.5) {
-    vec4 t = texture(uTexture, vUv);
-    if (vFlags.y > 0.5) c.a *= t.a;
-    else c *= t;
-  }
-  // Radii are top-left, top-right, bottom-right, bottom-left; local y grows upwards.
-  float r = vLocal.x > 0.0 ? (vLocal.y > 0.0 ? vRadii.y : vRadii.z) : (vLocal.y > 0.0 ? vRadii.x : vRadii.w);
-  if (r > 0.0) {
-    vec2 q = abs(vLocal) - vHalf + r;
-    float d = min(max(q.x, q.y), 0.0) + length(max(q, 0.0)) - r;
-    c.a *= clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0);
-  }
-  if (c.a <= 0.0) discard;
-  fragColor = c;
-}
-)";
-
-GLuint Compile(GLenum kind, const char* source) {
+GLuint Compile(GLenum kind, const char* written) {
+  const std::string text = ForThisGL(written);
+  const char* source = text.c_str();
   GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
@@ -272,7 +122,7 @@ struct Target {
     if (wantsDepthTexture) {
       glGenTextures(1, &depth);
       glBindTexture(GL_TEXTURE_2D, depth);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, w, h, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, w, h, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
@@ -337,7 +187,7 @@ struct GLRenderBackend::State {
     if (!shadowFbo) glGenFramebuffers(1, &shadowFbo);
     glGenTextures(1, &shadowMap);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
                  nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -347,7 +197,9 @@ struct GLRenderBackend::State {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
-    glDrawBuffer(GL_NONE);
+    // Depth only. (glDrawBuffers, not glDrawBuffer: GL ES and WebGL have only the former.)
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
   }
 
@@ -592,20 +444,15 @@ void GLRenderBackend::DrawView(const RenderView& view) {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  // Off-screen cameras (effects shown on the interface) start see-through and draw no sky.
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_BLEND);
-  if (!view.target) {
-    glDisable(GL_DEPTH_TEST);
-    glUseProgram(s.sky.id);
-    glUniformMatrix4fv(s.sky["uInverseViewProjection"], 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
-    glUniform3f(s.sky["uTop"], view.skyTop.r, view.skyTop.g, view.skyTop.b);
-    glUniform3f(s.sky["uHorizon"], view.skyHorizon.r, view.skyHorizon.g, view.skyHorizon.b);
-    glUniform3f(s.sky["uGround"], view.skyGround.r, view.skyGround.g, view.skyGround.b);
-    glBindVertexArray(s.emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-  }
+
+  // Fog start, 1 / (end - start) and strength, as both the lit and the sky programs take it.
+  const bool fogged = view.fogEnd > view.fogStart && view.fogStrength > 0.0f;
+  const Vector3 fog =
+      fogged ? Vector3(view.fogStart, 1.0f / (view.fogEnd - view.fogStart), view.fogStrength) : Vector3(0.0f);
+  const Vector3 eye = view.cameraPosition;
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -625,6 +472,9 @@ void GLRenderBackend::DrawView(const RenderView& view) {
   glUniform1f(lit["uShadowStrength"], shadows ? view.shadowStrength : 0.0f);
   glUniform1f(lit["uTexel"], 1.0f / static_cast<float>(s.shadowSize));
   glUniform1i(lit["uShadowMap"], 0);
+  glUniform3f(lit["uEye"], eye.x, eye.y, eye.z);
+  glUniform3f(lit["uHorizon"], view.skyHorizon.r, view.skyHorizon.g, view.skyHorizon.b);
+  glUniform3f(lit["uFog"], fog.x, fog.y, fog.z);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, s.shadowMap);
   const GLint model = lit["uModel"], normalMatrix = lit["uNormalMatrix"], color = lit["uColor"],
@@ -642,6 +492,32 @@ void GLRenderBackend::DrawView(const RenderView& view) {
     glDrawArrays(GL_TRIANGLES, 0, mesh.count);
   };
   for (const MeshDraw& d : view.opaque) draw(d);
+
+  // The sky goes in after the solid meshes, at the far plane: only the pixels they left open run its
+  // shader, which is the dearest of the frame on a software rasteriser. Off-screen cameras (effects
+  // shown on the interface) stay see-through and draw none.
+  if (!view.target) {
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    Program& sky = s.sky;
+    glUseProgram(sky.id);
+    glUniformMatrix4fv(sky["uInverseViewProjection"], 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
+    glUniform3f(sky["uEye"], eye.x, eye.y, eye.z);
+    glUniform3f(sky["uTop"], view.skyTop.r, view.skyTop.g, view.skyTop.b);
+    glUniform3f(sky["uHorizon"], view.skyHorizon.r, view.skyHorizon.g, view.skyHorizon.b);
+    glUniform3f(sky["uGround"], view.skyGround.r, view.skyGround.g, view.skyGround.b);
+    glUniform3f(sky["uFog"], fog.x, fog.y, fog.z);
+    glUniform3f(sky["uBackdrop"], view.backdropColor.r, view.backdropColor.g, view.backdropColor.b);
+    glUniform1i(sky["uLayers"], std::clamp(view.backdropLayers, 0, 3));
+    glUniform1f(sky["uBackdropDistance"], view.backdropDistance);
+    glUniform1f(sky["uBackdropHeight"], view.backdropHeight);
+    glBindVertexArray(s.emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glUseProgram(lit.id);
+  }
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -39,6 +39,16 @@ struct RenderView {
 
   Color skyTop, skyHorizon, skyGround;
   float ambient = 0.45f;
+  /// Distance fog towards the horizon colour, world units from the camera; off when end <= start.
+  float fogStart = 0.0f, fogEnd = 0.0f;
+  /// The most of a far thing the fog hides, 0 to 1.
+  float fogStrength = 0.0f;
+  /// The hills behind the level (see Sky): how many ranges (0 to 3), the nearest one's colour, the x of
+  /// its plane and its height, world units.
+  int backdropLayers = 0;
+  Color backdropColor;
+  float backdropDistance = 70.0f;
+  float backdropHeight = 12.0f;
 
   Vector3 lightDirection{0.0f, -1.0f, 0.0f};
   Color lightColor{1, 1, 1, 1};

@@ -51,6 +51,20 @@ void AppendParticles(const ParticleSystem& system, const Vector3& right, const V
   }
 }
 
+void SetSky(const Sky& sky, RenderView& view) {
+  view.skyTop = sky._topColor;
+  view.skyHorizon = sky._horizonColor;
+  view.skyGround = sky._groundColor;
+  view.ambient = sky._ambient;
+  view.fogStart = sky._fogStart;
+  view.fogEnd = sky._fogEnd;
+  view.fogStrength = sky._fogStrength;
+  view.backdropLayers = sky._backdropLayers;
+  view.backdropColor = sky._backdropColor;
+  view.backdropDistance = sky._backdropDistance;
+  view.backdropHeight = sky._backdropHeight;
+}
+
 }  // namespace
 
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : _backend(std::move(backend)) {}
@@ -81,11 +95,7 @@ void Renderer::Collect(Engine& engine, const Camera& camera, RenderView& view) c
 
   const Sky fallbackSky;
   const Sky* sky = engine.Find<Sky>();
-  if (!sky) sky = &fallbackSky;
-  view.skyTop = sky->_topColor;
-  view.skyHorizon = sky->_horizonColor;
-  view.skyGround = sky->_groundColor;
-  view.ambient = sky->_ambient;
+  SetSky(sky ? *sky : fallbackSky, view);
 
   if (const Light* light = engine.Find<Light>()) {
     view.lightDirection = light->Direction();
@@ -146,10 +156,8 @@ void Renderer::Render(Engine& engine) {
     _view.width = static_cast<int>(screen.x);
     _view.height = static_cast<int>(screen.y);
     _view.view = _view.projection = Matrix4(1.0f);
-    const Sky sky;
-    _view.skyTop = sky._topColor;
-    _view.skyHorizon = sky._horizonColor;
-    _view.skyGround = sky._groundColor;
+    SetSky(Sky(), _view);
+    _view.backdropLayers = 0;
     _backend->DrawView(_view);
   }
   _backend->DrawInterface(_interface, worldViewProjection);

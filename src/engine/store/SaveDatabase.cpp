@@ -266,6 +266,9 @@ sqlite3_stmt* SaveDatabase::Prepared(Table table, Statement which) {
     case kDelete:
       sql = "DELETE FROM " + name + " WHERE key = ?1";
       break;
+    case kAll:
+      sql = "SELECT key, type, value FROM " + name + " ORDER BY key";
+      break;
     default:
       return nullptr;
   }
@@ -365,31 +368,50 @@ std::optional<StoredValue> SaveDatabase::Get(Table table, const std::string& key
   sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   std::optional<StoredValue> found;
   const int rc = sqlite3_step(s);
-  if (rc == SQLITE_ROW) {
-    switch (static_cast<StoredType>(sqlite3_column_int(s, 0))) {
-      case StoredType::Integer:
-        found = static_cast<std::int32_t>(sqlite3_column_int(s, 1));
-        break;
-      case StoredType::Float:
-        found = static_cast<float>(sqlite3_column_double(s, 1));
-        break;
-      case StoredType::String: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-        found = std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 1)));
-        break;
-      }
-      case StoredType::Bool:
-        found = sqlite3_column_int(s, 1) != 0;
-        break;
-      default:
-        LogError("The save database holds a value of an unknown kind under \"" + key + "\"; it reads as missing");
-        break;
-    }
-  }
+  if (rc == SQLITE_ROW) found = ReadValue(s, 0, key);
   sqlite3_reset(s);
   sqlite3_clear_bindings(s);
   Check(rc, "read a value");
   return found;
+}
+
+std::optional<StoredValue> SaveDatabase::ReadValue(sqlite3_stmt* s, int column, const std::string& key) {
+  switch (static_cast<StoredType>(sqlite3_column_int(s, column))) {
+    case StoredType::Integer:
+      return static_cast<std::int32_t>(sqlite3_column_int(s, column + 1));
+    case StoredType::Float:
+      return static_cast<float>(sqlite3_column_double(s, column + 1));
+    case StoredType::String: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column + 1));
+      return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, column + 1)));
+    }
+    case StoredType::Bool:
+      return sqlite3_column_int(s, column + 1) != 0;
+    default:
+      LogError("The save database holds a value of an unknown kind under \"" + key + "\"; it reads as missing");
+      return std::nullopt;
+  }
+}
+
+std::vector<std::pair<std::string, StoredValue>> SaveDatabase::All(Table table) {
+  std::map<std::string, StoredValue> values;
+  if (sqlite3_stmt* s = Prepared(table, kAll)) {
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+      std::string key(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
+      if (auto value = ReadValue(s, 1, key)) values.emplace(std::move(key), std::move(*value));
+    }
+    sqlite3_reset(s);
+    // A broken file is replaced here; what was read of it stands, with the waiting writes over it.
+    Check(rc, "read the values");
+  }
+  for (const auto& [key, value] : _pending) {
+    if (key.first != table) continue;
+    if (value) values.insert_or_assign(key.second, *value);
+    else values.erase(key.second);
+  }
+  return {std::make_move_iterator(values.begin()), std::make_move_iterator(values.end())};
 }
 
 bool SaveDatabase::Has(Table table, const std::string& key) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/store/StoredValue.h"
 
@@ -73,9 +74,11 @@ class SaveDatabase {
   std::optional<StoredValue> Get(Table table, const std::string& key);
   bool Has(Table table, const std::string& key);
   void Delete(Table table, const std::string& key);
+  /// Every value of a table (the writes still waiting included), in key order.
+  std::vector<std::pair<std::string, StoredValue>> All(Table table);
 
  private:
-  enum Statement { kPut, kGet, kHas, kDelete, kStatementCount };
+  enum Statement { kPut, kGet, kHas, kDelete, kAll, kStatementCount };
   enum class Access { ReadWrite, ReadOnly, Immutable };
   using Key = std::pair<Table, std::string>;
   /// A new connection to `location`, checked and set up; null with the error code and text otherwise.
@@ -89,6 +92,9 @@ class SaveDatabase {
   void Recover(const std::string& problem);
   void FallBackToMemory();
   sqlite3_stmt* Prepared(Table table, Statement which);
+  /// The value of a row whose type and value stand in columns `column` and `column` + 1; none for an
+  /// unknown kind (reported under `key`).
+  std::optional<StoredValue> ReadValue(sqlite3_stmt* s, int column, const std::string& key);
   /// Handles an error code of a read; true when the database was replaced because it is broken.
   bool Check(int rc, const char* what);
   /// Writes every waiting value in one transaction; the SQLite result code.

@@ -7,6 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sky.h"
 #include "support/Testing.h"
 
 namespace pelorin::testing {
@@ -89,6 +90,70 @@ TEST_F(GLRenderBackendTest, LineRibbonDrawsAcrossTheScreen) {
   EXPECT_LT(mid.r + mid.g + mid.b, 200) << "cables are dark";
   const Rgba above = At(width / 2, height - 4);
   EXPECT_GT(above.r + above.g + above.b, 400);
+}
+
+TEST_F(GLRenderBackendTest, FogFadesFarMeshesTowardsTheHorizonAndLeavesThePlayPlaneAlone) {
+  Sky& sky = world.Create("sky").AddComponent<Sky>();
+  sky._backdropLayers = 0;
+  Camera& camera = MakeCamera({-24, 0, 0}, {0, 0, 0});
+  const Vector3 nearBox(0, 0, 0), farBox(380, 0, 150);
+  MakeShape(PrimitiveType::Box, nearBox, Color(0.9f, 0.1f, 0.1f), Vector3(2.0f));
+  MakeShape(PrimitiveType::Box, farBox, Color(0.9f, 0.1f, 0.1f), Vector3(60.0f));
+  Draw();
+  const Rgba nearFogged =
+      At(static_cast<int>(PixelOf(camera, nearBox).x), static_cast<int>(PixelOf(camera, nearBox).y));
+  const Rgba farFogged = At(static_cast<int>(PixelOf(camera, farBox).x), static_cast<int>(PixelOf(camera, farBox).y));
+  sky._fogStrength = 0.0f;
+  Draw();
+  const Rgba nearClear = At(static_cast<int>(PixelOf(camera, nearBox).x), static_cast<int>(PixelOf(camera, nearBox).y));
+  const Rgba farClear = At(static_cast<int>(PixelOf(camera, farBox).x), static_cast<int>(PixelOf(camera, farBox).y));
+
+  EXPECT_TRUE(IsClose(nearFogged, nearClear.r, nearClear.g, nearClear.b, 2)) << "the play plane lies inside the fog";
+  EXPECT_TRUE(IsRedDominant(PixelOf(camera, farBox))) << "without fog the far box is as red as the near one";
+  // Most of the way to the horizon colour (204, 230, 255).
+  EXPECT_GT(farFogged.b, farClear.b + 120);
+  EXPECT_GT(farFogged.g, farClear.g + 100);
+}
+
+TEST_F(GLRenderBackendTest, HillsStandInFrontOfTheSkyAndSlidePastAsTheCameraFollows) {
+  SetScreen(96, 160);
+  Sky& sky = world.Create("sky").AddComponent<Sky>();
+  Entity& eye = world.Create("Main Camera");
+  eye.GetTransform().SetPosition({-24, 3, 0});
+  eye.GetTransform().LookAt({0, 3, 0});
+  eye.AddComponent<Camera>();
+  // The camera looks level, so the horizon is the middle row.
+  const int horizon = 80;
+  auto draw = [&](float z) {
+    eye.GetTransform().SetPosition({-24, 3, z});
+    Draw();
+    return pixels;
+  };
+  // Pixels of rows [from, to) that differ between two pictures.
+  auto differing = [&](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int from, int to) {
+    int n = 0;
+    for (int y = from; y < to; ++y)
+      for (int x = 0; x < width; ++x) {
+        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
+        n += std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 12 ? 1 : 0;
+      }
+    return n;
+  };
+
+  sky._backdropLayers = 0;
+  const auto bareHere = draw(0.0f);
+  const auto bareAlong = draw(40.0f);
+  EXPECT_EQ(differing(bareHere, bareAlong, 0, height), 0) << "a bare sky is the same wherever the camera stands";
+
+  sky._backdropLayers = 3;
+  const auto here = draw(0.0f);
+  EXPECT_EQ(differing(bareHere, here, horizon - 14, horizon - 10), 4 * width)
+      << "the nearest range covers the ground below the horizon";
+  EXPECT_EQ(differing(bareHere, here, height - 10, height), 0) << "open sky overhead";
+  const Rgba hill = At(width / 2, horizon - 12);
+  EXPECT_LT(hill.r, hill.g) << "hills are green-blue, not the sky's grey ground";
+  const auto along = draw(40.0f);
+  EXPECT_GT(differing(here, along, horizon, horizon + 24), width) << "the ridges moved as the camera went along";
 }
 
 struct QuadCase {
