@@ -1,7 +1,5 @@
 #include "app/Demo.h"
 
-#include "app/ScreenPositions.h"
-
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include <sstream>
 
 #include "app/Replay.h"
+#include "app/ScreenPositions.h"
 #include "core/GameProgressionDatabase.h"
 #include "core/GameStateMachine.h"
 #include "core/LastLevelSceneLoader.h"
