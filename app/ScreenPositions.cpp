@@ -43,8 +43,9 @@ void ScreenPositions::OnStage(FrameStage stage, Engine& engine) {
   if (stage == FrameStage::Input) {
     // At the start of the frame: a new scene's machine is subscribed before it pushes its first state.
     const std::string& scene = engine.ActiveScene().GetName();
-    if (scene != _scene) {
+    if (scene != _scene || _sceneLeft) {
       _scene = scene;
+      _sceneLeft = false;
       _shown.clear();
       _hooks.clear();
       Write("scene " + scene);

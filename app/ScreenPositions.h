@@ -13,7 +13,7 @@ using namespace pelorin::engine;
 
 /// Tells a program that drives the game from outside (a test clicking in the window) where things are
 /// drawn and what happens, one line each on `out`, flushed at the end of every frame:
-///   screen scene <name>            a scene started
+///   screen scene <name>            a scene started (a reload of the same scene too)
 ///   screen state <state>           the scene's machine accepted a state
 ///   screen time <seconds>          the unscaled game time, at the end of every frame
 ///   screen at <path> <x> <y>       a hook target or an interactive button is drawn there (first seen, or
@@ -27,6 +27,7 @@ class ScreenPositions : public EngineModule {
   explicit ScreenPositions(std::FILE* out = stdout) : _out(out) {}
   ModuleOrder Order() const override { return ModuleOrder::Observer; }
   void OnStage(FrameStage stage, Engine& engine) override;
+  void OnSceneUnloading(Scene&) override { _sceneLeft = true; }
 
  private:
   void Write(const std::string& line);
@@ -35,6 +36,8 @@ class ScreenPositions : public EngineModule {
   std::FILE* _out;
   bool _wrote = false;
   std::string _scene;
+  /// The scene was left: the next one is announced even when it has the same name (a reload).
+  bool _sceneLeft = false;
   Ref<game::GameStateMachine> _machine;
   std::map<std::string, Vector2> _shown;
   std::map<std::string, std::string> _hooks;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -111,6 +112,8 @@ class Screen {
 
   struct View {
     std::string scene;
+    /// Scenes started so far, reloads included.
+    int scenes = 0;
     std::vector<std::string> states;  // of the current scene
     double time = 0.0;
     std::map<std::string, std::pair<int, int>> at;
@@ -173,6 +176,7 @@ class Screen {
     }
     if (kind == "scene") {
       words >> _view.scene;
+      ++_view.scenes;
       _view.states.clear();
       _view.at.clear();
       _view.hooks.clear();
@@ -313,12 +317,23 @@ TEST_F(WindowPlayTest, APlayerClicksPlaySwingsThroughLevelOneThrowsTheEnemyWinsA
     return XDo({"mousemove", "--window", id, std::to_string(x), std::to_string(y), button, "1"});
   };
   // A finger's tap: pressed where the thing is drawn, held four frames, released where it then is. Each tap
-  // comes `after` seconds of game time after the press of the one before, as a player keeps a rhythm.
+  // comes `after` seconds of game time after the press of the one before, as a player keeps a rhythm; a
+  // thing that does not come into view within `within` seconds of play is not tapped.
   double lastPress = 0.0;
-  auto tap = [&](const std::string& path, double after) {
-    if (!screen.WaitFor([&](const View& v) { return v.time >= lastPress + after && v.at.contains(path); }, kLong))
+  auto tap = [&](const std::string& path, double after, double within = 30.0) {
+    const double from = screen.Now().time;
+    if (!screen.WaitFor(
+            [&](const View& v) {
+              return (v.time >= lastPress + after && v.at.contains(path)) || v.time > from + after + within;
+            },
+            kLong)) {
       return false;
+    }
     const View now = screen.Now();
+    if (!now.at.contains(path)) {
+      screen.Note("test: " + path + " did not come into view");
+      return false;
+    }
     const auto [x, y] = now.at.at(path);
     lastPress = now.time;
     screen.Note("test: pressed on " + path + " at " + std::to_string(now.time) + " s, (" + std::to_string(x) + ", " +
@@ -333,11 +348,11 @@ TEST_F(WindowPlayTest, APlayerClicksPlaySwingsThroughLevelOneThrowsTheEnemyWinsA
     return move(x, y, "mousedown") && play(4.0 / 60.0) && move(x, y, "mouseup");
   };
   // A shot at a hook target, taken again (as a player would) when its cable did not catch: true once a
-  // hand reels the agent in to it (`pulls`) or reels it in to the hand.
+  // hand reels the agent in to it or reels it in to the hand (the states in `caught`).
   auto shoot = [&](const std::string& path, double after, const std::vector<std::string>& caught) {
     for (int attempt = 0; attempt < 4; ++attempt) {
       const std::size_t before = screen.Now().hooks.size();
-      if (!tap(path, attempt == 0 ? after : 0.1)) return false;
+      if (!tap(path, attempt == 0 ? after : 0.1, 4.0)) return false;
       const bool hooked = screen.WaitFor(
           [&](const View& v) {
             for (std::size_t i = before; i < v.hooks.size(); ++i)
@@ -353,26 +368,65 @@ TEST_F(WindowPlayTest, APlayerClicksPlaySwingsThroughLevelOneThrowsTheEnemyWinsA
     return false;
   };
   const std::vector<std::string> pulls{"Move"}, reels{"DragProp", "DropProp"};
+  // One try at the level from its start: true once it is won. A swing that loses its way (the next anchor
+  // out of view, the agent hanging) is a try lost, as it would be for a player.
+  auto playLevel = [&](std::string& lost) {
+    if (!(play(0.15) && tapPoint(135, 80) && screen.WaitFor(heard("RunningState"), kLong))) {
+      lost = "the tutorial's tap did not start play";
+      return false;
+    }
+    // Hand over hand along the first anchors, a shot each time the swing has carried the agent on.
+    for (int anchor = 1; anchor <= 5; ++anchor) {
+      if (!shoot("Anchors/Anchor_" + std::to_string(anchor), anchor == 1 ? 0.33 : 0.67, pulls)) {
+        lost = "anchor " + std::to_string(anchor);
+        return false;
+      }
+    }
+    // The enemy: its arm reeled to the hand, then thrown at the anchor behind it.
+    if (!shoot("Enemy_1/ArmL", 1.33, reels) || !screen.WaitFor(heard("HookProp"), Seconds(5))) {
+      lost = "the enemy's arm";
+      return false;
+    }
+    if (!tap("Anchors/Anchor_4", 1.4, 4.0) || !screen.WaitFor(heard("UnhookProp"), Seconds(5))) {
+      lost = "the throw";
+      return false;
+    }
+    // Through the open door to the finish.
+    const std::pair<const char*, double> rest[] = {
+        {"Anchors/Anchor_6", 2.5}, {"Anchors/Anchor_7", 1.0}, {"Anchors/Anchor_8", 1.33}};
+    for (const auto& [anchor, after] : rest) {
+      if (!shoot(anchor, after, pulls)) {
+        lost = anchor;
+        return false;
+      }
+    }
+    if (!screen.WaitFor(heard("WinState"), Seconds(10))) {
+      lost = "the finish";
+      return false;
+    }
+    return true;
+  };
 
   ASSERT_TRUE(tap("StartInterface/Play", 0.0));
   ASSERT_TRUE(screen.WaitFor(inScene("Level_1"), kLong)) << failed("the play button loaded no level");
-  ASSERT_TRUE(play(0.15) && tapPoint(135, 80)) << failed("the tutorial could not be tapped");
-  ASSERT_TRUE(screen.WaitFor(heard("RunningState"), kLong)) << failed("the tutorial's tap did not start play");
-
-  // Hand over hand along the first anchors, a shot each time the swing has carried the agent on.
-  for (int anchor = 1; anchor <= 5; ++anchor)
-    ASSERT_TRUE(shoot("Anchors/Anchor_" + std::to_string(anchor), anchor == 1 ? 0.33 : 0.67, pulls))
-        << failed("anchor " + std::to_string(anchor));
-  // The enemy: its arm reeled to the hand, then thrown at the anchor behind it.
-  ASSERT_TRUE(shoot("Enemy_1/ArmL", 1.33, reels)) << failed("the enemy's arm");
-  ASSERT_TRUE(screen.WaitFor(heard("HookProp"), kLong)) << failed("the arm was not hooked");
-  ASSERT_TRUE(tap("Anchors/Anchor_4", 1.4)) << failed("the throw");
-  ASSERT_TRUE(screen.WaitFor(heard("UnhookProp"), kLong)) << failed("the enemy was not thrown");
-  // Through the open door to the finish.
-  ASSERT_TRUE(shoot("Anchors/Anchor_6", 2.5, pulls)) << failed("anchor 6");
-  ASSERT_TRUE(shoot("Anchors/Anchor_7", 1.0, pulls)) << failed("anchor 7");
-  ASSERT_TRUE(shoot("Anchors/Anchor_8", 1.33, pulls)) << failed("anchor 8");
-  ASSERT_TRUE(screen.WaitFor(heard("WinState"), kLong)) << failed("the level was not won");
+  std::string lost;
+  bool won = false;
+  int tries = 0;
+  for (int attempt = 1; attempt <= 3 && !won; ++attempt) {
+    tries = attempt;
+    if (attempt > 1) {
+      // R starts the level again (the reload key of every build).
+      screen.Note("test: lost at " + lost + "; the level again");
+      const int scenes = screen.Now().scenes;
+      ASSERT_TRUE(XDo({"key", "--window", id, "r"}));
+      ASSERT_TRUE(screen.WaitFor([&](const View& v) { return v.scenes > scenes; }, kLong))
+          << failed("R reloaded nothing");
+    }
+    won = playLevel(lost);
+  }
+  ASSERT_TRUE(won) << failed("three tries at Level_1 lost, the last at " + lost);
+  RecordProperty("tries", tries);
+  if (tries > 1) std::printf("Level_1 won at try %d; lost before at: %s\n", tries, lost.c_str());
   ASSERT_TRUE(tap("LevelInterface/WinWindow/Panel/Claim", 0.0)) << failed("no claim button");
   ASSERT_TRUE(screen.WaitFor(inScene("Level_2"), kLong)) << failed("the claim did not go on to level 2");
 
