@@ -24,6 +24,7 @@ play: build
 
 ## Builds everything from nothing under AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
 test: bootstrap $(TEST)/build.ninja
+	@tools/bootstrap.sh tests
 	cmake --build $(TEST) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(TEST) -j $(JOBS) --output-on-failure --timeout 300

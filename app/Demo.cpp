@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/Replay.h"
+#include "app/ScreenPositions.h"
 #include "core/GameProgressionDatabase.h"
 #include "core/GameStateMachine.h"
 #include "core/LastLevelSceneLoader.h"
@@ -233,6 +234,7 @@ int RunHeadless(const GameOptions& gameOptions, const HeadlessOptions& options) 
       engine.GetInput().SetScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
       if (!options.record.empty()) StartRecording(engine, game, false);
     }
+    if (game.printScreenPositions) engine.AddModule<ScreenPositions>();
     SetUpGame(engine, game);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "pelorin: %s\n", failure.what());

@@ -28,6 +28,7 @@ targets=(
   "physics_layers|resources/settings/PhysicsLayers.json|physics_layers"
   "input_script|resources/input/*.json|input_script"
   "scripted_input|fuzz/seeds/scripted_input/*|scripted_input"
+  "recording|fuzz/seeds/recording/*|recording"
   "wav|resources/audio/*.wav|wav"
   "font|resources/fonts/*.ttf|font"
   "save_database|fuzz/seeds/save_database/*|save_database"

@@ -22,7 +22,7 @@ DOCS = os.path.join(ROOT, "docs", "look.md")
 KEYS = ["_color", "_startColor", "_endColor", "_topColor", "_horizonColor", "_groundColor", "_backdropColor",
         "_deathMaterial", "_materials"]
 WORLD = {"Pelorin.MeshRenderer", "Pelorin.LineRenderer", "Pelorin.ParticleSystem", "Pelorin.Sky",
-         "Qorra.RandomMaterialApplier", "Qorra.Qorra.ThrowableEnemy"}
+         "Qorra.RandomMaterialApplier", "Qorra.Qorra.ThrowableEnemy", "DeathFade"}
 # A channel may be this far from the palette's value and still count as it.
 TOLERANCE = 0.011
 KEY_AT = re.compile(r'"(' + "|".join(KEYS) + r')"\s*:\s*\[')

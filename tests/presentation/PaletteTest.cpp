@@ -28,9 +28,13 @@ constexpr double kTolerance = 0.011;
 const std::set<std::string> kColourFields = {"_color",         "_startColor",    "_endColor",
                                              "_topColor",      "_horizonColor",  "_groundColor",
                                              "_backdropColor", "_deathMaterial", "_materials"};
-const std::set<std::string> kWorldComponents = {"Pelorin.MeshRenderer",        "Pelorin.LineRenderer",
-                                                "Pelorin.ParticleSystem",      "Pelorin.Sky",
-                                                "Qorra.RandomMaterialApplier", "Qorra.Qorra.ThrowableEnemy"};
+const std::set<std::string> kWorldComponents = {"Pelorin.MeshRenderer",
+                                                "Pelorin.LineRenderer",
+                                                "Pelorin.ParticleSystem",
+                                                "Pelorin.Sky",
+                                                "Qorra.RandomMaterialApplier",
+                                                "Qorra.Qorra.ThrowableEnemy",
+                                                "DeathFade"};
 
 json Read(const std::filesystem::path& file) {
   std::ifstream in(file);

@@ -58,6 +58,15 @@ Ref<VirtualCamera> VirtualCamera::FindLive(Engine& engine) {
   return Ref<VirtualCamera>(live);
 }
 
+void VirtualCamera::SetFollow(Transform* target) {
+  if (!target)
+    if (const Transform* follow = _follow.Get()) {
+      Transform& own = GetTransform();
+      own.SetPosition(follow->GetPosition() + _followOffset - (own.GetRotation() * Vector3(0, 0, 1)) * _cameraDistance);
+    }
+  _follow = Ref<Transform>(target);
+}
+
 CameraPose VirtualCamera::ComputePose(double noiseTime) const {
   const Transform& own = GetTransform();
   CameraPose pose{own.GetPosition(), own.GetRotation()};

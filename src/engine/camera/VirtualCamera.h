@@ -21,10 +21,10 @@ struct CameraPose {
 ///
 /// Framing: with a follow target the camera sits `_cameraDistance` units behind the target (plus
 /// `_followOffset`) along its own forward, so a virtual camera turned to look along +x frames the
-/// y-z play plane side-on; without one it stays where its entity is. With a look-at target it turns
-/// to face it, otherwise it keeps its entity's rotation. Noise shakes the position along the camera's
-/// own axes with seeded Perlin noise: `_noiseAmplitude` world units at amplitude gain 1, each axis at
-/// most that far either way, and `_frequencyGain` noise cells a second.
+/// y-z play plane side-on; without one it stays where its entity is (where SetFollow left it). With a look-at target it
+/// turns to face it, otherwise it keeps its entity's rotation. Noise shakes the position along the camera's own axes
+/// with seeded Perlin noise: `_noiseAmplitude` world units at amplitude gain 1, each axis at most that far either way,
+/// and `_frequencyGain` noise cells a second.
 class VirtualCamera : public Behaviour {
  public:
   int GetPriority() const { return _priority; }
@@ -34,7 +34,9 @@ class VirtualCamera : public Behaviour {
   static Ref<VirtualCamera> FindLive(Engine& engine);
 
   const Ref<Transform>& GetFollow() const { return _follow; }
-  void SetFollow(Transform* target) { _follow = Ref<Transform>(target); }
+  /// Letting go of a target (none) leaves the camera where the target had put it, as a camera that
+  /// stops following stays put; it does not jump back to where its entity was left.
+  void SetFollow(Transform* target);
   const Ref<Transform>& GetLookAt() const { return _lookAt; }
   void SetLookAt(Transform* target) { _lookAt = Ref<Transform>(target); }
   float GetCameraDistance() const { return _cameraDistance; }

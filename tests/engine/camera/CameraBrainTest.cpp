@@ -59,6 +59,23 @@ TEST_F(CameraBrainTest, FollowKeepsTheDistanceBehindTheTargetAlongTheLookDirecti
   EXPECT_LT(onScreen.y, size.y * 0.5f);
 }
 
+TEST_F(CameraBrainTest, LettingGoOfTheTargetLeavesTheCameraWhereItWas) {
+  Entity& player = world.Create("player");
+  player.GetTransform().SetPosition({0, 3, 40});
+  VirtualCamera& v = MakeVirtual("side", {0, 0, 0}, {0, 90, 0}, 10);
+  v.SetFollow(&player.GetTransform());
+  v.SetCameraDistance(15.0f);
+  v._followOffset = {0, 1, 0};
+  world.Frame();
+  ExpectNear(camera->GetTransform().GetPosition(), {-15, 4, 40}, 1e-4f);
+
+  v.SetFollow(nullptr);
+  player.GetTransform().SetPosition({0, -20, 60});  // the agent falls away
+  world.Frames(3);
+  ExpectNear(camera->GetTransform().GetPosition(), {-15, 4, 40}, 1e-4f);
+  ExpectNear(camera->Forward(), {1, 0, 0}, 1e-5f);
+}
+
 TEST_F(CameraBrainTest, LookAtTurnsTowardsTheTarget) {
   Entity& target = world.Create("target");
   target.GetTransform().SetPosition({0, 0, 10});
