@@ -21,6 +21,8 @@ struct GameOptions {
   bool devices = false;
   /// Nothing of the log on the terminal (headless runs otherwise print errors to stderr).
   bool quiet = false;
+  /// Print where targets and buttons are drawn, and the scene's states, for a driver outside the program.
+  bool printScreenPositions = false;
   /// A file that keeps every log line of the run, every level; empty keeps none.
   std::string logFile;
   /// Runs once the stores are open and the systems are added, just before the first scene loads

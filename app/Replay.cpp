@@ -37,6 +37,7 @@ void StartRecording(Engine& engine, GameOptions& game, bool window) {
   Recording& recording = recorder.GetRecording();
   recording.content = HashContent(ResourceRoot());
   recording.window = window;
+  recording.screen = engine.GetInput().ScreenSize();
   game.beforeFirstScene = [&recording](Engine& e) {
     recording.seed = e.GetRandom().GetSeed();
     recording.stores = Recording::ReadStores(Stores::Of(e).Database());
@@ -92,6 +93,7 @@ Replay::Replay(Engine& engine, GameOptions& game, std::shared_ptr<const Recordin
   _replayer = &engine.AddModule<InputReplayer>(_recording);
   _checker = &engine.AddModule<InputRecorder>(GameStateHash());
   _checker->Expect(_recording);
+  _checker->GetRecording().screen = _recording->screen;
   // A replay never touches the saved progress: it starts from the recorded values, in memory.
   game.inMemoryProgress = true;
   game.scene = _recording->scene;

@@ -18,7 +18,7 @@ StateHash GameStateHash();
 
 /// Sets an engine up to record its run (call before SetUpGame): a recorder with the game's state hash,
 /// and through `game` the seed and the stores as they stand when the first scene is about to load. The
-/// content hash is that of the resources in use.
+/// content hash is that of the resources in use; the screen the first scene loads on is the input's now.
 void StartRecording(Engine& engine, GameOptions& game, bool window);
 /// Writes the engine's recording to `path`; false, with the reason on stderr, when it can't.
 bool SaveRecording(Engine& engine, const std::string& path);

@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "app/PlayCheck.h"
 #include "app/Replay.h"
+#include "app/ScreenPositions.h"
 #include "app/SettingsCheck.h"
 #include "app/StringKeyCheck.h"
 #include "core/GameStateMachine.h"
@@ -66,12 +67,15 @@ int PlayWindowed(const GameOptions& game, WindowOptions window, const HeadlessOp
   try {
     engine.GetRandom().Seed(run.seed);
     if (!run.record.empty()) StartRecording(engine, withDevices, true);
+    if (withDevices.printScreenPositions) engine.AddModule<ScreenPositions>();
     SetUpGame(engine, withDevices);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "pelorin: %s\n", failure.what());
     return 1;
   }
+  if (run.profile) engine.SetProfiling(true);
   const int status = RunWindowed(engine, window);
+  if (run.profile) PrintProfile(engine);
   if (status == 0 && !run.record.empty() && !SaveRecording(engine, run.record)) return 1;
   SaveDatabase& database = Stores::Of(engine).Database();
   if (status == 0 && !(database.Flush() && database.AllSaved())) {
@@ -139,10 +143,13 @@ int main(int argc, char** argv) {
                 "The autoplayer plays every level from the start (or the --scene level) and the run ends when it "
                 "has won them all")
       ->excludes(replay);
+  run->add_flag("--profile", headless.profile, "Time each stage of every frame and print each one's mean at the end");
   for (CLI::App* command : {play, run}) {
     command->add_option("--scene", game.scene, "Start in this scene instead of the build's start scene");
     command->add_flag("--quiet", game.quiet, "Print nothing of the log (headless runs print its errors to stderr)");
     command->add_option("--log", game.logFile, "Keep every log line of the run, every level, in this file");
+    command->add_flag("--print-screen-positions", game.printScreenPositions,
+                      "Print where hook targets and buttons are drawn (window points) and the game's states");
     command->add_option("--screenshot", headless.screenshot, "Write the last frame to this PNG file")
         ->check(CLI::Validator(ScreenshotRefusal, "PNG FILE"));
     command->add_option("--width", window.width, "Screen width in pixels (window points)")->check(CLI::Range(16, 8192));

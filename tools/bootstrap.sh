@@ -13,6 +13,10 @@ packages=(
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(libclang-rt-14-dev)
 fi
+# `bootstrap.sh tests`: also the virtual X server and the X input tool that the window test plays with.
+if [ "${1:-}" = "tests" ]; then
+  packages+=(xvfb xdotool)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

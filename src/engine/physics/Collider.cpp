@@ -16,6 +16,35 @@ void Collider::Reflect(TypeBuilder<Collider>& t) {
   PELORIN_FIELD(t, _enabled);
   PELORIN_FIELD(t, _isTrigger);
   PELORIN_FIELD(t, _center);
+  PELORIN_FIELD(t, _material);
+}
+
+void Collider::SetMaterialAsset(const AssetRef<PhysicsMaterial>& asset) {
+  _material = asset;
+  _loadedMaterial.clear();
+  LoadMaterial();
+  ShapeChanged();
+}
+
+void Collider::SetMaterial(const PhysicsMaterial& material) {
+  _surface = material;
+  _surface.Clamp();
+  _hasSurface = true;
+  _loadedMaterial = _material.name;
+  ShapeChanged();
+}
+
+void Collider::LoadMaterial() {
+  if (_material.name == _loadedMaterial) return;
+  _loadedMaterial = _material.name;
+  _surface = PhysicsMaterial();
+  _hasSurface = false;
+  if (!_material.IsSet()) return;
+  if (const PhysicsMaterial* found =
+          PhysicsWorld::Of(GetEngine()).FindMaterial(_material.name, GetEntity().GetName())) {
+    _surface = *found;
+    _hasSurface = true;
+  }
 }
 
 void Collider::SetEnabled(bool enabled) {
@@ -45,7 +74,10 @@ void Collider::ShapeChanged() {
   }
 }
 
-void Collider::OnEnable() { PhysicsWorld::Of(GetEngine()).AddCollider(*this); }
+void Collider::OnEnable() {
+  LoadMaterial();
+  PhysicsWorld::Of(GetEngine()).AddCollider(*this);
+}
 
 void Collider::OnDisable() {
   if (auto* world = GetEngine().GetModule<PhysicsWorld>()) world->RemoveCollider(*this);

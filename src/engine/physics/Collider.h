@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
 
+#include "engine/assets/AssetRef.h"
 #include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/PhysicsMaterial.h"
 
 class btCollisionShape;
 class btCollisionObject;
@@ -16,7 +18,8 @@ class PhysicsWorld;
 
 /// A shape that takes part in physics. On an entity with a Rigidbody, or below one, it is part of that
 /// body (several make a compound body); otherwise it is static and follows its transform when moved.
-/// A trigger reports OnTriggerEnter / OnTriggerExit instead of pushing things.
+/// A trigger reports OnTriggerEnter / OnTriggerExit instead of pushing things. Its surface (friction,
+/// bounce) is the physics material its `_material` field names, or the default material.
 ///
 /// The shape sits at the entity's origin plus `center`, scaled by the transform's world scale (read
 /// when the shape is built; call Refresh after changing the scale).
@@ -34,6 +37,17 @@ class Collider : public Component {
   /// Offset of the shape from the entity's origin, local units.
   const Vector3& GetCenter() const { return _center; }
   void SetCenter(const Vector3& center);
+
+  /// The physics material asset the collider's surface comes from; none for the default surface.
+  const AssetRef<PhysicsMaterial>& GetMaterialAsset() const { return _material; }
+  /// Names the asset and takes its surface at once (the default one, logged, when it can't be loaded).
+  void SetMaterialAsset(const AssetRef<PhysicsMaterial>& asset);
+  /// The surface in effect: the material given or loaded, else the default material.
+  const PhysicsMaterial& GetMaterial() const { return _surface; }
+  /// Whether a material was given or loaded (rather than the default surface).
+  bool HasMaterial() const { return _hasSurface; }
+  /// Gives the surface by value (the asset name is left as it is).
+  void SetMaterial(const PhysicsMaterial& material);
 
   /// The rigidbody this collider belongs to (on its entity or an ancestor's), or nullptr.
   Rigidbody* GetAttachedRigidbody() const;
@@ -71,6 +85,12 @@ class Collider : public Component {
   bool _isTrigger = false;
   /// Local units.
   Vector3 _center{0.0f};
+  AssetRef<PhysicsMaterial> _material;
+  PhysicsMaterial _surface;
+  bool _hasSurface = false;
+  /// The asset name the surface was last loaded from.
+  std::string _loadedMaterial;
+  void LoadMaterial();
 
   // World-side state, kept by PhysicsWorld.
   std::unique_ptr<btCollisionShape> _shape;

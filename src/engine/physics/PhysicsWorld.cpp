@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/assets/DataAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BulletMath.h"
@@ -36,12 +37,36 @@ Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
   return colliders.front();
 }
 
+const PhysicsMaterial& SurfaceOf(const btCollisionObject* object, int childIndex) {
+  static const PhysicsMaterial kDefault;
+  const Collider* collider = ColliderOf(object, childIndex);
+  return collider && collider->HasMaterial() ? collider->GetMaterial() : kDefault;
+}
+
+// Bullet's hook for surfaces of their own: called for each contact point it adds or refreshes on a pair
+// where either object is flagged CF_CUSTOM_MATERIAL_CALLBACK (one of its colliders has a material);
+// other pairs keep Bullet's own rule, which is the default material's.
+bool CombineSurfaces(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
+                     const btCollisionObjectWrapper* b, int, int indexB) {
+  const PhysicsMaterial& first = SurfaceOf(a->getCollisionObject(), indexA);
+  const PhysicsMaterial& second = SurfaceOf(b->getCollisionObject(), indexB);
+  // Bullet holds combined friction to 10 as well.
+  point.m_combinedFriction = std::min(PhysicsMaterial::CombinedFriction(first, second), 10.0f);
+  point.m_combinedRestitution = PhysicsMaterial::CombinedRestitution(first, second);
+  return true;
+}
+
+bool AnyMaterial(const std::vector<Collider*>& colliders) {
+  return std::any_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->HasMaterial(); });
+}
+
 }  // namespace
 
 // The velocity a collider's body had as the step began: what it struck with.
-Vector3 PhysicsWorld::ImpactVelocity(const Collider& collider) {
+Vector3 PhysicsWorld::ImpactVelocity(const Collider& collider) const {
   const Rigidbody* body = collider.GetAttachedRigidbody();
-  return body ? body->_stepStartVelocity : Vector3(0.0f);
+  if (!body) return Vector3(0.0f);
+  return body->_inWorld ? _bodies[body->_worldSlot].startVelocity : body->_stepStartVelocity;
 }
 
 namespace {
@@ -91,8 +116,8 @@ struct PhysicsWorld::Pairs {
     std::size_t operator()(const Key& k) const { return std::hash<std::uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ k.b); }
   };
   struct Touch {
+    Key key;
     Ref<Collider> a, b;
-    std::uint32_t seen;
     bool trigger;
     // The objects of the manifold it was last seen in; current whenever no structure changed since.
     const btCollisionObject* objectA;
@@ -105,10 +130,36 @@ struct PhysicsWorld::Pairs {
     std::vector<ContactPoint> points;  // from a's side
     float impulse = 0.0f;
   };
-  std::unordered_map<Key, Touch, Hash> touching;
+  // Touches lie side by side, the step each was last seen in beside them, so the sweep after each step
+  // reads little; the index finds one by its pair of collider ids.
+  std::vector<Touch> touches;
+  std::vector<std::uint32_t> seen;
+  std::unordered_map<Key, std::uint32_t, Hash> index;
   std::vector<Report> reports;
   /// The touches that end in a step, with their keys, put in key order before they are reported.
   std::vector<std::pair<Key, Report>> ending;
+
+  /// The slot of a touch, or -1.
+  std::ptrdiff_t Find(const Key& key) const {
+    const auto it = index.find(key);
+    return it == index.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
+  }
+  void Add(Touch touch, std::uint32_t step) {
+    index.emplace(touch.key, static_cast<std::uint32_t>(touches.size()));
+    touches.push_back(std::move(touch));
+    seen.push_back(step);
+  }
+  /// Removes the touch at i; the last one takes its place.
+  void EraseAt(std::size_t i) {
+    index.erase(touches[i].key);
+    if (i + 1 != touches.size()) {
+      touches[i] = std::move(touches.back());
+      seen[i] = seen.back();
+      index[touches[i].key] = static_cast<std::uint32_t>(i);
+    }
+    touches.pop_back();
+    seen.pop_back();
+  }
 };
 
 PhysicsWorld::PhysicsWorld() : PhysicsWorld(PhysicsLayers()) {
@@ -119,6 +170,7 @@ PhysicsWorld::PhysicsWorld() : PhysicsWorld(PhysicsLayers()) {
 PhysicsWorld::PhysicsWorld(PhysicsLayers layers)
     : _layers(std::move(layers)), _native(std::make_unique<NativeWorld>()), _pairs(std::make_unique<Pairs>()) {
   _native->world.setGravity(ToBt(_gravity));
+  gContactAddedCallback = &CombineSurfaces;
   // Static colliders are moved by hand (with their bounds updated then), so only awake objects need
   // their bounds refreshed each step.
   _native->world.setForceUpdateAllAabbs(false);
@@ -128,7 +180,7 @@ PhysicsWorld::~PhysicsWorld() {
   // Components normally leave before the world goes; any still here are let go without callbacks.
   for (PhysicsStepListener* l : std::vector(_listeners))
     if (l) RemoveListener(*l);
-  for (Rigidbody* b : std::vector(_bodies)) RemoveBody(*b);
+  while (!_bodies.empty()) RemoveBody(*_bodies.back().rb);
   for (Collider* c : std::vector(_colliders)) RemoveCollider(*c);
 }
 
@@ -151,16 +203,48 @@ void PhysicsWorld::OnStage(FrameStage stage, Engine& engine) {
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
   _gravity = gravity;
   _native->world.setGravity(ToBt(gravity));
-  for (Rigidbody* b : _bodies) b->ApplyFlags();
+  for (BodyEntry& e : _bodies) e.rb->ApplyFlags();
 }
 
 void PhysicsWorld::SetLayers(PhysicsLayers layers) {
   _layers = std::move(layers);
   for (Collider* c : std::vector(_colliders)) ApplyFilter(*c);
-  for (Rigidbody* b : std::vector(_bodies)) ApplyBodyFilter(*b);
+  std::vector<Rigidbody*> bodies;
+  for (const BodyEntry& e : _bodies) bodies.push_back(e.rb);
+  for (Rigidbody* b : bodies) ApplyBodyFilter(*b);
 }
 
-std::size_t PhysicsWorld::TouchingPairCount() const { return _pairs->touching.size(); }
+const PhysicsMaterial* PhysicsWorld::FindMaterial(const std::string& name, const std::string& askedBy) {
+  if (auto it = _materials.find(name); it != _materials.end()) return it->second ? &*it->second : nullptr;
+  std::string problem;
+  std::optional<PhysicsMaterial> material;
+  try {
+    if (auto loaded = LoadDataAsset<PhysicsMaterial>(name)) {
+      material = *loaded;
+      material->Clamp();
+    } else {
+      problem = "there is no such asset";
+    }
+  } catch (const ContentFailure& failure) {
+    problem = failure.what();
+  }
+  if (!material) {
+    const std::string text = "Physics material \"" + name + "\" of " + askedBy + " can't be used (" + problem +
+                             "); the default surface is used";
+    LogError(text);
+  }
+  const auto& kept = _materials.emplace(name, material).first->second;
+  return kept ? &*kept : nullptr;
+}
+
+std::vector<Rigidbody*> PhysicsWorld::Bodies() const {
+  std::vector<Rigidbody*> bodies;
+  bodies.reserve(_bodies.size());
+  for (const BodyEntry& e : _bodies) bodies.push_back(e.rb);
+  return bodies;
+}
+
+std::size_t PhysicsWorld::TouchingPairCount() const { return _pairs->touches.size(); }
 
 // ---------------------------------------------------------------------------------------------------
 // The step.
@@ -199,18 +283,29 @@ void PhysicsWorld::ForEachListener(F&& call) {
 }
 
 void PhysicsWorld::SyncIn(float dt) {
-  for (Rigidbody* rb : _bodies) {
-    btRigidBody& body = *rb->_body;
-    Transform& t = rb->GetTransform();
-    if (t.PoseStamp() != rb->_syncedStamp) {
+  for (BodyEntry& e : _bodies) {
+    btRigidBody& body = *e.body;
+    if (e.transform->PoseStamp() != e.syncedStamp) {
       // Someone moved the transform: the body is placed there.
-      const btTransform pose = ToBt(t.GetPosition(), t.GetRotation());
+      const btTransform pose = ToBt(e.transform->GetPosition(), e.transform->GetRotation());
       body.setWorldTransform(pose);
       body.setInterpolationWorldTransform(pose);
       body.activate(true);
       _native->world.updateSingleAabb(&body);
-      rb->_syncedStamp = t.PoseStamp();
+      e.syncedStamp = e.transform->PoseStamp();
     }
+    if (!e.busy) {
+      // The spin a body may carry into the step: fast-turning light parts otherwise outrun their joints.
+      const btVector3& spin = body.getAngularVelocity();
+      const btScalar spin2 = spin.length2();
+      if (spin2 > 0) {
+        const float limit = std::max(e.rb->_maxAngularVelocity, 0.0f);
+        if (spin2 > limit * limit) body.setAngularVelocity(spin * (limit / std::sqrt(spin2)));
+      }
+      e.startVelocity = FromBt(body.getLinearVelocity());
+      continue;
+    }
+    Rigidbody* rb = e.rb;
     if (rb->_hasCompoundChildren) {
       // A child collider moved against its body: the compound follows.
       bool changed = false;
@@ -235,7 +330,7 @@ void PhysicsWorld::SyncIn(float dt) {
         body.setWorldTransform(to);
         _native->world.updateSingleAabb(&body);
       }
-      rb->_stepStartVelocity = FromBt(linear);
+      e.startVelocity = FromBt(linear);
     } else {
       if (rb->_movePosition || rb->_moveRotation) {
         btTransform to = body.getWorldTransform();
@@ -245,32 +340,52 @@ void PhysicsWorld::SyncIn(float dt) {
         body.setInterpolationWorldTransform(to);
         body.activate(true);
       }
-      // The spin a body may carry into the step: fast-turning light parts otherwise outrun their joints.
       const btVector3 spin = body.getAngularVelocity();
       const float limit = std::max(rb->_maxAngularVelocity, 0.0f);
       if (spin.length2() > limit * limit) body.setAngularVelocity(spin * (limit / spin.length()));
-      rb->_stepStartVelocity = FromBt(body.getLinearVelocity());
+      e.startVelocity = FromBt(body.getLinearVelocity());
     }
   }
   SyncColliders();
 }
 
 void PhysicsWorld::WriteBack() {
-  // _bodies is ordered by depth, so a parent body is written before the bodies below it.
-  for (Rigidbody* rb : _bodies) {
-    const btRigidBody& body = *rb->_body;
-    const bool moved = rb->_isKinematic ? (rb->_movePosition || rb->_moveRotation) : body.isActive();
-    rb->_movePosition.reset();
-    rb->_moveRotation.reset();
-    if (body.isActive()) rb->_awakeStep = _stepCount;
+  for (BodyEntry& e : _bodies) {
+    btRigidBody& body = *e.body;
+    const bool active = body.isActive();
+    if (active) {
+      // Awake now after sleeping through the last step and before: its touches may end.
+      if (static_cast<std::uint32_t>(body.getUserIndex2()) + 2 < _stepCount) _thawed = true;
+      body.setUserIndex2(static_cast<int>(_stepCount));
+    }
+    Rigidbody* rb = nullptr;
+    bool moved = active;
+    if (e.busy) {
+      rb = e.rb;
+      if (rb->_isKinematic) moved = rb->_movePosition || rb->_moveRotation;
+      rb->_movePosition.reset();
+      rb->_moveRotation.reset();
+      e.busy = rb->_isKinematic || rb->_hasCompoundChildren;
+    }
     if (!moved) continue;
     const btTransform& pose = body.getWorldTransform();
-    Transform& t = rb->GetTransform();
-    t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
-    rb->_syncedStamp = t.PoseStamp();
-    if (rb->_hasCompoundChildren)
+    e.transform->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+    e.syncedStamp = e.transform->PoseStamp();
+    if (rb && rb->_hasCompoundChildren)
       for (Collider* c : rb->_colliders) c->_syncedStamp = c->GetTransform().PoseStamp();
   }
+}
+
+void PhysicsWorld::UpdateBusy(Rigidbody& rb) {
+  if (!rb._inWorld) return;
+  _bodies[rb._worldSlot].busy =
+      rb._isKinematic || rb._hasCompoundChildren || rb._movePosition.has_value() || rb._moveRotation.has_value();
+}
+
+void PhysicsWorld::NoteMove(Rigidbody& rb) { UpdateBusy(rb); }
+
+void PhysicsWorld::RenumberBodies(std::size_t from) {
+  for (std::size_t i = from; i < _bodies.size(); ++i) _bodies[i].rb->_worldSlot = i;
 }
 
 void PhysicsWorld::NoteStructureChange() { _structureChangedAt = _stepCount; }
@@ -280,13 +395,13 @@ void PhysicsWorld::NoteStructureChange() { _structureChangedAt = _stepCount; }
 // before the last report (one that fell asleep in this step was still tested in it) and for a static
 // collider that never moved (a moved one's stale pairs are dropped by the broadphase a few at a time,
 // whenever it gets to them). Kinematic bodies move without waking, so they always count as awake.
+// All it needs is on the object itself: a collider's object keeps in its second user index whether it
+// moved, a body's the last step after which it was awake.
 bool PhysicsWorld::IsFrozen(const btCollisionObject& object) const {
-  if (object.isActive()) return false;
-  if (object.getUserIndex() == kTagCollider)
-    return !static_cast<const Collider*>(object.getUserPointer())->_movedInWorld;
-  if (object.getUserIndex() != kTagBody) return false;
-  const auto* body = static_cast<const Rigidbody*>(object.getUserPointer());
-  return !body->_isKinematic && body->_awakeStep + 1 < _stepCount;
+  if (object.isActive() || object.isKinematicObject()) return false;
+  const auto mark = static_cast<std::uint32_t>(object.getUserIndex2());
+  if (object.getUserIndex() == kTagCollider) return mark == 0;
+  return object.getUserIndex() == kTagBody && mark + 1 < _stepCount;
 }
 
 void PhysicsWorld::SyncColliders() {
@@ -300,14 +415,24 @@ void PhysicsWorld::SyncCollider(Collider& c) {
   c._object->setInterpolationWorldTransform(c._object->getWorldTransform());
   if (c._object->getBroadphaseHandle()) _native->world.updateSingleAabb(c._object.get());
   c._syncedStamp = t.PoseStamp();
+  if (!c._movedInWorld) _thawed = true;
   c._movedInWorld = true;
+  c._object->setUserIndex2(1);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Contacts and triggers.
 
+namespace {
+// The rigidbody a collision object stands for: its own for a body, the one a standalone collider sits
+// under (or none) for a collider's object.
+const Rigidbody* OwnerOf(const btCollisionObject* object, const Collider* collider) {
+  if (object->getUserIndex() == kTagBody) return static_cast<const Rigidbody*>(object->getUserPointer());
+  return collider->GetAttachedRigidbody();
+}
+}  // namespace
+
 void PhysicsWorld::ReportContacts() {
-  auto& touching = _pairs->touching;
   auto& reports = _pairs->reports;
   reports.clear();
   // After a change of structure (objects in or out, filters, shapes, static colliders moved) in this or
@@ -323,7 +448,6 @@ void PhysicsWorld::ReportContacts() {
     const btCollisionObject* o0 = manifold->getBody0();
     const btCollisionObject* o1 = manifold->getBody1();
     if (skipFrozen && IsFrozen(*o0) && IsFrozen(*o1)) continue;
-    Pairs::Touch* last = nullptr;
     Collider* lastA = nullptr;
     Collider* lastB = nullptr;
     Pairs::Report* lastReport = nullptr;
@@ -332,22 +456,22 @@ void PhysicsWorld::ReportContacts() {
       Collider* a = ColliderOf(o0, pt.m_index0);
       Collider* b = ColliderOf(o1, pt.m_index1);
       if (!a || !b || a == b) continue;
-      if (a->GetAttachedRigidbody() && a->GetAttachedRigidbody() == b->GetAttachedRigidbody()) continue;
       if (a != lastA || b != lastB) {
+        // Parts of one body never touch each other (a standalone trigger below it meets its shape).
+        const Rigidbody* owner = OwnerOf(o0, a);
+        if (owner && owner == OwnerOf(o1, b)) continue;
         lastA = a;
         lastB = b;
         lastReport = nullptr;
         const bool swap = a->GetInstanceId() > b->GetInstanceId();
         const Pairs::Key key{swap ? b->GetInstanceId() : a->GetInstanceId(),
                              swap ? a->GetInstanceId() : b->GetInstanceId()};
-        auto it = touching.find(key);
-        if (it != touching.end()) {
-          last = &it->second;
-          last->seen = _stepCount;
-          last->objectA = o0;
-          last->objectB = o1;
+        if (const std::ptrdiff_t slot = _pairs->Find(key); slot >= 0) {
+          Pairs::Touch& touch = _pairs->touches[static_cast<std::size_t>(slot)];
+          _pairs->seen[static_cast<std::size_t>(slot)] = _stepCount;
+          touch.objectA = o0;
+          touch.objectB = o1;
         } else {
-          last = nullptr;
           const bool begins = pt.getDistance() <= kTouchDistance || pt.getAppliedImpulse() > 0.0f;
           // A pair that has not begun yet may begin at a later point of the same manifold.
           if (!begins) {
@@ -355,7 +479,7 @@ void PhysicsWorld::ReportContacts() {
             continue;
           }
           const bool trigger = a->IsTrigger() || b->IsTrigger();
-          last = &touching.emplace(key, Pairs::Touch{a, b, _stepCount, trigger, o0, o1}).first->second;
+          _pairs->Add(Pairs::Touch{key, a, b, trigger, o0, o1}, _stepCount);
           reports.push_back({a, b, trigger, true, {}, 0.0f});
           lastReport = &reports.back();
         }
@@ -367,23 +491,35 @@ void PhysicsWorld::ReportContacts() {
       }
     }
   }
+  // A touch not seen in this step or the last was kept then because both its objects were frozen; they
+  // still are unless one woke (or a static collider moved for the first time), so it is kept again
+  // without looking at them.
+  const bool checkAll = !skipFrozen || _thawed;
+  _thawed = false;
   auto& ending = _pairs->ending;
-  for (auto it = touching.begin(); it != touching.end();) {
-    Pairs::Touch& touch = it->second;
-    if (touch.seen == _stepCount || (skipFrozen && IsFrozen(*touch.objectA) && IsFrozen(*touch.objectB))) {
-      ++it;
+  auto& touches = _pairs->touches;
+  const auto& seen = _pairs->seen;
+  for (std::size_t i = 0; i < touches.size();) {
+    const std::uint32_t seenAt = seen[i];
+    if (seenAt == _stepCount || (!checkAll && seenAt + 1 != _stepCount)) {
+      ++i;
+      continue;
+    }
+    Pairs::Touch& touch = touches[i];
+    if (skipFrozen && IsFrozen(*touch.objectA) && IsFrozen(*touch.objectB)) {
+      ++i;
       continue;
     }
     // A collider that left the world (disabled, destroyed) ends its touches silently; one that is still
     // here but no longer meets the other (moved apart, re-layered) leaves the trigger.
     if (touch.trigger && touch.a && touch.b && touch.a->_inWorld && touch.b->_inWorld)
-      ending.push_back({it->first, {touch.a, touch.b, true, false, {}, 0.0f}});
-    it = touching.erase(it);
+      ending.push_back({touch.key, {touch.a, touch.b, true, false, {}, 0.0f}});
+    _pairs->EraseAt(i);
   }
   if (!ending.empty()) {
-    // The map's order follows the hash of the ids, which depends on how many objects the program made
-    // before (another run, another level): exits go out in the order of the pairs' ids instead, which
-    // is the order the colliders were made in, the same in every run of the same play.
+    // The list's order follows the order touches began and ended in: exits go out in the order of the
+    // pairs' ids instead, which is the order the colliders were made in, the same in every run of the
+    // same play.
     std::sort(ending.begin(), ending.end(), [](const auto& x, const auto& y) {
       return x.first.a != y.first.a ? x.first.a < y.first.a : x.first.b < y.first.b;
     });
@@ -486,16 +622,16 @@ int DepthOf(const Transform& t) {
 void PhysicsWorld::AddBody(Rigidbody& rb) {
   if (rb._inWorld) return;
   rb._inWorld = true;
-  // Kept in order of depth, so that write-back sets a parent before its children.
-  const int depth = DepthOf(rb.GetTransform());
-  auto at = std::find_if(_bodies.begin(), _bodies.end(),
-                         [&](const Rigidbody* other) { return DepthOf(other->GetTransform()) > depth; });
-  _bodies.insert(at, &rb);
   Transform& t = rb.GetTransform();
+  const int depth = DepthOf(t);
+  auto at = std::find_if(_bodies.begin(), _bodies.end(),
+                         [&](const BodyEntry& other) { return DepthOf(*other.transform) > depth; });
+  const auto slot = static_cast<std::size_t>(at - _bodies.begin());
+  _bodies.insert(at, BodyEntry{&rb, rb._body.get(), &t, t.PoseStamp(), rb._stepStartVelocity, true});
+  RenumberBodies(slot);
   const btTransform pose = ToBt(t.GetPosition(), t.GetRotation());
   rb._body->setWorldTransform(pose);
   rb._body->setInterpolationWorldTransform(pose);
-  rb._syncedStamp = t.PoseStamp();
   rb.ApplyMassProperties();
   InsertBody(rb);
   RefreshAttachments(rb.GetEntity());
@@ -505,8 +641,11 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
   if (!rb._inWorld) return;
   ForEachListener([&rb](PhysicsStepListener& l) { l.OnBodyLeaving(*rb._body); });
   EraseBody(rb);
+  const std::size_t slot = rb._worldSlot;
+  rb._stepStartVelocity = _bodies[slot].startVelocity;
+  _bodies.erase(_bodies.begin() + static_cast<std::ptrdiff_t>(slot));
+  RenumberBodies(slot);
   rb._inWorld = false;
-  std::erase(_bodies, &rb);
   // Its colliders go back to whatever holds them now: an outer body, or none (static).
   std::vector<Collider*> held = rb._colliders;
   for (Collider* c : _colliders)
@@ -544,6 +683,7 @@ void PhysicsWorld::InsertBody(Rigidbody& rb) {
   }
   _native->world.addRigidBody(&body, group, mask);
   rb.ApplyFlags();
+  UpdateBusy(rb);
 }
 
 void PhysicsWorld::EraseBody(Rigidbody& rb) {
@@ -628,8 +768,10 @@ void PhysicsWorld::InsertColliderObject(Collider& c) {
   object.setCollisionShape(c._shape.get());
   object.setUserPointer(&c);
   object.setUserIndex(kTagCollider);
+  object.setUserIndex2(c._movedInWorld ? 1 : 0);
   int flags = c.IsMovedByCode() ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   if (c._isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  if (c.HasMaterial()) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
   object.setCollisionFlags(flags);
   Transform& t = c.GetTransform();
   object.setWorldTransform(ToBt(t.TransformPoint(c._center), t.GetRotation()));
@@ -696,6 +838,9 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& rb) {
     body.setCollisionShape(compound.get());
   }
   rb._compound = std::move(compound);
+  int flags = body.getCollisionFlags() & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  if (AnyMaterial(rb._colliders)) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  body.setCollisionFlags(flags);
   rb.ApplyMassProperties();
   if (inWorld) InsertBody(rb);
 }

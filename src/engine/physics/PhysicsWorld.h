@@ -1,11 +1,17 @@
 #pragma once
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ray.h"
+#include "engine/physics/BodyPool.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/RaycastHit.h"
 
 class btCollisionObject;
@@ -19,6 +25,7 @@ class Rigidbody;
 class PhysicsStepListener;
 class Engine;
 class Entity;
+class Transform;
 
 /// The engine's physics: a Bullet world stepped once per physics tick (FrameStage::PhysicsStep).
 ///
@@ -68,16 +75,22 @@ class PhysicsWorld final : public EngineModule {
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask = ~LayerMask{0},
                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore) const;
 
+  /// The physics material asset of this name, read once and kept; nullptr when it can't be loaded
+  /// (logged once per name, naming the entity that first asked).
+  const PhysicsMaterial* FindMaterial(const std::string& name, const std::string& askedBy);
+
   /// How many rigidbodies and standalone colliders are in the world.
   std::size_t BodyCount() const { return _bodies.size(); }
-  /// The rigidbodies in the world, in the order they joined it.
-  const std::vector<Rigidbody*>& Bodies() const { return _bodies; }
+  /// The rigidbodies in the world, parents before the bodies below them.
+  std::vector<Rigidbody*> Bodies() const;
   std::size_t StaticColliderCount() const { return _colliders.size(); }
   /// How many pairs of colliders touch now.
   std::size_t TouchingPairCount() const;
 
   // Plumbing for rigidbodies, colliders, joints and cables.
   void AddBody(Rigidbody& body);
+  /// A body was given a move for the next step.
+  void NoteMove(Rigidbody& body);
   void RemoveBody(Rigidbody& body);
   void AddCollider(Collider& collider);
   void RemoveCollider(Collider& collider);
@@ -93,10 +106,26 @@ class PhysicsWorld final : public EngineModule {
   void AddConstraint(btTypedConstraint& constraint, bool disableCollisionsBetweenBodies);
   void RemoveConstraint(btTypedConstraint& constraint);
   btDiscreteDynamicsWorld& Native();
+  /// Where bodies made while this world runs keep their Bullet body.
+  const std::shared_ptr<BodyPool>& Pool() const { return _pool; }
 
  private:
   struct NativeWorld;
   struct Pairs;
+  /// What the step reads of a body each time, side by side with the others'. Most bodies in a world
+  /// are dynamic, whole and unmoved by code: for those the step reads only this, the transform's stamp
+  /// and the Bullet body.
+  struct BodyEntry {
+    Rigidbody* rb;
+    btRigidBody* body;
+    Transform* transform;
+    std::uint64_t syncedStamp;
+    Vector3 startVelocity;
+    /// Kinematic, made of colliders below its entity, or given a move: the step looks at the rigidbody.
+    bool busy;
+  };
+  void RenumberBodies(std::size_t from);
+  void UpdateBusy(Rigidbody& body);
   void SyncIn(float dt);
   void WriteBack();
   void SyncColliders();
@@ -115,13 +144,17 @@ class PhysicsWorld final : public EngineModule {
   template <class F>
   void ForEachListener(F&& call);
   Rigidbody* FindOwner(Collider& collider) const;
-  static Vector3 ImpactVelocity(const Collider& collider);
+  Vector3 ImpactVelocity(const Collider& collider) const;
 
   PhysicsLayers _layers;
+  /// Loaded materials by asset name; none for a name that could not be loaded.
+  std::map<std::string, std::optional<PhysicsMaterial>, std::less<>> _materials;
   Vector3 _gravity{0.0f, -9.81f, 0.0f};
+  std::shared_ptr<BodyPool> _pool = std::make_shared<BodyPool>();
   std::unique_ptr<NativeWorld> _native;
   std::unique_ptr<Pairs> _pairs;
-  std::vector<Rigidbody*> _bodies;
+  /// In order of depth, so that write-back sets a parent before its children.
+  std::vector<BodyEntry> _bodies;
   std::vector<Collider*> _colliders;
   /// Entries removed while the list is walked are set to null and swept out after the walk.
   std::vector<PhysicsStepListener*> _listeners;
@@ -131,6 +164,8 @@ class PhysicsWorld final : public EngineModule {
   std::uint32_t _stepCount = 0;
   /// The step count when objects last came, went, changed filter or shape, or a static collider moved.
   std::uint32_t _structureChangedAt = 0;
+  /// A frozen object woke (or a static collider first moved) since contacts were last reported.
+  bool _thawed = false;
 };
 
 }  // namespace pelorin::engine

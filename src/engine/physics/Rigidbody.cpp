@@ -18,17 +18,20 @@ float DampingFor(float drag) {
   const float keep = std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
   return std::clamp(1.0f - keep, 0.0f, 1.0f);
 }
-// Lower than Bullet's defaults, so slow swings and slow reeling do not put bodies to sleep.
-constexpr float kSleepLinear = 0.05f;
-constexpr float kSleepAngular = 0.05f;
 }  // namespace
 
 Rigidbody::Rigidbody() : _compound(std::make_unique<btCompoundShape>(false, 0)) {
   btRigidBody::btRigidBodyConstructionInfo info(_mass, nullptr, _compound.get(), btVector3(1, 1, 1));
-  _body = std::make_unique<btRigidBody>(info);
+  // Made beside the other bodies of the running engine's world when it has one.
+  Engine* engine = Engine::Current();
+  PhysicsWorld* world = engine ? engine->GetModule<PhysicsWorld>() : nullptr;
+  if (world) _body = PooledBody(new (world->Pool()->Allocate()) btRigidBody(info), BodyDeleter{world->Pool()});
+  else _body = PooledBody(new btRigidBody(info), BodyDeleter{});
   _body->setUserPointer(this);
   _body->setUserIndex(kTagBody);
-  _body->setSleepingThresholds(kSleepLinear, kSleepAngular);
+  // The last step after which the body was awake (kept by the world, read when contacts are reported).
+  _body->setUserIndex2(0);
+  ApplySleepThresholds();
   ApplyDamping();
 }
 
@@ -43,6 +46,8 @@ void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {
   PELORIN_FIELD(t, _isKinematic);
   PELORIN_FIELD(t, _constraints);
   PELORIN_FIELD(t, _detection);
+  PELORIN_FIELD(t, _linearSleepThreshold);
+  PELORIN_FIELD(t, _angularSleepThreshold);
 }
 
 void Rigidbody::OnValidate() {
@@ -50,11 +55,14 @@ void Rigidbody::OnValidate() {
   _drag = std::max(_drag, 0.0f);
   _angularDrag = std::max(_angularDrag, 0.0f);
   _constraints &= RigidbodyConstraints::FreezeAll;
+  _linearSleepThreshold = std::max(_linearSleepThreshold, 0.0f);
+  _angularSleepThreshold = std::max(_angularSleepThreshold, 0.0f);
 }
 
 void Rigidbody::OnEnable() {
   // Fields may have been written directly (by a file or a copy); adding the body applies the rest.
   ApplyDamping();
+  ApplySleepThresholds();
   PhysicsWorld::Of(GetEngine()).AddBody(*this);
 }
 
@@ -118,6 +126,14 @@ void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
   _detection = mode;
   ApplyMassProperties();
 }
+
+void Rigidbody::SetSleepThresholds(float linear, float angular) {
+  _linearSleepThreshold = std::max(linear, 0.0f);
+  _angularSleepThreshold = std::max(angular, 0.0f);
+  ApplySleepThresholds();
+}
+
+void Rigidbody::ApplySleepThresholds() { _body->setSleepingThresholds(_linearSleepThreshold, _angularSleepThreshold); }
 
 void Rigidbody::ApplyDamping() { _body->setDamping(DampingFor(_drag), DampingFor(_angularDrag)); }
 
@@ -191,8 +207,14 @@ Quaternion Rigidbody::GetRotation() const {
   return _inWorld ? FromBt(_body->getWorldTransform().getRotation()) : GetTransform().GetRotation();
 }
 
-void Rigidbody::MovePosition(const Vector3& position) { _movePosition = position; }
-void Rigidbody::MoveRotation(const Quaternion& rotation) { _moveRotation = glm::normalize(rotation); }
+void Rigidbody::MovePosition(const Vector3& position) {
+  _movePosition = position;
+  if (_inWorld) PhysicsWorld::Of(GetEngine()).NoteMove(*this);
+}
+void Rigidbody::MoveRotation(const Quaternion& rotation) {
+  _moveRotation = glm::normalize(rotation);
+  if (_inWorld) PhysicsWorld::Of(GetEngine()).NoteMove(*this);
+}
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   if (_isKinematic) return;

@@ -7,6 +7,7 @@
 #include "engine/assets/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/BodyPool.h"
 
 class btRigidBody;
 class btCompoundShape;
@@ -73,6 +74,12 @@ class Rigidbody final : public Component {
   float GetMaxAngularVelocity() const { return _maxAngularVelocity; }
   void SetMaxAngularVelocity(float limit) { _maxAngularVelocity = limit; }
 
+  /// Below these speeds (metres per second, radians per second) for long enough, the body falls asleep
+  /// (0.05 each by default, lower than Bullet's own, so slow swings and slow reeling stay awake).
+  float GetLinearSleepThreshold() const { return _linearSleepThreshold; }
+  float GetAngularSleepThreshold() const { return _angularSleepThreshold; }
+  void SetSleepThresholds(float linear, float angular);
+
   /// World units per second.
   Vector3 GetVelocity() const;
   void SetVelocity(const Vector3& velocity);
@@ -124,6 +131,7 @@ class Rigidbody final : public Component {
   void ApplyMassProperties();
   void ApplyFlags();
   void ApplyDamping();
+  void ApplySleepThresholds();
   float InverseMass() const { return _isKinematic ? 0.0f : 1.0f / _mass; }
 
   /// Kilograms, above zero.
@@ -134,6 +142,10 @@ class Rigidbody final : public Component {
   float _angularDrag = 0.05f;
   /// Radians per second.
   float _maxAngularVelocity = 50.0f;
+  /// Metres per second.
+  float _linearSleepThreshold = 0.05f;
+  /// Radians per second.
+  float _angularSleepThreshold = 0.05f;
   bool _useGravity = true;
   bool _isKinematic = false;
   bool _rotationHeld = false;
@@ -142,18 +154,17 @@ class Rigidbody final : public Component {
   CollisionDetectionMode _detection = CollisionDetectionMode::Discrete;
 
   // World-side state, kept by PhysicsWorld.
-  std::unique_ptr<btRigidBody> _body;
+  PooledBody _body;
   std::unique_ptr<btCompoundShape> _compound;
   std::vector<Collider*> _colliders;
   bool _inWorld = false;
   bool _shapeDirty = true;
   bool _hasCompoundChildren = false;
-  std::uint64_t _syncedStamp = ~std::uint64_t{0};
+  /// The velocity it had as the last step began, kept here when it leaves the world.
   Vector3 _stepStartVelocity{0.0f};
-  /// The last step after which the body was awake.
-  std::uint32_t _awakeStep = 0;
   std::optional<Vector3> _movePosition;
   std::optional<Quaternion> _moveRotation;
+  /// Its entry in the world's list of bodies while in the world.
   std::size_t _worldSlot = 0;
 };
 

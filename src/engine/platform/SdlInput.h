@@ -35,6 +35,11 @@ class SdlInput : public EngineModule {
 
   void OnStage(FrameStage stage, Engine& engine) override;
 
+  /// Drawable pixels counted from the top-left, as the window's points (what the desktop's pointer uses).
+  Vector2 ToWindowPoints(Vector2 pixelsFromTop) const {
+    return pixelsFromTop * glm::max(_windowSize, Vector2(1.0f)) / glm::max(_drawableSize, Vector2(1.0f));
+  }
+
   /// The engine key for an SDL scancode, Key::None for keys the engine does not know.
   static Key KeyFromScancode(int scancode);
 

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -81,6 +82,12 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
   for (const DebugSection& section : options.debugSections) overlay->AddSection(section);
   input.SetEventHook([&](const void* event) { return overlay->ProcessEvent(event); });
 
+  SDL_DisplayMode mode{};
+  const int refreshRate =
+      SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(w.window)), &mode) == 0 && mode.refresh_rate > 0
+          ? mode.refresh_rate
+          : 60;
+
   using SteadyClock = std::chrono::steady_clock;
   auto last = SteadyClock::now();
   std::int64_t frames = 0;
@@ -99,8 +106,13 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         engine.GetLog().Info("Wrote " + options.screenshot);
     }
     SDL_GL_SwapWindow(w.window);
-    // A frame-rate cap asked for by the game holds on top of vsync (which may be off or faster).
-    if (const int target = engine.GetTime().TargetFrameRate(); target > 0) {
+    // A frame-rate cap asked for by the game holds on top of vsync (which may be off or faster). Where vsync
+    // is asked for but the swap does not wait (a virtual display, a driver without it), frames keep to the
+    // display's rate all the same: a phone's game runs at that rate, and a loop at hundreds of frames a
+    // second would only burn the processor.
+    int target = engine.GetTime().TargetFrameRate();
+    if (target <= 0 && options.vsync) target = refreshRate;
+    if (target > 0) {
       const auto frameEnd =
           now + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / target));
       std::this_thread::sleep_until(frameEnd);

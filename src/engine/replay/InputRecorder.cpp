@@ -22,7 +22,10 @@ void InputRecorder::OnStage(FrameStage stage, Engine& engine) {
     const Input& input = engine.GetInput();
     if (frame == 0) {
       _recording.scene = engine.ActiveScene().GetName();
-      _recording.screen = _lastScreen = input.ScreenSize();
+      // The screen the first scene was loaded on, when the caller noted it; a window sets its own size in
+      // the first frame, which is then a change of frame 0.
+      if (_recording.screen == Vector2(0.0f)) _recording.screen = input.ScreenSize();
+      _lastScreen = _recording.screen;
     }
     RecordedFrame& f = _recording.frames.emplace_back();
     f.frameTime = engine.GetTime().UnscaledDeltaTime();

@@ -25,8 +25,9 @@ class InputRecorder : public EngineModule {
 
   explicit InputRecorder(StateHash hash = {});
 
-  /// The recording so far. Its header (content, seed, stores, window) is the caller's to fill; the scene,
-  /// the screen and the parts are filled here.
+  /// The recording so far. Its header (content, seed, stores, window) is the caller's to fill; the scene
+  /// and the parts are filled here, and the screen too unless the caller noted it before the first scene
+  /// loaded.
   Recording& GetRecording() { return _recording; }
   const StateHash& Hash() const { return _hash; }
 

@@ -57,7 +57,7 @@ struct Recording {
   std::string scene;
   /// Made in a window (real frame times, the window's publisher popups) rather than headless.
   bool window = false;
-  /// The screen's size in pixels when the run began.
+  /// The screen's size in pixels when the run began (its first scene loaded on it).
   Vector2 screen{0.0f};
   /// The names of the state hash's parts, in the order of every frame's hashes.
   std::vector<std::string> parts;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Joint.h"
@@ -18,9 +19,10 @@ namespace {
 // A crate of mass 2 over a static floor; a kinematic block; a pinned ball; a hinged door on a frame.
 constexpr const char* kScene = R"({"entities": [
   {"name": "Floor", "pose": {"position": [0, -0.5, 0]},
-   "components": [{"type": "Pelorin.BoxCollider", "fields": {"_size": [20, 1, 20]}}]},
+   "components": [{"type": "Pelorin.BoxCollider", "fields": {"_size": [20, 1, 20], "_material": "SlipperyMaterial"}}]},
   {"name": "Crate", "pose": {"position": [0, 5, 0]}, "components": [
-     {"type": "Pelorin.Rigidbody", "fields": {"_mass": 2, "_drag": 0, "_detection": "ContinuousDynamic"}},
+     {"type": "Pelorin.Rigidbody", "fields": {"_mass": 2, "_drag": 0, "_detection": "ContinuousDynamic",
+                                              "_linearSleepThreshold": 0.2, "_angularSleepThreshold": 0.3}},
      {"type": "Pelorin.BoxCollider", "fields": {"_size": [1, 1, 1]}}]},
   {"name": "Block", "pose": {"position": [5, 5, 0]}, "components": [
      {"type": "Pelorin.Rigidbody", "fields": {"_isKinematic": true}},
@@ -48,6 +50,12 @@ class PhysicsFileTest : public pelorin::testing::ComponentFileTest {
     const auto& crate = Get<Rigidbody>("Crate");
     EXPECT_FLOAT_EQ(crate.GetMass(), 2.0f);
     EXPECT_EQ(crate.GetCollisionDetectionMode(), CollisionDetectionMode::ContinuousDynamic);
+    EXPECT_FLOAT_EQ(crate.GetLinearSleepThreshold(), 0.2f);
+    EXPECT_FLOAT_EQ(crate.GetAngularSleepThreshold(), 0.3f);
+    EXPECT_FLOAT_EQ(crate.NativeBody()->getLinearSleepingThreshold(), 0.2f);
+    EXPECT_FLOAT_EQ(crate.NativeBody()->getAngularSleepingThreshold(), 0.3f);
+    EXPECT_EQ(Get<BoxCollider>("Floor").GetMaterialAsset().name, "SlipperyMaterial");
+    EXPECT_FLOAT_EQ(Get<BoxCollider>("Floor").GetMaterial().friction, 0.02f);
     EXPECT_TRUE(Get<Rigidbody>("Block").IsKinematic());
     EXPECT_FLOAT_EQ(Get<CapsuleCollider>("Block").GetHeight(), 3.0f);
     EXPECT_EQ(Get<CapsuleCollider>("Block").GetDirection(), 2);

@@ -227,6 +227,11 @@ TEST_F(PhysicsWorldTest, ASleepingBodyKeepsItsTouchesUntilSomethingChanges) {
   const std::vector<Case> cases = {
       {"nothing", [](Entity&, Entity&) {}, {}, 2},
       {"woken", [](Entity&, Entity& crate) { crate.GetComponent<Rigidbody>()->WakeUp(); }, {}, 2},
+      // Woken and gone within a step or two: its pairs vanish before they are looked at again.
+      {"crate flung away",
+       [](Entity&, Entity& crate) { crate.GetComponent<Rigidbody>()->SetVelocity(Vector3(0, 0, 400)); },
+       {"zone.Exit:crate"},
+       0},
       {"zone moved away",
        [](Entity& zone, Entity&) { zone.GetTransform().SetPosition(Vector3(20, 0.5f, 0)); },
        {"zone.Exit:crate"},

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "PhysicsTestScene.h"
 #include "support/Testing.h"
@@ -207,6 +210,48 @@ TEST_F(RigidbodyTest, ContinuousDetectionStopsAFastBodyAtAThinWall) {
     world.engine.DestroyNow(wall);
     world.engine.DestroyNow(bullet);
   }
+}
+
+}  // namespace
+}  // namespace pelorin::testing
+
+namespace pelorin::testing {
+namespace {
+
+// A drifting ball (no gravity, no drag) falls asleep once its speed has stayed under its body's
+// thresholds for Bullet's two seconds; at the default thresholds a slow drift keeps it awake.
+TEST_F(RigidbodyTest, ABodySleepsBelowItsOwnThresholds) {
+  struct Case {
+    const char* name;
+    std::optional<std::pair<float, float>> thresholds;
+    Vector3 velocity, spin;
+    bool asleep;
+  };
+  const std::vector<Case> cases = {
+      {"default, slow drift", std::nullopt, Vector3(0.2f, 0, 0), Vector3(0.0f), false},
+      {"default, slower than 0.05", std::nullopt, Vector3(0.04f, 0, 0), Vector3(0.0f), true},
+      {"linear 0.5", std::make_pair(0.5f, 0.05f), Vector3(0.2f, 0, 0), Vector3(0.0f), true},
+      {"linear 0.5, spinning faster than the angular", std::make_pair(0.5f, 0.05f), Vector3(0.2f, 0, 0),
+       Vector3(0, 0.2f, 0), false},
+      {"both 0.5, spinning", std::make_pair(0.5f, 0.5f), Vector3(0.2f, 0, 0), Vector3(0, 0.2f, 0), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Entity& e = Ball(c.name, Vector3(0, 10, 0));
+    auto& body = *e.GetComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetAngularDrag(0.0f);
+    if (c.thresholds) body.SetSleepThresholds(c.thresholds->first, c.thresholds->second);
+    body.SetVelocity(c.velocity);
+    body.SetAngularVelocity(c.spin);
+    Steps(150);
+    EXPECT_EQ(body.IsSleeping(), c.asleep);
+    world.engine.DestroyNow(e);
+  }
+  Entity& e = Ball("clamped", Vector3(0.0f));
+  e.GetComponent<Rigidbody>()->SetSleepThresholds(-1.0f, 0.3f);
+  EXPECT_EQ(e.GetComponent<Rigidbody>()->GetLinearSleepThreshold(), 0.0f);
+  EXPECT_EQ(e.GetComponent<Rigidbody>()->GetAngularSleepThreshold(), 0.3f);
 }
 
 }  // namespace
