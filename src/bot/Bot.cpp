@@ -349,7 +349,8 @@ void Bot::Play(engine::Engine& engine, Player& player, HookSwitcher& hands) {
   if (PullProp(engine, sight, *hand, agent)) return;
   // A thrown enemy dies when it lands: the agent waits for the door where it hangs, with the anchors on
   // both sides in the picture, rather than swinging on to the door and seeing nothing beyond it.
-  if (!doorOpen && _frame - _thrownAt < kKillFrames) return;
+  const bool doorNear = door && door->GetTransform().GetPosition().z - agent.z < kMostAhead;
+  if (!doorOpen && doorNear && _frame - _thrownAt < kKillFrames) return;
   Swing(engine, sight, *hand, agent, doorOpen);
 }
 
