@@ -4,7 +4,7 @@ RELEASE := build/release
 TEST := build/test
 CMAKE_FLAGS := -G Ninja -Wno-dev
 
-.PHONY: play test bench build bootstrap clean lint check ci fuzz fuzz-smoke fuzz-ci web web-build web-test web-bootstrap
+.PHONY: play test bench build bootstrap clean lint check ci fuzz fuzz-smoke fuzz-ci web web-build web-test web-bootstrap screenshots
 
 bootstrap:
 	@tools/bootstrap.sh
@@ -49,6 +49,10 @@ check: build
 content-check: bootstrap $(TEST)/build.ninja
 	cmake --build $(TEST) -j $(JOBS) --target pelorin
 	ASAN_OPTIONS=detect_leaks=1 $(TEST)/app/pelorin check
+
+## Remakes the pictures of every level in docs/levels/ (docs/levels.md) with the optimised build.
+screenshots: build
+	PELORIN=$(RELEASE)/app/pelorin tools/make_screenshots.sh
 
 ## Builds the fuzz targets with clang (build/fuzz) and runs each for FUZZ_SECONDS (60 s by default).
 FUZZ_SECONDS ?= 60

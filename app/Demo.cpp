@@ -253,13 +253,17 @@ int RunHeadless(const GameOptions& gameOptions, const HeadlessOptions& options) 
   std::unique_ptr<OffscreenRenderer> pictures;
   if (!options.screenshot.empty()) {
     std::string whyNot;
-    pictures = OffscreenRenderer::Create(engine, options.width, options.height, &whyNot);
+    // A replay's pictures are of the recorded screen: the renderer sets the screen's size to its own.
+    const Vector2 screen = engine.GetInput().ScreenSize();
+    pictures = OffscreenRenderer::Create(engine, recording ? static_cast<int>(screen.x) : options.width,
+                                         recording ? static_cast<int>(screen.y) : options.height, &whyNot);
     if (!pictures) std::printf("No off-screen rendering here (%s): no screenshot.\n", whyNot.c_str());
   }
 
   std::printf("Progress is kept in %s.\n",
               game.inMemoryProgress ? "memory only" : Stores::Of(engine).Database().Path().c_str());
   PrintProgress("Before");
+  if (options.profile) engine.SetProfiling(true);
   HeadlessLoop loop(engine);
   std::function<bool(Engine&)> afterFrame;
   if (replay) {
@@ -275,6 +279,7 @@ int RunHeadless(const GameOptions& gameOptions, const HeadlessOptions& options) 
   PrintProgress("After");
   std::printf("Ran %lld frames (%.2f s of game time).\n", static_cast<long long>(run),
               engine.GetTime().TimeSinceStart());
+  if (options.profile) PrintProfile(engine);
   if (pictures) {
     if (!pictures->SaveScreenshot(options.screenshot)) {
       std::fprintf(stderr, "pelorin: the screenshot could not be written to %s\n", options.screenshot.c_str());
@@ -294,6 +299,16 @@ int RunHeadless(const GameOptions& gameOptions, const HeadlessOptions& options) 
     return Refuse("the run logged " + std::to_string(errors.Count()) + (errors.Count() == 1 ? " error" : " errors") +
                   ", the first: " + errors.First());
   return 0;
+}
+
+void PrintProfile(const Engine& engine) {
+  const FrameProfile means = engine.ProfileMeans();
+  std::printf("Frame stages, mean of %lld frames:\n", static_cast<long long>(engine.ProfiledFrames()));
+  for (int i = 0; i < FrameProfile::kStages; ++i) {
+    const auto stage = static_cast<ProfileStage>(i);
+    std::printf("  %-12s %10.1f us\n", ProfileStageName(stage), means[stage]);
+  }
+  std::printf("  %-12s %10.1f us\n", "Total", means.Total());
 }
 
 }  // namespace pelorin::app

@@ -6,15 +6,21 @@
 #include <unistd.h>
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "app/Demo.h"
 #include "app/Game.h"
+#include "app/Replay.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TextFile.h"
+#include "engine/platform/HeadlessLoop.h"
 #include "engine/replay/Recording.h"
+#include "engine/store/Stores.h"
 #include "player/InputScript.h"
+#include "publisher/UiAdPresenter.h"
 #include "support/ScratchResources.h"
 
 namespace pelorin::app {
@@ -27,7 +33,7 @@ struct Outcome {
   std::string out, err;
 };
 
-Outcome Run(const HeadlessOptions& options, const std::string& scene = {}) {
+Outcome PlayHeadless(const HeadlessOptions& options, const std::string& scene = {}) {
   GameOptions game;
   game.scene = scene;
   game.inMemoryProgress = true;
@@ -47,14 +53,14 @@ Outcome RecordLevel(const std::string& level, long long frames, const fs::path& 
   options.frames = frames;
   options.script = pelorin::game::InputScript::PathOf(level + "Run").string();
   options.record = file.string();
-  return Run(options, level);
+  return PlayHeadless(options, level);
 }
 
 Outcome Replay(const fs::path& file, bool force = false) {
   HeadlessOptions options;
   options.replay = file.string();
   options.force = force;
-  return Run(options);
+  return PlayHeadless(options);
 }
 
 class ReplayTest : public ::testing::Test {
@@ -103,7 +109,7 @@ TEST_P(LevelReplayTest, AScriptedRunReplaysWithTheSameStateEveryFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelReplayTest,
                          ::testing::Values(LevelRun{"Level_1", 1000}, LevelRun{"Level_2", 1430},
-                                           LevelRun{"Level_3", 1130}),
+                                           LevelRun{"Level_3", 1640}),
                          [](const auto& run) { return std::string(run.param.level); });
 
 TEST_F(ReplayTest, ARecordingWithOneEventMovedReportsTheFirstFrameThatDiffers) {
@@ -149,6 +155,132 @@ TEST_F(ReplayTest, ARecordingOfOtherContentIsRefusedUnlessForced) {
   const Outcome forced = Replay(file, true);
   EXPECT_NE(forced.err.find("replaying anyway (--force)"), std::string::npos) << forced.err;
   EXPECT_EQ(forced.status, 0) << forced.err;
+}
+
+// A run on a small screen replays on it, and so do its pictures, whatever size a replay would draw by default.
+TEST_F(ReplayTest, AReplayPlaysAndDrawsOnTheRecordedScreen) {
+  HeadlessOptions options;
+  options.frames = 40;
+  options.width = 300;
+  options.height = 500;
+  options.script = pelorin::game::InputScript::PathOf("Level_1Run").string();
+  options.record = File("small.json").string();
+  ASSERT_EQ(PlayHeadless(options, "Level_1").status, 0);
+  EXPECT_EQ(Recording::Load(options.record).screen, Vector2(300.0f, 500.0f));
+
+  HeadlessOptions replay;
+  replay.replay = options.record;
+  replay.screenshot = File("small.png").string();
+  const Outcome replayed = PlayHeadless(replay);
+  EXPECT_EQ(replayed.status, 0) << replayed.err;
+  if (replayed.out.find("No off-screen rendering here") == std::string::npos) {
+    const std::string png = TextFile::Read(replay.screenshot);
+    ASSERT_GE(png.size(), 24u);
+    // The PNG header's width and height, big-endian.
+    const auto number = [&png](std::size_t at) {
+      return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+             (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(number(16), 300);
+    EXPECT_EQ(number(20), 500);
+  }
+}
+
+TEST_F(ReplayTest, ARecordingThatCantBeWrittenOrReadFailsTheRunSayingWhy) {
+  HeadlessOptions unwritable;
+  unwritable.frames = 5;
+  unwritable.record = (scratch / "no such folder" / "run.json").string();
+  const Outcome notWritten = PlayHeadless(unwritable, "Level_1");
+  EXPECT_EQ(notWritten.status, 1);
+  EXPECT_NE(notWritten.err.find("the recording could not be written"), std::string::npos) << notWritten.err;
+
+  const fs::path cut = File("cut.json");
+  ASSERT_EQ(RecordLevel("Level_1", 5, cut).status, 0);
+  const std::string text = TextFile::Read(cut);
+  TextFile::Replace(cut, text.substr(0, text.size() / 2));
+  const Outcome notRead = Replay(cut);
+  EXPECT_EQ(notRead.status, 1);
+  EXPECT_NE(notRead.err.find(cut.string() + ":"), std::string::npos) << "names the file: " << notRead.err;
+  EXPECT_EQ(notRead.out.find("Ran "), std::string::npos) << "nothing was played";
+}
+
+// A run begins with what the data folder holds (money, levels won); its replay begins with the same, in
+// memory, and leaves the folder alone.
+TEST_F(ReplayTest, AReplayStartsFromTheProgressTheRecordedRunFound) {
+  const fs::path data = scratch / "data";
+  {
+    Engine engine;
+    Stores& stores = Stores::Of(engine);
+    stores.SetDataDirectory(data);
+    ASSERT_TRUE(stores.OpenUserDatabase());
+    stores.GetPreferences().SetInt("Money", 500);
+    stores.GetSaveFile().SaveInt("PassedLevels", 2);
+  }
+  HeadlessOptions options;
+  options.frames = 300;
+  options.script = pelorin::game::InputScript::PathOf("Level_1Run").string();
+  options.record = File("rich.json").string();
+  GameOptions game;
+  game.scene = "Level_1";
+  game.dataDirectory = data.string();
+  game.quiet = true;
+  ::testing::internal::CaptureStdout();
+  ASSERT_EQ(RunHeadless(game, options), 0);
+  ::testing::internal::GetCapturedStdout();
+
+  Recording r = Recording::Load(options.record);
+  const auto money =
+      std::find_if(r.stores.begin(), r.stores.end(), [](const RecordedValue& v) { return v.key == "Money"; });
+  ASSERT_NE(money, r.stores.end());
+  EXPECT_EQ(money->table, SaveDatabase::Table::Preferences);
+  EXPECT_EQ(money->value, StoredValue(std::int32_t{500}));
+  const auto before = fs::last_write_time(data / Stores::kFileName);
+
+  EXPECT_EQ(Replay(options.record).status, 0);
+  EXPECT_EQ(fs::last_write_time(data / Stores::kFileName), before) << "the replay saved nothing";
+
+  // Replayed from other money, the run differs in the stores from its first frame.
+  money->value = std::int32_t{499};
+  r.Save(File("poorer.json"));
+  const Outcome poorer = Replay(File("poorer.json"));
+  EXPECT_EQ(poorer.status, 1);
+  EXPECT_NE(poorer.err.find("at frame 0: stores differs"), std::string::npos) << poorer.err;
+}
+
+// In a window the publisher's advertisement after the claim shows a card for a few seconds of real time;
+// headless it is over at once. A window's recording is replayed with the window's cards, so the next
+// level loads in the same frame as it did.
+TEST_F(ReplayTest, AWindowsRecordingReplaysWithTheWindowsAdvertisementCards) {
+  const fs::path file = File("window.json");
+  {
+    pelorin::game::AdPresenter::Install(std::make_unique<pelorin::game::UiAdPresenter>());
+    Engine engine;
+    engine.GetLog().SetEcho(false);
+    engine.GetInput().SetScreenSize({540.0f, 960.0f});
+    engine.AddModule<pelorin::game::InputScript>(
+        pelorin::game::InputScript::Load(pelorin::game::InputScript::PathOf("Level_1Run")));
+    GameOptions game;
+    game.inMemoryProgress = true;
+    game.scene = "Level_1";
+    StartRecording(engine, game, true);
+    SetUpGame(engine, game);
+    HeadlessLoop(engine).Run(1100);
+    pelorin::game::AdPresenter::Install(nullptr);
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(SaveRecording(engine, file.string()));
+    ::testing::internal::GetCapturedStdout();
+  }
+  const Outcome replayed = Replay(file);
+  EXPECT_EQ(replayed.status, 0) << replayed.err;
+  EXPECT_NE(replayed.out.find("scene Level_2"), std::string::npos) << "the claim went on to the next level";
+
+  // The same recording taken for a headless one: the card is gone at once and the next level comes early.
+  Recording headless = Recording::Load(file);
+  headless.window = false;
+  headless.Save(File("headless.json"));
+  const Outcome early = Replay(File("headless.json"));
+  EXPECT_EQ(early.status, 1);
+  EXPECT_NE(early.err.find("the replay differs from the recording at frame"), std::string::npos) << early.err;
 }
 
 }  // namespace
