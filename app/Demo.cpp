@@ -260,6 +260,7 @@ int RunHeadless(const GameOptions& gameOptions, const HeadlessOptions& options) 
   std::printf("Progress is kept in %s.\n",
               game.inMemoryProgress ? "memory only" : Stores::Of(engine).Database().Path().c_str());
   PrintProgress("Before");
+  if (options.profile) engine.SetProfiling(true);
   HeadlessLoop loop(engine);
   std::function<bool(Engine&)> afterFrame;
   if (replay) {
@@ -275,6 +276,7 @@ int RunHeadless(const GameOptions& gameOptions, const HeadlessOptions& options) 
   PrintProgress("After");
   std::printf("Ran %lld frames (%.2f s of game time).\n", static_cast<long long>(run),
               engine.GetTime().TimeSinceStart());
+  if (options.profile) PrintProfile(engine);
   if (pictures) {
     if (!pictures->SaveScreenshot(options.screenshot)) {
       std::fprintf(stderr, "pelorin: the screenshot could not be written to %s\n", options.screenshot.c_str());
@@ -294,6 +296,16 @@ int RunHeadless(const GameOptions& gameOptions, const HeadlessOptions& options) 
     return Refuse("the run logged " + std::to_string(errors.Count()) + (errors.Count() == 1 ? " error" : " errors") +
                   ", the first: " + errors.First());
   return 0;
+}
+
+void PrintProfile(const Engine& engine) {
+  const FrameProfile means = engine.ProfileMeans();
+  std::printf("Frame stages, mean of %lld frames:\n", static_cast<long long>(engine.ProfiledFrames()));
+  for (int i = 0; i < FrameProfile::kStages; ++i) {
+    const auto stage = static_cast<ProfileStage>(i);
+    std::printf("  %-12s %10.1f us\n", ProfileStageName(stage), means[stage]);
+  }
+  std::printf("  %-12s %10.1f us\n", "Total", means.Total());
 }
 
 }  // namespace pelorin::app

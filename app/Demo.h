@@ -27,7 +27,12 @@ struct HeadlessOptions {
   std::string replay;
   /// Replays a recording made with other content all the same.
   bool force = false;
+  /// Times each stage of every frame and prints each one's mean at the end of the run.
+  bool profile = false;
 };
+
+/// Prints each frame stage's mean time over the frames the engine timed (--profile).
+void PrintProfile(const Engine& engine);
 
 /// Why a run of this many frames is refused; empty when it is not.
 std::string FramesRefusal(long long frames);

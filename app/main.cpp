@@ -73,7 +73,9 @@ int PlayWindowed(const GameOptions& game, WindowOptions window, const HeadlessOp
     std::fprintf(stderr, "pelorin: %s\n", failure.what());
     return 1;
   }
+  if (run.profile) engine.SetProfiling(true);
   const int status = RunWindowed(engine, window);
+  if (run.profile) PrintProfile(engine);
   if (status == 0 && !run.record.empty() && !SaveRecording(engine, run.record)) return 1;
   SaveDatabase& database = Stores::Of(engine).Database();
   if (status == 0 && !(database.Flush() && database.AllSaved())) {
@@ -134,6 +136,7 @@ int main(int argc, char** argv) {
                                  "check that every frame reaches the recorded state")
                      ->check(CLI::ExistingFile);
   run->add_flag("--force", headless.force, "Replay a recording made with other content all the same")->needs(replay);
+  run->add_flag("--profile", headless.profile, "Time each stage of every frame and print each one's mean at the end");
   for (CLI::App* command : {play, run}) {
     command->add_option("--scene", game.scene, "Start in this scene instead of the build's start scene");
     command->add_flag("--quiet", game.quiet, "Print nothing of the log (headless runs print its errors to stderr)");

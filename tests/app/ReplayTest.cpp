@@ -109,7 +109,7 @@ TEST_P(LevelReplayTest, AScriptedRunReplaysWithTheSameStateEveryFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelReplayTest,
                          ::testing::Values(LevelRun{"Level_1", 1000}, LevelRun{"Level_2", 1430},
-                                           LevelRun{"Level_3", 1130}),
+                                           LevelRun{"Level_3", 1640}),
                          [](const auto& run) { return std::string(run.param.level); });
 
 TEST_F(ReplayTest, ARecordingWithOneEventMovedReportsTheFirstFrameThatDiffers) {
