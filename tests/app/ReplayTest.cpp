@@ -33,7 +33,7 @@ struct Outcome {
   std::string out, err;
 };
 
-Outcome Run(const HeadlessOptions& options, const std::string& scene = {}) {
+Outcome PlayHeadless(const HeadlessOptions& options, const std::string& scene = {}) {
   GameOptions game;
   game.scene = scene;
   game.inMemoryProgress = true;
@@ -53,14 +53,14 @@ Outcome RecordLevel(const std::string& level, long long frames, const fs::path& 
   options.frames = frames;
   options.script = pelorin::game::InputScript::PathOf(level + "Run").string();
   options.record = file.string();
-  return Run(options, level);
+  return PlayHeadless(options, level);
 }
 
 Outcome Replay(const fs::path& file, bool force = false) {
   HeadlessOptions options;
   options.replay = file.string();
   options.force = force;
-  return Run(options);
+  return PlayHeadless(options);
 }
 
 class ReplayTest : public ::testing::Test {
@@ -155,6 +155,24 @@ TEST_F(ReplayTest, ARecordingOfOtherContentIsRefusedUnlessForced) {
   const Outcome forced = Replay(file, true);
   EXPECT_NE(forced.err.find("replaying anyway (--force)"), std::string::npos) << forced.err;
   EXPECT_EQ(forced.status, 0) << forced.err;
+}
+
+TEST_F(ReplayTest, ARecordingThatCantBeWrittenOrReadFailsTheRunSayingWhy) {
+  HeadlessOptions unwritable;
+  unwritable.frames = 5;
+  unwritable.record = (scratch / "no such folder" / "run.json").string();
+  const Outcome notWritten = PlayHeadless(unwritable, "Level_1");
+  EXPECT_EQ(notWritten.status, 1);
+  EXPECT_NE(notWritten.err.find("the recording could not be written"), std::string::npos) << notWritten.err;
+
+  const fs::path cut = File("cut.json");
+  ASSERT_EQ(RecordLevel("Level_1", 5, cut).status, 0);
+  const std::string text = TextFile::Read(cut);
+  TextFile::Replace(cut, text.substr(0, text.size() / 2));
+  const Outcome notRead = Replay(cut);
+  EXPECT_EQ(notRead.status, 1);
+  EXPECT_NE(notRead.err.find(cut.string() + ":"), std::string::npos) << "names the file: " << notRead.err;
+  EXPECT_EQ(notRead.out.find("Ran "), std::string::npos) << "nothing was played";
 }
 
 // A run begins with what the data folder holds (money, levels won); its replay begins with the same, in
