@@ -157,6 +157,35 @@ TEST_F(ReplayTest, ARecordingOfOtherContentIsRefusedUnlessForced) {
   EXPECT_EQ(forced.status, 0) << forced.err;
 }
 
+// A run on a small screen replays on it, and so do its pictures, whatever size a replay would draw by default.
+TEST_F(ReplayTest, AReplayPlaysAndDrawsOnTheRecordedScreen) {
+  HeadlessOptions options;
+  options.frames = 40;
+  options.width = 300;
+  options.height = 500;
+  options.script = pelorin::game::InputScript::PathOf("Level_1Run").string();
+  options.record = File("small.json").string();
+  ASSERT_EQ(PlayHeadless(options, "Level_1").status, 0);
+  EXPECT_EQ(Recording::Load(options.record).screen, Vector2(300.0f, 500.0f));
+
+  HeadlessOptions replay;
+  replay.replay = options.record;
+  replay.screenshot = File("small.png").string();
+  const Outcome replayed = PlayHeadless(replay);
+  EXPECT_EQ(replayed.status, 0) << replayed.err;
+  if (replayed.out.find("No off-screen rendering here") == std::string::npos) {
+    const std::string png = TextFile::Read(replay.screenshot);
+    ASSERT_GE(png.size(), 24u);
+    // The PNG header's width and height, big-endian.
+    const auto number = [&png](std::size_t at) {
+      return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+             (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(number(16), 300);
+    EXPECT_EQ(number(20), 500);
+  }
+}
+
 TEST_F(ReplayTest, ARecordingThatCantBeWrittenOrReadFailsTheRunSayingWhy) {
   HeadlessOptions unwritable;
   unwritable.frames = 5;
