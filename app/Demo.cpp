@@ -285,7 +285,10 @@ int RunHeadless(const GameOptions& gameOptions, const HeadlessOptions& options) 
   std::unique_ptr<OffscreenRenderer> pictures;
   if (!options.screenshot.empty()) {
     std::string whyNot;
-    pictures = OffscreenRenderer::Create(engine, options.width, options.height, &whyNot);
+    // A replay's pictures are of the recorded screen: the renderer sets the screen's size to its own.
+    const Vector2 screen = engine.GetInput().ScreenSize();
+    pictures = OffscreenRenderer::Create(engine, recording ? static_cast<int>(screen.x) : options.width,
+                                         recording ? static_cast<int>(screen.y) : options.height, &whyNot);
     if (!pictures) std::printf("No off-screen rendering here (%s): no screenshot.\n", whyNot.c_str());
   }
 
