@@ -68,6 +68,9 @@ void main() {
   // Tuned so a face turned full to the sun shows its colour as authored, a face turned away keeps
   // two thirds of it (tinted by the sky), and shadows stay soft rather than black.
   vec3 light = vec3(0.5) + sky * (uAmbient * 0.35) + uLightColor * direct * 0.42;
+  // Below the level's ground line (y 0) things darken with depth, down to 80% at 16 units: the front of
+  // a floor reads as earth under a lit ledge rather than as a flat wall.
+  light *= 1.0 - 0.2 * clamp(-vWorld.y / 16.0, 0.0, 1.0);
   float fog = uFog.z * clamp((distance(vWorld, uEye) - uFog.x) * uFog.y, 0.0, 1.0);
   fragColor = vec4(mix(uColor.rgb * light, uHorizon, fog), uColor.a);
 }
