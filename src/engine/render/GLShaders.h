@@ -5,7 +5,7 @@
 
 namespace pelorin::engine {
 
-// Lit meshes. The fog of the sky program is repeated in the fragment shader, so a far mesh and the
+// Lit meshes. The fog of the sky program is repeated at their vertices, so a far mesh and the
 // hills behind it fade alike.
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -14,13 +14,22 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform mat3 uNormalMatrix;
+uniform vec3 uEye;
+// Fog start (world units from the eye), 1 / (end - start), and the most it hides (0..1).
+uniform vec3 uFog;
 out vec3 vNormal;
-out vec3 vWorld;
+// The fog's share and the light left at this depth, worked out at the vertices: one varying and no
+// square root a pixel on a software rasteriser, and the meshes are small beside the fog's reach.
+out vec2 vFogShade;
 out vec4 vLightPosition;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vNormal = uNormalMatrix * aNormal;
-  vWorld = world.xyz;
+  float fog = uFog.z * clamp((distance(world.xyz, uEye) - uFog.x) * uFog.y, 0.0, 1.0);
+  // Below the level's ground line (y 0) things darken with depth, down to 80% at 16 units: the front of
+  // a floor reads as earth under a lit ledge rather than as a flat wall.
+  float shade = 1.0 - 0.2 * clamp(-world.y / 16.0, 0.0, 1.0);
+  vFogShade = vec2(fog, shade);
   vLightPosition = uLightViewProjection * world;
   gl_Position = uViewProjection * world;
 }
@@ -28,7 +37,7 @@ void main() {
 
 inline constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
-in vec3 vWorld;
+in vec2 vFogShade;
 in vec4 vLightPosition;
 uniform vec4 uColor;
 uniform vec3 uLightDirection;
@@ -40,10 +49,7 @@ uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform int uReceiveShadows;
 uniform float uTexel;
-uniform vec3 uEye;
 uniform vec3 uHorizon;
-// Fog start (world units from the eye), 1 / (end - start), and the most it hides (0..1).
-uniform vec3 uFog;
 out vec4 fragColor;
 
 float Sunlit(float facing) {
@@ -68,11 +74,7 @@ void main() {
   // Tuned so a face turned full to the sun shows its colour as authored, a face turned away keeps
   // two thirds of it (tinted by the sky), and shadows stay soft rather than black.
   vec3 light = vec3(0.5) + sky * (uAmbient * 0.35) + uLightColor * direct * 0.42;
-  // Below the level's ground line (y 0) things darken with depth, down to 80% at 16 units: the front of
-  // a floor reads as earth under a lit ledge rather than as a flat wall.
-  light *= 1.0 - 0.2 * clamp(-vWorld.y / 16.0, 0.0, 1.0);
-  float fog = uFog.z * clamp((distance(vWorld, uEye) - uFog.x) * uFog.y, 0.0, 1.0);
-  fragColor = vec4(mix(uColor.rgb * light, uHorizon, fog), uColor.a);
+  fragColor = vec4(mix(uColor.rgb * light * vFogShade.y, uHorizon, vFogShade.x), uColor.a);
 }
 )";
 
