@@ -19,6 +19,7 @@
 #include "engine/store/Stores.h"
 #include "player/InputScript.h"
 #include "player/Player.h"
+#include "presentation/SoundController.h"
 #include "publisher/UiAdPresenter.h"
 
 namespace {
@@ -43,7 +44,8 @@ char* Answer(const nlohmann::json& value) {
 extern "C" {
 
 /// The game as the page's tests see it: frames run, the active scene, the agent's position (null when
-/// there is none) and the saved progress.
+/// there is none) and where it shows on the canvas (device pixels from the bottom-left), and the saved
+/// progress.
 EMSCRIPTEN_KEEPALIVE char* pelorin_test_state() {
   Engine* engine = Engine::Current();
   if (!engine) return Answer(nullptr);
@@ -53,6 +55,10 @@ EMSCRIPTEN_KEEPALIVE char* pelorin_test_state() {
   if (Player* player = engine->Find<Player>()) {
     const Vector3 p = player->GetTransform().GetPosition();
     state["agent"] = {p.x, p.y, p.z};
+    if (Camera* camera = Camera::Main(*engine)) {
+      const Vector3 screen = camera->WorldToScreenPoint(p);
+      if (screen.z > 0.0f) state["agentScreen"] = {screen.x, screen.y};
+    }
   } else {
     state["agent"] = nullptr;
   }
@@ -60,6 +66,8 @@ EMSCRIPTEN_KEEPALIVE char* pelorin_test_state() {
   SaveFile& save = stores.GetSaveFile();
   state["passedLevels"] = save.LoadInt("PassedLevels", 0);
   state["lastScene"] = save.LoadInt("LastSceneNumber", 1);
+  state["money"] = stores.GetPreferences().GetInt("Money", 0);
+  state["sound"] = stores.GetPreferences().GetInt(SoundController::kSoundEnabledKey, 1) == 1;
   state["storage"] = stores.Database().InMemory() ? "memory" : "browser";
   return Answer(state);
 }
@@ -89,7 +97,7 @@ int main() {
     // Private windows and refused storage still play; the player is told the progress won't last.
     game.inMemoryProgress = true;
     // A warning, not an error: the page's standard error is the console's error channel.
-    emscripten_log(EM_LOG_WARN,
+    emscripten_log(EM_LOG_CONSOLE | EM_LOG_WARN,
                    "pelorin: the browser's storage can't be used (%s): progress is kept until the page closes",
                    WebStorage::Problem().c_str());
     WebStorage::ShowNote("This browser won't keep your progress: it lasts until the page closes.");

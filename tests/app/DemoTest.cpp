@@ -266,6 +266,28 @@ TEST(DemoTest, MoneyClaimedInOneRunIsSavedAndShownByTheNext) {
   EXPECT_EQ(MoneyOf(second.out, "Before"), earned) << second.out;
 }
 
+TEST(DemoTest, AProfiledRunPrintsEachStagesMeanTime) {
+  const DataFolder data("profiled");
+  HeadlessOptions options;
+  options.frames = 30;
+  options.profile = true;
+  const Printed run = RunPrinting(Level1On(data), options);
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("Frame stages, mean of 30 frames:"), std::string::npos) << run.out;
+  for (int i = 0; i < FrameProfile::kStages; ++i) {
+    const std::string name = ProfileStageName(static_cast<ProfileStage>(i));
+    EXPECT_NE(run.out.find("  " + name + " "), std::string::npos) << name << "\n" << run.out;
+  }
+  // The physics stage of a level steps bodies each frame: its mean is more than nothing.
+  const std::size_t physics = run.out.find("  physics ");
+  ASSERT_NE(physics, std::string::npos) << run.out;
+  EXPECT_GT(std::stod(run.out.substr(physics + 10)), 0.0) << run.out;
+
+  options.profile = false;
+  const Printed plain = RunPrinting(Level1On(data), options);
+  EXPECT_EQ(plain.out.find("Frame stages"), std::string::npos) << plain.out;
+}
+
 /// Kills the program without any shutdown a few frames after the scene's claim button has paid, having
 /// first written the money it saw to a pipe.
 class KillAfterClaim : public EngineModule {

@@ -33,7 +33,7 @@ struct Outcome {
   std::string out, err;
 };
 
-Outcome Run(const HeadlessOptions& options, const std::string& scene = {}) {
+Outcome PlayHeadless(const HeadlessOptions& options, const std::string& scene = {}) {
   GameOptions game;
   game.scene = scene;
   game.inMemoryProgress = true;
@@ -53,14 +53,14 @@ Outcome RecordLevel(const std::string& level, long long frames, const fs::path& 
   options.frames = frames;
   options.script = pelorin::game::InputScript::PathOf(level + "Run").string();
   options.record = file.string();
-  return Run(options, level);
+  return PlayHeadless(options, level);
 }
 
 Outcome Replay(const fs::path& file, bool force = false) {
   HeadlessOptions options;
   options.replay = file.string();
   options.force = force;
-  return Run(options);
+  return PlayHeadless(options);
 }
 
 class ReplayTest : public ::testing::Test {
@@ -109,7 +109,7 @@ TEST_P(LevelReplayTest, AScriptedRunReplaysWithTheSameStateEveryFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelReplayTest,
                          ::testing::Values(LevelRun{"Level_1", 1000}, LevelRun{"Level_2", 1430},
-                                           LevelRun{"Level_3", 1130}),
+                                           LevelRun{"Level_3", 1640}),
                          [](const auto& run) { return std::string(run.param.level); });
 
 TEST_F(ReplayTest, ARecordingWithOneEventMovedReportsTheFirstFrameThatDiffers) {
@@ -155,6 +155,53 @@ TEST_F(ReplayTest, ARecordingOfOtherContentIsRefusedUnlessForced) {
   const Outcome forced = Replay(file, true);
   EXPECT_NE(forced.err.find("replaying anyway (--force)"), std::string::npos) << forced.err;
   EXPECT_EQ(forced.status, 0) << forced.err;
+}
+
+// A run on a small screen replays on it, and so do its pictures, whatever size a replay would draw by default.
+TEST_F(ReplayTest, AReplayPlaysAndDrawsOnTheRecordedScreen) {
+  HeadlessOptions options;
+  options.frames = 40;
+  options.width = 300;
+  options.height = 500;
+  options.script = pelorin::game::InputScript::PathOf("Level_1Run").string();
+  options.record = File("small.json").string();
+  ASSERT_EQ(PlayHeadless(options, "Level_1").status, 0);
+  EXPECT_EQ(Recording::Load(options.record).screen, Vector2(300.0f, 500.0f));
+
+  HeadlessOptions replay;
+  replay.replay = options.record;
+  replay.screenshot = File("small.png").string();
+  const Outcome replayed = PlayHeadless(replay);
+  EXPECT_EQ(replayed.status, 0) << replayed.err;
+  if (replayed.out.find("No off-screen rendering here") == std::string::npos) {
+    const std::string png = TextFile::Read(replay.screenshot);
+    ASSERT_GE(png.size(), 24u);
+    // The PNG header's width and height, big-endian.
+    const auto number = [&png](std::size_t at) {
+      return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+             (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(number(16), 300);
+    EXPECT_EQ(number(20), 500);
+  }
+}
+
+TEST_F(ReplayTest, ARecordingThatCantBeWrittenOrReadFailsTheRunSayingWhy) {
+  HeadlessOptions unwritable;
+  unwritable.frames = 5;
+  unwritable.record = (scratch / "no such folder" / "run.json").string();
+  const Outcome notWritten = PlayHeadless(unwritable, "Level_1");
+  EXPECT_EQ(notWritten.status, 1);
+  EXPECT_NE(notWritten.err.find("the recording could not be written"), std::string::npos) << notWritten.err;
+
+  const fs::path cut = File("cut.json");
+  ASSERT_EQ(RecordLevel("Level_1", 5, cut).status, 0);
+  const std::string text = TextFile::Read(cut);
+  TextFile::Replace(cut, text.substr(0, text.size() / 2));
+  const Outcome notRead = Replay(cut);
+  EXPECT_EQ(notRead.status, 1);
+  EXPECT_NE(notRead.err.find(cut.string() + ":"), std::string::npos) << "names the file: " << notRead.err;
+  EXPECT_EQ(notRead.out.find("Ran "), std::string::npos) << "nothing was played";
 }
 
 // A run begins with what the data folder holds (money, levels won); its replay begins with the same, in

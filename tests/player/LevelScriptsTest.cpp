@@ -229,6 +229,7 @@ TEST_P(ScriptedThrowTest, TheThrownEnemyFliesToItsAimInThePlayPlaneAndGreysOnThe
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ScriptedThrowTest,
-                         ::testing::Values("Level_1", "Level_2", "Level_5", "Level_6", "Level_9", "Level_12", "Sandbox"));
+                         ::testing::Values("Level_1", "Level_2", "Level_5", "Level_6", "Level_9", "Level_12",
+                                           "Sandbox"));
 
 }  // namespace

@@ -338,8 +338,18 @@ void Engine::RunModules(FrameStage stage) {
 }
 
 void Engine::SetProfiling(bool on) {
-  if (!on) _profile = FrameProfile{};
-  _profiling = on;
+  _profilingAsks = std::max(0, _profilingAsks + (on ? 1 : -1));
+  _profiling = _profilingAsks > 0;
+  if (!_profiling) _profile = FrameProfile{};
+}
+
+FrameProfile Engine::ProfileMeans() const {
+  FrameProfile means;
+  if (_profiledFrames == 0) return means;
+  for (int i = 0; i < FrameProfile::kStages; ++i)
+    means.micros[static_cast<std::size_t>(i)] =
+        _profileSums.micros[static_cast<std::size_t>(i)] / static_cast<double>(_profiledFrames);
+  return means;
 }
 
 void Engine::RunFrame(float realDelta) {
@@ -410,6 +420,10 @@ void Engine::RunFrame(float realDelta) {
     for (Scene* s : _scenes.Loaded()) s->Compact();
     _graveyard.clear();
     CompactTicking();
+  }
+  if (profile) {
+    for (std::size_t i = 0; i < _profile.micros.size(); ++i) _profileSums.micros[i] += _profile.micros[i];
+    ++_profiledFrames;
   }
 
   g_current = outer;

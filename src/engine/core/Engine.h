@@ -97,9 +97,13 @@ class Engine {
   DelayedCalls& Delayed() { return _delayed; }
   /// The last frame's stage times; all zero while profiling is off.
   const FrameProfile& Profile() const { return _profile; }
-  /// Stage times are measured only while asked for (the debug overlay asks while it shows).
+  /// Stage times are measured only while asked for (the debug overlay asks while it shows, a run with
+  /// --profile throughout): each SetProfiling(true) asks until its SetProfiling(false).
   void SetProfiling(bool on);
   bool IsProfiling() const { return _profiling; }
+  /// Each stage's mean time over every frame timed so far, microseconds, and how many frames that is.
+  FrameProfile ProfileMeans() const;
+  std::int64_t ProfiledFrames() const { return _profiledFrames; }
 
   /// A new entity in the active scene (or in its parent's scene).
   Entity& CreateEntity(std::string name, Transform* parent = nullptr) {
@@ -244,6 +248,9 @@ class Engine {
 
   double _physicsAccumulator = 0.0;
   FrameProfile _profile;
+  FrameProfile _profileSums;
+  std::int64_t _profiledFrames = 0;
+  int _profilingAsks = 0;
   bool _profiling = false;
   bool _quitting = false;
 };

@@ -38,7 +38,10 @@ bool DebugOverlay::ProcessEvent(const void* sdlEvent) {
 }
 
 void DebugOverlay::Draw() {
-  if (_engine.IsProfiling() != _visible) _engine.SetProfiling(_visible);
+  if (_askedProfiling != _visible) {
+    _askedProfiling = _visible;
+    _engine.SetProfiling(_visible);
+  }
   if (!_visible) return;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();

@@ -44,6 +44,8 @@ class DebugOverlay {
   std::deque<LogLine> _lines;
   std::vector<DebugSection> _sections;
   bool _visible = false;
+  /// Whether this overlay's ask for stage times stands (others may ask too).
+  bool _askedProfiling = false;
   double _smoothedFrameMs = 0.0;
 };
 

@@ -32,6 +32,8 @@ class StateHash {
   const std::vector<std::string>& Names() const { return _names; }
   /// One hash per part, in the order of Names().
   std::vector<std::uint64_t> Compute(Engine& engine) const;
+  /// Adds the part at `index` of Names() to `hasher` (to time or test one part alone).
+  void ComputePart(std::size_t index, Engine& engine, StateHasher& hasher) const { _parts.at(index)(engine, hasher); }
 
  private:
   std::vector<std::string> _names;

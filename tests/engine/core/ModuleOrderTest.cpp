@@ -95,5 +95,29 @@ TEST(ModuleOrderTest, StagesAreTimedOnlyWhileProfilingIsOn) {
   EXPECT_EQ(world.engine.Profile().Total(), 0.0) << "old times are not left showing";
 }
 
+// Two askers (a run's --profile, the overlay shown and hidden): timing stops only when both let go, and
+// the means cover exactly the frames timed.
+TEST(ModuleOrderTest, ProfilingLastsWhileAnyoneAsksAndAveragesTheFramesTimed) {
+  TestWorld world;
+  world.engine.AddModule<Busy>();
+  world.engine.SetProfiling(true);
+  world.engine.SetProfiling(true);
+  world.Frames(3);
+  world.engine.SetProfiling(false);
+  EXPECT_TRUE(world.engine.IsProfiling());
+  world.Frames(1);
+  EXPECT_EQ(world.engine.ProfiledFrames(), 4);
+  const FrameProfile means = world.engine.ProfileMeans();
+  EXPECT_GT(means[ProfileStage::LateTick], 0.0);
+  EXPECT_LE(means[ProfileStage::LateTick], means.Total());
+  world.engine.SetProfiling(false);
+  EXPECT_FALSE(world.engine.IsProfiling());
+  world.Frames(2);
+  EXPECT_EQ(world.engine.ProfiledFrames(), 4) << "frames after the last ask are not counted";
+  world.engine.SetProfiling(false);
+  world.engine.SetProfiling(true);
+  EXPECT_TRUE(world.engine.IsProfiling()) << "a surplus let-go does not swallow a later ask";
+}
+
 }  // namespace
 }  // namespace pelorin::testing

@@ -12,6 +12,7 @@ namespace {
 
 std::vector<float> Draw(int n) {
   std::vector<float> drawn;
+  drawn.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) drawn.push_back(Random::Global().Range(-10.0f, 10.0f));
   return drawn;
 }

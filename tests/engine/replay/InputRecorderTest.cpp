@@ -81,7 +81,7 @@ struct Replayed {
 
 /// Replays a recording in a new world; `meddle` may change things before each frame (another input source
 /// at work, a loop that keeps its own frame time).
-Replayed Replay(std::shared_ptr<const Recording> recording,
+Replayed Replay(const std::shared_ptr<const Recording>& recording,
                 const std::function<float(TestWorld&, std::int64_t frame, float dt)>& meddle = {}) {
   TestWorld world;
   world.engine.GetRandom().Seed(recording->seed);
