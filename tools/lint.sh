@@ -20,16 +20,18 @@ fi
 
 since="${PELORIN_TIDY:-$(cat .ci/tidy-base 2>/dev/null || echo HEAD~10)}"
 if [ "$since" = all ] || ! git rev-parse -q --verify "$since^{commit}" >/dev/null; then
-  mapfile -t tidy < <(git ls-files 'src/*.cpp' 'app/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
+  mapfile -t tidy < <(git ls-files 'src/*.cpp' 'app/*.cpp' 'tests/*.cpp' 'bench/*.cpp' |
+    grep -v -E '^(src/engine/platform/Web[^/]*|app/WebMain)\.cpp$')
   echo "lint: clang-tidy on the whole tree (${#tidy[@]} files)"
 else
   # A changed header is read through the sources that include it; tests/layers holds a probe that must
-  # not compile; fuzz/ is built only by clang in its own build folder, so BUILD_DIR has no commands for it.
+  # not compile; fuzz/ is built only by clang in its own build folder, and the browser's sources only by
+  # emscripten (tools/web-build.sh), so BUILD_DIR has no commands for them.
   mapfile -t changed < <(git diff --name-only --diff-filter=d "$since" -- '*.h' '*.cpp')
   tidy=()
   for f in "${changed[@]}"; do
     case "$f" in
-      tests/layers/* | fuzz/*) ;;
+      tests/layers/* | fuzz/* | src/engine/platform/Web* | app/WebMain.cpp) ;;
       *.cpp) tidy+=("$f") ;;
       *.h) [ -f "${f%.h}.cpp" ] && tidy+=("${f%.h}.cpp") ;;
     esac

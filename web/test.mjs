@@ -180,8 +180,13 @@ describe("the browser build", () => {
     await page.close();
   });
 
-  test("touches on the first anchors swing the agent forward along +z", async () => {
-    const { page, seen } = await loadGame();
+  test("touches on the first anchors swing the agent forward along +z, each shot a short vibration", async () => {
+    const { page, seen } = await loadGame({
+      beforeLoad: () => {
+        window.pelorinVibrations = [];
+        navigator.vibrate = (pattern) => window.pelorinVibrations.push(pattern) > 0;
+      },
+    });
     await play(page);
     await waitForScene(page, "Level_1");
     await waitForFrames(page, 10);
@@ -199,6 +204,9 @@ describe("the browser build", () => {
     const end = (await state(page)).agent;
     assert.ok(end.every(Number.isFinite), `agent at ${end}`);
     assert.ok(end[2] - start[2] > 2, `the agent went from z ${start[2]} to ${end[2]}`);
+    // A cable shot is a light impact: the phone buzzes briefly for each of the three.
+    const vibrations = await page.evaluate(() => window.pelorinVibrations);
+    assert.ok(vibrations.filter((ms) => ms === 15).length >= 3, `vibrations ${JSON.stringify(vibrations)}`);
     assert.deepEqual(seen.errors, []);
     await page.close();
   });
