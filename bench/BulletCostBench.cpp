@@ -18,6 +18,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ constexpr int kChainLinks = 6;
 constexpr float kLinkRadius = 0.15f;
 constexpr float kLinkHeight = 0.6f;
 constexpr int kRays = 100;
+// Each chain hangs from a static anchor: a small sphere above the first link's top, which no link reaches.
+constexpr float kAnchorRadius = 0.1f;
+constexpr float kAnchorLift = 0.5f;
 constexpr float kSleep = 0.05f;        // the engine's per-body sleep thresholds
 constexpr float kAngularDrag = 0.05f;  // the engine's default angular drag
 
@@ -93,10 +97,11 @@ struct EngineScene {
     }
     if (w.chains) {
       for (int c = 0; c < kChains; ++c) {
+        // A static collider, no rigidbody: the first link is tied to its place in the world.
         Entity& anchor = engine.CreateEntity("anchor");
-        anchor.GetTransform().SetPosition(ChainAnchor(c));
-        Rigidbody* previous = &anchor.AddComponent<Rigidbody>();
-        previous->SetKinematic(true);
+        anchor.GetTransform().SetPosition(ChainAnchor(c) + Vector3(0.0f, kAnchorLift, 0.0f));
+        anchor.AddComponent<SphereCollider>().SetRadius(kAnchorRadius);
+        Rigidbody* previous = nullptr;
         for (int l = 0; l < kChainLinks; ++l) {
           Entity& link = engine.CreateEntity("link");
           link.GetTransform().SetPosition(LinkPosition(c, l));
@@ -159,18 +164,29 @@ struct BareScene {
     const int side = Side(w.boxes);
     for (int i = 0; i < w.boxes; ++i) Body(box, BoxPosition(i, side), 1.0f);
     if (w.chains) {
-      auto* empty = shapes.emplace_back(std::make_unique<btCompoundShape>(false, 0)).get();
+      auto* anchorShape = shapes.emplace_back(std::make_unique<btSphereShape>(kAnchorRadius)).get();
       auto* link =
           shapes.emplace_back(std::make_unique<btCapsuleShape>(kLinkRadius, kLinkHeight - 2 * kLinkRadius)).get();
       for (int c = 0; c < kChains; ++c) {
-        btRigidBody* previous = &Body(empty, ChainAnchor(c), 0.0f);
-        previous->setCollisionFlags(previous->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-        previous->setActivationState(DISABLE_DEACTIVATION);
+        auto anchor = std::make_unique<btCollisionObject>();
+        anchor->setCollisionShape(anchorShape);
+        anchor->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        anchor->setWorldTransform(
+            btTransform(btQuaternion::getIdentity(), ToBt(ChainAnchor(c) + Vector3(0.0f, kAnchorLift, 0.0f))));
+        world.addCollisionObject(anchor.get());
+        anchor->forceActivationState(ISLAND_SLEEPING);
+        objects.push_back(std::move(anchor));
+        btRigidBody* previous = nullptr;
         for (int l = 0; l < kChainLinks; ++l) {
           btRigidBody& body = Body(link, LinkPosition(c, l), 1.0f);
           const btVector3 pivotA(-kLinkHeight, kLinkHeight * 0.5f, 0.0f);
-          const btVector3 pivotB = previous->getWorldTransform().inverse() * (body.getWorldTransform() * pivotA);
-          auto joint = std::make_unique<btPoint2PointConstraint>(body, *previous, pivotA, pivotB);
+          std::unique_ptr<btPoint2PointConstraint> joint;
+          if (previous) {
+            const btVector3 pivotB = previous->getWorldTransform().inverse() * (body.getWorldTransform() * pivotA);
+            joint = std::make_unique<btPoint2PointConstraint>(body, *previous, pivotA, pivotB);
+          } else {
+            joint = std::make_unique<btPoint2PointConstraint>(body, pivotA);
+          }
           world.addConstraint(joint.get(), true);
           constraints.push_back(std::move(joint));
           previous = &body;

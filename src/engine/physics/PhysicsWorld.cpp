@@ -350,14 +350,17 @@ void PhysicsWorld::SyncIn(float dt) {
 }
 
 void PhysicsWorld::WriteBack() {
+  _liveBodies = 0;
   for (BodyEntry& e : _bodies) {
     btRigidBody& body = *e.body;
     const bool active = body.isActive();
+    const auto awakeAt = static_cast<std::uint32_t>(body.getUserIndex2());
     if (active) {
       // Awake now after sleeping through the last step and before: its touches may end.
-      if (static_cast<std::uint32_t>(body.getUserIndex2()) + 2 < _stepCount) _thawed = true;
+      if (awakeAt + 2 < _stepCount) _thawed = true;
       body.setUserIndex2(static_cast<int>(_stepCount));
     }
+    if (active || awakeAt + 1 >= _stepCount || body.isKinematicObject()) ++_liveBodies;
     Rigidbody* rb = nullptr;
     bool moved = active;
     if (e.busy) {
@@ -415,7 +418,10 @@ void PhysicsWorld::SyncCollider(Collider& c) {
   c._object->setInterpolationWorldTransform(c._object->getWorldTransform());
   if (c._object->getBroadphaseHandle()) _native->world.updateSingleAabb(c._object.get());
   c._syncedStamp = t.PoseStamp();
-  if (!c._movedInWorld) _thawed = true;
+  if (!c._movedInWorld) {
+    _thawed = true;
+    if (!c.IsMovedByCode()) ++_liveColliders;
+  }
   c._movedInWorld = true;
   c._object->setUserIndex2(1);
 }
@@ -439,6 +445,8 @@ void PhysicsWorld::ReportContacts() {
   // the last step, every manifold and every touch is looked at; otherwise pairs of sleepers are skipped
   // and their touches kept as they are.
   const bool skipFrozen = _structureChangedAt + 1 < _stepCount;
+  // A world at rest: every pair is a pair of sleepers, and every touch stays as it is.
+  if (skipFrozen && !_thawed && _liveBodies == 0 && _liveColliders == 0) return;
   btCollisionDispatcher& dispatcher = _native->dispatcher;
   const int manifolds = dispatcher.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
@@ -782,6 +790,7 @@ void PhysicsWorld::InsertColliderObject(Collider& c) {
   object.forceActivationState(c.IsMovedByCode() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   c._worldSlot = _colliders.size();
   _colliders.push_back(&c);
+  if (c.IsMovedByCode() || c._movedInWorld) ++_liveColliders;
 }
 
 void PhysicsWorld::EraseColliderObject(Collider& c) {
@@ -789,6 +798,7 @@ void PhysicsWorld::EraseColliderObject(Collider& c) {
   NoteStructureChange();
   _native->world.removeCollisionObject(c._object.get());
   c._object.reset();
+  if (c.IsMovedByCode() || c._movedInWorld) --_liveColliders;
   // Swap-remove through the slot: static colliders can be many.
   const std::size_t slot = c._worldSlot;
   if (slot < _colliders.size() && _colliders[slot] == &c) {

@@ -166,6 +166,10 @@ class PhysicsWorld final : public EngineModule {
   std::uint32_t _structureChangedAt = 0;
   /// A frozen object woke (or a static collider first moved) since contacts were last reported.
   bool _thawed = false;
+  /// Bodies awake in this step or the last, or kinematic (counted by the write-back).
+  std::size_t _liveBodies = 0;
+  /// Standalone colliders that are never frozen: moved by code, or moved since they came.
+  std::size_t _liveColliders = 0;
 };
 
 }  // namespace pelorin::engine

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "PhysicsTestScene.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Contact.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsStepListener.h"
 #include "support/Testing.h"
@@ -271,6 +274,49 @@ TEST_F(PhysicsWorldTest, ASleepingBodyKeepsItsTouchesUntilSomethingChanges) {
     EXPECT_EQ(notes, c.reports);
     EXPECT_EQ(caseWorld.TouchingPairCount(), c.touchingAfter);
   }
+}
+
+// Level geometry and chain anchors need no rigidbody: a collider alone is a static object that nothing
+// moves or wakes, while a chain hangs from its place in the world.
+TEST_F(PhysicsWorldTest, AColliderWithoutARigidbodyIsAStaticObjectNothingWakes) {
+  Entity& ground = Ground();
+  Entity& anchor = world.Create("anchor");
+  anchor.GetTransform().SetPosition(Vector3(0, 5.5f, 0));
+  anchor.AddComponent<SphereCollider>().SetRadius(0.1f);
+  Entity& link = world.Create("link");
+  link.GetTransform().SetPosition(Vector3(0.6f, 4.7f, 0));
+  auto& capsule = link.AddComponent<CapsuleCollider>();
+  capsule.SetRadius(0.15f);
+  capsule.SetHeight(0.6f);
+  auto& linkBody = link.AddComponent<Rigidbody>();
+  linkBody.SetDrag(2.0f);
+  linkBody.SetAngularDrag(2.0f);
+  auto& joint = link.AddComponent<BallJoint>();
+  joint.SetAnchor(Vector3(-0.6f, 0.3f, 0));
+  Ball("ball", Vector3(0, 3, 0));
+  Steps(1);
+  const Vector3 pivot = link.GetTransform().TransformPoint(Vector3(-0.6f, 0.3f, 0));
+  EXPECT_EQ(physics.BodyCount(), 2u);
+  EXPECT_EQ(physics.StaticColliderCount(), 2u);
+  for (Entity* e : {&ground, &anchor}) {
+    const btCollisionObject* object = e->GetComponent<Collider>()->NativeObject();
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(btRigidBody::upcast(object), nullptr) << e->GetName() << ": no motion state, no body";
+    EXPECT_TRUE(object->isStaticObject()) << e->GetName();
+  }
+  bool woke = false;
+  for (int i = 0; i < 500; ++i) {
+    Steps(1);
+    for (Entity* e : {&ground, &anchor}) woke |= e->GetComponent<Collider>()->NativeObject()->isActive();
+  }
+  EXPECT_FALSE(woke) << "a ball landing on the ground and a chain swinging below the anchor wake neither";
+  EXPECT_LT(joint.GetSeparation(), 0.01f);
+  EXPECT_NEAR(glm::length(link.GetTransform().TransformPoint(Vector3(-0.6f, 0.3f, 0)) - pivot), 0.0f, 0.01f)
+      << "the link hangs from where its joint was made";
+  EXPECT_LT(link.GetTransform().GetPosition().y, pivot.y) << "and has swung down below it";
+  EXPECT_TRUE(linkBody.IsSleeping()) << "a settled chain from a static anchor sleeps; "
+                                     << glm::length(linkBody.GetVelocity()) << " "
+                                     << glm::length(linkBody.GetAngularVelocity());
 }
 
 /// Notes its calls; its hooks may change the world's list of listeners mid-step.
