@@ -1,5 +1,8 @@
 #include "app/Demo.h"
 
+#include "bot/Bot.h"
+
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include "core/GameProgressionDatabase.h"
 #include "core/GameStateMachine.h"
 #include "core/LastLevelSceneLoader.h"
+#include "engine/assets/BuildFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
@@ -54,7 +58,7 @@ class FlowReporter : public EngineModule {
     }
   }
 
- private:
+ public:
   static void Print(Engine& engine, const std::string& what) {
     const Time& time = engine.GetTime();
     std::printf("frame %5lld  t=%6.2fs  %s\n", static_cast<long long>(time.FrameCount()), time.TimeSinceStart(),
@@ -179,6 +183,29 @@ int Refuse(const std::string& why) {
   return 1;
 }
 
+/// The levels a bot run is to win: the one asked for, or every level of the build after its start scene.
+std::vector<std::string> BotLevels(const GameOptions& game) {
+  if (!game.scene.empty()) return {game.scene};
+  std::vector<std::string> levels = BuildFile::Read();
+  if (!levels.empty()) levels.erase(levels.begin());
+  return levels;
+}
+
+/// Every level won and its reward claimed.
+bool WonAll(const Bot& bot, const std::vector<std::string>& levels) {
+  return std::all_of(levels.begin(), levels.end(), [&](const std::string& level) { return bot.HasClaimed(level); });
+}
+
+void PrintBotRuns(const Bot& bot) {
+  std::printf("The bot won %d levels:\n", bot.LevelsWon());
+  for (const Bot::LevelRun& r : bot.Runs())
+    std::printf("  %-10s %-9s %6lld frames  %7.2f s  %d defeats\n", r.scene.c_str(),
+                r.claimed ? "won"
+                : r.won   ? "unclaimed"
+                          : "not won",
+                static_cast<long long>(r.frames), r.gameSeconds, r.losses);
+}
+
 }  // namespace
 
 std::string FramesRefusal(long long frames) {
@@ -214,6 +241,7 @@ int RunHeadless(const GameOptions& gameOptions, const HeadlessOptions& options) 
   engine.AddModule<FlowReporter>();
   auto& script = engine.AddModule<ScriptedInput>();
   std::optional<Replay> replay;
+  Bot* bot = nullptr;
   try {
     if (options.script.ends_with(".json")) {
       // Scripts that aim at entities by name (resources/input/*.json).
@@ -226,6 +254,10 @@ int RunHeadless(const GameOptions& gameOptions, const HeadlessOptions& options) 
       for (const auto& step : ScriptedInput::Parse(text.str(), options.script)) script.Add(step);
     }
     if (options.autoWin) engine.AddModule<AutoWinner>();
+    if (options.bot) {
+      bot = &engine.AddModule<Bot>();
+      bot->SetStory([&engine](const std::string& line) { FlowReporter::Print(engine, line); });
+    }
     if (recording) {
       replay.emplace(engine, game, recording);
     } else {
@@ -265,7 +297,10 @@ int RunHeadless(const GameOptions& gameOptions, const HeadlessOptions& options) 
   PrintProgress("Before");
   if (options.profile) engine.SetProfiling(true);
   HeadlessLoop loop(engine);
+  const std::vector<std::string> wanted = bot ? BotLevels(game) : std::vector<std::string>{};
   std::function<bool(Engine&)> afterFrame;
+  // A bot's run ends once it has won every level it was asked to.
+  if (bot) afterFrame = [&](Engine&) { return !WonAll(*bot, wanted); };
   if (replay) {
     loop.SetFrameTimes([&replay](std::int64_t frame) { return replay->FrameTime(frame); });
     // Past the first frame that differs every frame differs.
@@ -293,6 +328,16 @@ int RunHeadless(const GameOptions& gameOptions, const HeadlessOptions& options) 
                  Stores::Of(engine).DataDirectory().c_str());
     return 1;
   }
+  if (bot) {
+    PrintBotRuns(*bot);
+    if (!WonAll(*bot, wanted)) {
+      std::string missing;
+      for (const auto& level : wanted)
+        if (!bot->HasClaimed(level)) missing += (missing.empty() ? "" : ", ") + level;
+      return Refuse("the bot did not win " + missing + " in " + std::to_string(run) + " frames: " +
+                    bot->Describe(engine) + (pictures ? ", the last frame in " + options.screenshot : ""));
+    }
+  }
   if (replay)
     if (const int verdict = replay->Verdict(run); verdict != 0) return verdict;
   if (errors.Count() > 0)
@@ -309,6 +354,8 @@ void PrintProfile(const Engine& engine) {
     std::printf("  %-12s %10.1f us\n", ProfileStageName(stage), means[stage]);
   }
   std::printf("  %-12s %10.1f us\n", "Total", means.Total());
+  // Out before anything at exit (a sanitizer's leak report ends the process before stdio flushes).
+  std::fflush(stdout);
 }
 
 }  // namespace pelorin::app

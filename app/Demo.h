@@ -13,6 +13,9 @@ struct HeadlessOptions {
   long long frames = 600;
   /// Press Space every two and a half seconds, so each level is won and the next one loads.
   bool autoWin = false;
+  /// The autoplayer plays: from the start scene every level of the build once, or the one level asked
+  /// for; the run ends when the bot has won them all, and fails when it has not within the frames.
+  bool bot = false;
   /// A scripted-input file (see ScriptedInput) fed to the run.
   std::string script;
   /// Where the last frame goes as PNG; empty renders nothing.

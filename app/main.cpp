@@ -110,6 +110,9 @@ int ListEvents(const GameOptions& game) {
 
 }  // namespace
 
+/// A bot run's cap when no --frames is given: a minute of play for each of a dozen levels, and then some.
+constexpr long long kBotFrames = 60LL * 60 * 15;
+
 int main(int argc, char** argv) {
   CLI::App app{"Pelorin: swing hand over hand, hook the enemies, reach the finish."};
   app.require_subcommand(0, 1);
@@ -136,6 +139,10 @@ int main(int argc, char** argv) {
                                  "check that every frame reaches the recorded state")
                      ->check(CLI::ExistingFile);
   run->add_flag("--force", headless.force, "Replay a recording made with other content all the same")->needs(replay);
+  run->add_flag("--bot", headless.bot,
+                "The autoplayer plays every level from the start (or the --scene level) and the run ends when it "
+                "has won them all")
+      ->excludes(replay);
   run->add_flag("--profile", headless.profile, "Time each stage of every frame and print each one's mean at the end");
   for (CLI::App* command : {play, run}) {
     command->add_option("--scene", game.scene, "Start in this scene instead of the build's start scene");
@@ -167,10 +174,14 @@ int main(int argc, char** argv) {
   window.screenshot = headless.screenshot;
   // `run` without --headless opens the window for --frames frames; `play` runs until the player quits.
   if (run->parsed()) window.frames = headless.frames;
+  // The bot's run lasts until it has won; --frames only caps it.
+  if (headless.bot && run->get_option("--frames")->count() == 0) headless.frames = kBotFrames;
 
   if (check->parsed()) return RunContentCheck(std::cout, {SettingsCheck::Run, StringKeyCheck::Run, PlayCheck::Run});
   if (events->parsed()) return ListEvents(game);
 
+  // The bot plays headless only: its runs are the build's checks.
+  if (headless.bot) runHeadless = true;
   // A replay plays headless, whatever made the recording.
   const bool wantsWindow =
       (play->parsed() || (run->parsed() && !runHeadless) || app.get_subcommands().empty()) && headless.replay.empty();
