@@ -8,22 +8,23 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "framework/SmartScript.h"
+#include "ui/LoadLevelOnClick.h"
 
 namespace pelorin::game {
 
-class LoadLevelOnClick;
-
 /// The start screen's row of level buttons: one button per level won so far (the progress database's
 /// record of won levels), cloned from `_buttonTemplate` under this element before the first frame tick,
-/// in order, laid out in rows of `_columns` centred on the element. Each clone's LoadLevelOnClick gets
+/// in order, laid out in centred rows of as many buttons as the element's width holds (at most `_columns`),
+/// arranged again when the screen turns or changes size. Each clone's LoadLevelOnClick gets
 /// the level's number, and its text (the first one in its hierarchy) shows it. Levels that the build no
 /// longer has get no button.
 class WonLevelButtons : public SmartScript {
  public:
   void OnStart() override;
+  void OnLateFrameTick() override;
 
   /// The buttons made, in level order.
-  const std::vector<LoadLevelOnClick*>& Buttons() const { return _buttons; }
+  const std::vector<engine::Ref<LoadLevelOnClick>>& Buttons() const { return _buttons; }
 
   static void Reflect(engine::TypeBuilder<WonLevelButtons>& t) {
     PELORIN_FIELD(t, _buttonTemplate);
@@ -35,6 +36,7 @@ class WonLevelButtons : public SmartScript {
 
   /// A button with a QButton, a LoadLevelOnClick and a text.
   engine::TemplateRef _buttonTemplate;
+  /// The most buttons in a row.
   std::int32_t _columns = 4;
   /// Size of each button, in the canvas's reference units.
   engine::Vector2 _cellSize{180.0f, 180.0f};
@@ -44,7 +46,11 @@ class WonLevelButtons : public SmartScript {
   engine::Ref<engine::Entity> _caption;
 
  private:
-  std::vector<LoadLevelOnClick*> _buttons;
+  int ColumnsThatFit() const;
+  void Arrange(int columns);
+
+  std::vector<engine::Ref<LoadLevelOnClick>> _buttons;
+  int _arrangedColumns = 0;
 };
 
 }  // namespace pelorin::game

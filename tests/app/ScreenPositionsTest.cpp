@@ -57,8 +57,8 @@ TEST_F(ScreenPositionsTest, ButtonsAreWhereTheyAreDrawnFromTheTopLeftAndGoneWhen
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first.front(), "screen scene Start");
   EXPECT_TRUE(Has(first, "screen time 0.017"));
-  // The play button's centre: 520 reference units above the bottom of a 1080-wide canvas shown 540 wide.
-  EXPECT_TRUE(Has(first, "screen at StartInterface/Play 270 700"));
+  // The play button's centre: a fifth of the way up a 960-pixel-high screen, in the middle of its width.
+  EXPECT_TRUE(Has(first, "screen at StartInterface/Play 270 768"));
   world.Frame();
   EXPECT_EQ(Lines(), std::vector<std::string>{"screen time 0.033"}) << "a still screen writes only the time";
   world.ActiveScene().FindRoot("StartInterface")->GetTransform().FindChild("Sound")->GetEntity().SetActive(false);

@@ -39,9 +39,10 @@ constexpr int kHeight = 960;
 /// one stored). Loads are seen as the active scene's name.
 struct StartRun {
   /// `levels`: the build's number of levels, when not the shipped one's.
-  explicit StartRun(const std::filesystem::path& database, const std::string& wonLevels = {}, int levels = 0) {
+  explicit StartRun(const std::filesystem::path& database, const std::string& wonLevels = {}, int levels = 0,
+                    Vector2 screen = {kWidth, kHeight}) {
     Engine& engine = world.GetEngine();
-    engine.GetInput().SetScreenSize({kWidth, kHeight});
+    engine.GetInput().SetScreenSize(screen);
     engine.AddModule<UiSystem>();
     mixer = &engine.AddModule<AudioMixer>(std::make_unique<SilentAudioBackend>());
     auto haptics = std::make_unique<RecordingHapticsBackend>(true);
@@ -75,7 +76,8 @@ struct StartRun {
   }
   void Tap(const std::string& path) { Tap(Find(path)); }
   Preferences& Prefs() { return Stores::Of(world.engine).GetPreferences(); }
-  const std::vector<LoadLevelOnClick*>& LevelButtons() { return world.engine.Find<WonLevelButtons>()->Buttons(); }
+  const std::vector<Ref<LoadLevelOnClick>>& LevelButtons() { return world.engine.Find<WonLevelButtons>()->Buttons(); }
+  Rect OnScreen(const std::string& path) { return Find(path).GetComponent<RectTransform>()->GetScreenRect(); }
 
   TestWorld world;
   AudioMixer* mixer = nullptr;
@@ -109,7 +111,7 @@ TEST_F(StartScreenTest, TheScreenWaitsForPlayWhichLoadsTheLevelPlayedLast) {
   EXPECT_FALSE(run.world.log.Contains(LogLevel::Error, ""));
 }
 
-TEST_F(StartScreenTest, ALevelButtonForEachLevelWonLaidOutInCentredRows) {
+TEST_F(StartScreenTest, ALevelButtonForEachLevelWonInCentredRowsClearOfTheRestUprightAndSideways) {
   const struct {
     const char* won;
     std::vector<int> buttons;
@@ -118,42 +120,54 @@ TEST_F(StartScreenTest, ALevelButtonForEachLevelWonLaidOutInCentredRows) {
       {"1", {1}},
       {"3,1,2", {1, 2, 3}},
       // A level the build does not have (saved by another version of the game) gets no button.
-      {"1,2,3,4,5,9", {1, 2, 3, 4, 5}},
-      {"8,7,6,5,4,3,2,1", {1, 2, 3, 4, 5, 6, 7, 8}},
+      {"1,2,3,4,5,13", {1, 2, 3, 4, 5}},
+      {"12,11,10,9,8,7,6,5,4,3,2,1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.won);
-    StartRun run(database, c.won, 8);
-    std::vector<int> numbers;
-    std::vector<Rect> rects;
-    for (LoadLevelOnClick* button : run.LevelButtons()) {
-      numbers.push_back(button->levelNumber);
-      rects.push_back(button->GetEntity().GetComponent<RectTransform>()->GetScreenRect());
-      EXPECT_EQ(ComponentQueries::ChildrenGet<Text>(button->GetEntity())->GetText(),
-                std::to_string(button->levelNumber));
-    }
-    EXPECT_EQ(numbers, c.buttons);
-    EXPECT_EQ(run.Find("LevelsCaption").IsActiveSelf(), !c.buttons.empty()) << "the heading only over buttons";
-    // Rows of four, each centred on the screen, the next row below the last; no two buttons overlap.
-    for (std::size_t row = 0; row * 4 < rects.size(); ++row) {
-      const std::size_t first = row * 4, last = std::min(rects.size(), first + 4) - 1;
-      EXPECT_NEAR(rects[first].min.x + rects[last].max.x, kWidth, 1.0f) << "row " << row;
-      if (row > 0) {
-        EXPECT_GT(rects[first - 4].min.y, rects[first].max.y) << "row " << row;
+  auto overlap = [](const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  for (const Vector2 screen : {Vector2(kWidth, kHeight), Vector2(kHeight, kWidth)}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.won) + (screen.x < screen.y ? " upright" : " sideways"));
+      StartRun run(database, c.won, 12, screen);
+      run.world.Frames(2);  // laid out for the screen
+      std::vector<int> numbers;
+      std::vector<Rect> rects;
+      for (const auto& button : run.LevelButtons()) {
+        numbers.push_back(button->levelNumber);
+        rects.push_back(button->GetEntity().GetComponent<RectTransform>()->GetScreenRect());
+        EXPECT_EQ(ComponentQueries::ChildrenGet<Text>(button->GetEntity())->GetText(),
+                  std::to_string(button->levelNumber));
       }
-    }
-    for (std::size_t i = 1; i < rects.size(); ++i) {
-      if (i % 4 != 0) {
-        EXPECT_GT(rects[i].min.x, rects[i - 1].max.x) << i;
+      EXPECT_EQ(numbers, c.buttons);
+      EXPECT_EQ(run.Find("LevelsCaption").IsActiveSelf(), !c.buttons.empty()) << "the heading only over buttons";
+      const Rect everything{{0, 0}, screen};
+      const Rect others[] = {run.OnScreen("Title"), run.OnScreen("LevelsCaption"), run.OnScreen("Play"),
+                             run.OnScreen("Sound"), run.OnScreen("Vibration")};
+      for (std::size_t i = 0; i < rects.size(); ++i) {
+        EXPECT_EQ(everything.Intersect(rects[i]), rects[i]) << "button " << i << " on the screen";
+        for (const Rect& other : others) EXPECT_FALSE(overlap(rects[i], other)) << "button " << i;
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(overlap(rects[i], rects[j])) << i << " and " << j;
       }
+      // Rows, each centred on the screen, in level order from the top.
+      for (std::size_t first = 0; first < rects.size();) {
+        std::size_t last = first;
+        while (last + 1 < rects.size() && rects[last + 1].min.y == rects[first].min.y) ++last;
+        EXPECT_NEAR(rects[first].min.x + rects[last].max.x, screen.x, 1.0f) << "the row from " << first;
+        if (last + 1 < rects.size()) {
+          EXPECT_GT(rects[first].min.y, rects[last + 1].max.y) << "the next row is below";
+        }
+        first = last + 1;
+      }
+      std::error_code ignored;
+      std::filesystem::remove(database, ignored);
     }
-    std::error_code ignored;
-    std::filesystem::remove(database, ignored);
   }
 }
 
 TEST_F(StartScreenTest, ALevelButtonLoadsItsLevel) {
   StartRun run(database, "1,2,3");
+  run.world.Frame();
   Stores::Of(run.world.engine).GetSaveFile().SaveInt("LastSceneNumber", 1);
   ASSERT_EQ(run.LevelButtons().size(), 3u);
   run.Tap(run.LevelButtons()[2]->GetEntity());

@@ -256,3 +256,30 @@ TEST_F(RigidbodyTest, ABodySleepsBelowItsOwnThresholds) {
 
 }  // namespace
 }  // namespace pelorin::testing
+
+namespace pelorin::testing {
+namespace {
+
+// Bodies made while a world runs keep their Bullet body in its pool, one beside the next, and give the
+// room back when they go.
+TEST_F(RigidbodyTest, BodiesLieSideBySideInTheWorldsPool) {
+  const std::size_t before = physics.Pool()->SlotsInUse();
+  Entity& a = Ball("a", Vector3(0, 5, 0));
+  Entity& b = Ball("b", Vector3(2, 5, 0));
+  EXPECT_EQ(physics.Pool()->SlotsInUse(), before + 2);
+  const auto* first = reinterpret_cast<const std::byte*>(a.GetComponent<Rigidbody>()->NativeBody());
+  const auto* second = reinterpret_cast<const std::byte*>(b.GetComponent<Rigidbody>()->NativeBody());
+  const auto apart = second > first ? second - first : first - second;
+  EXPECT_LT(apart, 1024) << "neighbours, not pages apart";
+  world.engine.DestroyNow(a);
+  world.Frames(1);
+  EXPECT_EQ(physics.Pool()->SlotsInUse(), before + 1);
+  Entity& c = Ball("c", Vector3(4, 5, 0));
+  EXPECT_EQ(reinterpret_cast<const std::byte*>(c.GetComponent<Rigidbody>()->NativeBody()), first)
+      << "the room given back is used again";
+  Steps(10);
+  EXPECT_LT(c.GetTransform().GetPosition().y, 5.0f) << "and the body in it falls like any other";
+}
+
+}  // namespace
+}  // namespace pelorin::testing
