@@ -354,6 +354,8 @@ void PrintProfile(const Engine& engine) {
     std::printf("  %-12s %10.1f us\n", ProfileStageName(stage), means[stage]);
   }
   std::printf("  %-12s %10.1f us\n", "Total", means.Total());
+  // Out before anything at exit (a sanitizer's leak report ends the process before stdio flushes).
+  std::fflush(stdout);
 }
 
 }  // namespace pelorin::app

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "framework/CommonLazyFacade.h"
 #include "framework/ComponentQueries.h"
 #include "grabbables/ThrowableEnemy.h"
+#include "grabbables/WeaponHeap.h"
 #include "level/Finish.h"
 #include "level/KillTask.h"
 #include "level/KillTaskDoor.h"
@@ -42,6 +44,26 @@
 using namespace pelorin::testing;
 
 namespace {
+
+// The obstacles of a level that its script must clear: entities that break, gates that slide, heaps that
+// wake (paths from a scene root).
+struct Obstacles {
+  std::vector<const char*> broken, slid, woken;
+};
+
+const Obstacles& ObstaclesOf(const std::string& level) {
+  static const std::map<std::string, Obstacles> table = {
+      {"Level_3", {{"Vases/Vase_1", "Vases/Vase_2", "Vases/Vase_3"}, {}, {}}},
+      {"Level_4", {{"WindowWall/Window"}, {}, {}}},
+      {"Level_7", {{}, {"Button/Gate"}, {}}},
+      {"Level_10", {{"WindowWall/Window"}, {}, {}}},
+      {"Level_11", {{}, {"Button/Gate"}, {"Heap"}}},
+      {"Level_12", {{"WindowWall/Window"}, {"Button/Gate"}, {"Heap"}}},
+  };
+  static const Obstacles none;
+  const auto found = table.find(level);
+  return found == table.end() ? none : found->second;
+}
 
 class LevelScriptsTest : public ::testing::TestWithParam<const char*> {
  protected:
@@ -113,6 +135,23 @@ TEST_P(LevelScriptsTest, TheScriptWinsTheLevelThroughTheDoorAndTheFinish) {
   EXPECT_EQ(task->EnemiesKilled(), static_cast<int>(task->Enemies().size())) << "every enemy is thrown";
   ASSERT_GE(openedAt, 0) << "the door opens";
   EXPECT_LT(openedAt, frame - 1) << "the door opens before the agent reaches the finish";
+
+  // What the level brings in stood in the way and was dealt with on the way to the win: what had to break
+  // is gone, the gates a crate on their button slides away have slid out of the play plane, the heaps a
+  // crate was pulled from have woken.
+  const Obstacles& obstacles = ObstaclesOf(level);
+  for (const char* path : obstacles.broken)
+    EXPECT_EQ(InputScript::FindEntity(path, engine), nullptr) << path << " is broken";
+  for (const char* path : obstacles.slid) {
+    const Entity* gate = InputScript::FindEntity(path, engine);
+    ASSERT_NE(gate, nullptr) << path;
+    EXPECT_GT(gate->GetTransform().GetPosition().x, 5.0f) << path << " has slid away";
+  }
+  for (const char* path : obstacles.woken) {
+    const Entity* heap = InputScript::FindEntity(path, engine);
+    ASSERT_NE(heap, nullptr) << path;
+    EXPECT_FALSE(heap->GetComponent<WeaponHeap>()->Weapons().has_value()) << path << " has woken";
+  }
 
   // The win window opens; the script's last tap claims the level's reward, which is added to the money
   // once, and the claim goes on to the next level.

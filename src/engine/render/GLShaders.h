@@ -5,7 +5,7 @@
 
 namespace pelorin::engine {
 
-// Lit meshes. The fog of the sky program is repeated in the fragment shader, so a far mesh and the
+// Lit meshes. The fog of the sky program is repeated at their vertices, so a far mesh and the
 // hills behind it fade alike.
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -14,13 +14,22 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform mat3 uNormalMatrix;
+uniform vec3 uEye;
+// Fog start (world units from the eye), 1 / (end - start), and the most it hides (0..1).
+uniform vec3 uFog;
 out vec3 vNormal;
-out vec3 vWorld;
+// The fog's share and the light left at this depth, worked out at the vertices: one varying and no
+// square root a pixel on a software rasteriser, and the meshes are small beside the fog's reach.
+out vec2 vFogShade;
 out vec4 vLightPosition;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vNormal = uNormalMatrix * aNormal;
-  vWorld = world.xyz;
+  float fog = uFog.z * clamp((distance(world.xyz, uEye) - uFog.x) * uFog.y, 0.0, 1.0);
+  // Below the level's ground line (y 0) things darken with depth, down to 80% at 16 units: the front of
+  // a floor reads as earth under a lit ledge rather than as a flat wall.
+  float shade = 1.0 - 0.2 * clamp(-world.y / 16.0, 0.0, 1.0);
+  vFogShade = vec2(fog, shade);
   vLightPosition = uLightViewProjection * world;
   gl_Position = uViewProjection * world;
 }
@@ -28,7 +37,7 @@ void main() {
 
 inline constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
-in vec3 vWorld;
+in vec2 vFogShade;
 in vec4 vLightPosition;
 uniform vec4 uColor;
 uniform vec3 uLightDirection;
@@ -40,10 +49,7 @@ uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform int uReceiveShadows;
 uniform float uTexel;
-uniform vec3 uEye;
 uniform vec3 uHorizon;
-// Fog start (world units from the eye), 1 / (end - start), and the most it hides (0..1).
-uniform vec3 uFog;
 out vec4 fragColor;
 
 float Sunlit(float facing) {
@@ -68,8 +74,7 @@ void main() {
   // Tuned so a face turned full to the sun shows its colour as authored, a face turned away keeps
   // two thirds of it (tinted by the sky), and shadows stay soft rather than black.
   vec3 light = vec3(0.5) + sky * (uAmbient * 0.35) + uLightColor * direct * 0.42;
-  float fog = uFog.z * clamp((distance(vWorld, uEye) - uFog.x) * uFog.y, 0.0, 1.0);
-  fragColor = vec4(mix(uColor.rgb * light, uHorizon, fog), uColor.a);
+  fragColor = vec4(mix(uColor.rgb * light * vFogShade.y, uHorizon, vFogShade.x), uColor.a);
 }
 )";
 
@@ -113,14 +118,40 @@ uniform float uBackdropDistance;
 uniform float uBackdropHeight;
 out vec4 fragColor;
 
+// Periodic shapes of period 1 between 0 and 1: a sharp tent and a rounded wave. No sin or pow: on a
+// software rasteriser they cost several times the rest of the shader.
 float Tent(float x) { return 1.0 - abs(fract(x) * 2.0 - 1.0); }
+float Wave(float x) {
+  float t = Tent(x);
+  return t * t * (3.0 - 2.0 * t);
+}
 
-// The ridge line of range i at z (in the nearest range's units), 0 to 1: rolling hills near, then
-// mountains, then tall far peaks.
-float Ridge(int i, float z) {
-  if (i == 0) return 0.5 + 0.22 * sin(z * 0.09 + 1.0) + 0.18 * sin(z * 0.23 + 2.0) + 0.08 * sin(z * 0.61 + 0.5);
-  if (i == 1) return 0.62 * Tent(z * 0.031 + 0.2) + 0.3 * Tent(z * 0.083 + 0.7) + 0.05 * sin(z * 0.9);
-  return 0.75 * pow(Tent(z * 0.019 + 0.6), 1.4) + 0.25 * Tent(z * 0.051 + 0.1);
+// The ridge line of a range at z (in the nearest range's units), 0 to 1: rolling hills near (kind 0),
+// then mountains, then tall far peaks.
+float Ridge(int kind, float z) {
+  if (kind == 0) return 0.08 + 0.44 * Wave(z * 0.0143 + 0.16) + 0.36 * Wave(z * 0.0366 + 0.32) + 0.12 * Wave(z * 0.097);
+  if (kind == 1) return 0.62 * Tent(z * 0.031 + 0.2) + 0.3 * Tent(z * 0.083 + 0.7) + 0.05 * Wave(z * 0.143);
+  float peak = Tent(z * 0.019 + 0.6);
+  return 0.75 * peak * peak + 0.25 * Tent(z * 0.051 + 0.1);
+}
+
+// Whether the ray along `dir` meets range `kind` (its plane `scale` times the nearest one's distance,
+// `tall` times its height) below the ridge; if so `c` takes the range's hazed colour. Called with
+// literal kinds, so each call folds to its own ridge.
+bool Range(int kind, float scale, float tall, vec3 dir, inout vec3 c) {
+  float along = (uBackdropDistance * scale - uEye.x) / dir.x;
+  if (along <= 0.0) return false;
+  vec3 hit = uEye + dir * along;
+  float height = uBackdropHeight * tall;
+  float foot = -0.25 * height;
+  // Above the highest ridge the range can have: most of the sky never works one out.
+  if (hit.y >= foot + height) return false;
+  float ridge = foot + height * Ridge(kind, hit.z / scale + float(kind) * 37.0);
+  if (hit.y >= ridge) return false;
+  float fog = uFog.z * clamp((along - uFog.x) * uFog.y, 0.0, 1.0);
+  float mist = 0.3 * smoothstep(0.0, 1.0, (ridge - hit.y) / height);
+  c = mix(uBackdrop, uHorizon, clamp(fog + mist * (1.0 - fog), 0.0, 1.0));
+  return true;
 }
 
 void main() {
@@ -129,23 +160,11 @@ void main() {
   vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
   float t = dir.y;
   vec3 c = t >= 0.0 ? mix(uHorizon, uTop, pow(t, 0.7)) : mix(uHorizon, uGround, pow(-t, 0.5));
-  if (dir.x > 1e-4) {
-    for (int i = 0; i < uLayers; ++i) {
-      float scale = i == 0 ? 1.0 : (i == 1 ? 2.3 : 5.0);
-      float along = (uBackdropDistance * scale - uEye.x) / dir.x;
-      if (along <= 0.0) continue;
-      vec3 hit = uEye + dir * along;
-      float height = uBackdropHeight * (i == 0 ? 1.0 : (i == 1 ? 2.4 : 6.0));
-      float foot = -0.25 * height;
-      float ridge = foot + height * Ridge(i, hit.z / scale + float(i) * 37.0);
-      if (hit.y < ridge) {
-        float fog = uFog.z * clamp((along - uFog.x) * uFog.y, 0.0, 1.0);
-        float mist = 0.3 * smoothstep(0.0, 1.0, (ridge - hit.y) / height);
-        c = mix(uBackdrop, uHorizon, clamp(fog + mist * (1.0 - fog), 0.0, 1.0));
-        break;
-      }
-    }
-  }
+  // Nearest first: a nearer range hides the ones behind it.
+  bool met = uLayers < 1 || dir.x <= 1e-4;
+  if (!met) met = Range(0, 1.0, 1.0, dir, c);
+  if (!met && uLayers > 1) met = Range(1, 2.3, 2.4, dir, c);
+  if (!met && uLayers > 2) met = Range(2, 5.0, 6.0, dir, c);
   fragColor = vec4(c, 1.0);
 }
 )";
