@@ -245,9 +245,9 @@ TEST_F(ReplayTest, ARecordingThatCantBeWrittenOrReadFailsTheRunSayingWhy) {
   EXPECT_EQ(notRead.out.find("Ran "), std::string::npos) << "nothing was played";
 }
 
-// A run begins with what the data folder holds (money, levels won); its replay begins with the same, in
-// memory, and leaves the folder alone.
-TEST_F(ReplayTest, AReplayStartsFromTheProgressTheRecordedRunFound) {
+// A run begins with what the data folder holds (money, levels won) and its seed; its replay begins with
+// the same, the progress in memory, and leaves the folder alone.
+TEST_F(ReplayTest, AReplayStartsFromTheProgressAndTheSeedTheRecordedRunHad) {
   const fs::path data = scratch / "data";
   {
     Engine engine;
@@ -261,6 +261,8 @@ TEST_F(ReplayTest, AReplayStartsFromTheProgressTheRecordedRunFound) {
   options.frames = 300;
   options.script = pelorin::game::InputScript::PathOf("Level_1Run").string();
   options.record = File("rich.json").string();
+  // And with a seed of its own, which the replay takes from the recording.
+  options.seed = 77;
   GameOptions game;
   game.scene = "Level_1";
   game.dataDirectory = data.string();
@@ -270,6 +272,7 @@ TEST_F(ReplayTest, AReplayStartsFromTheProgressTheRecordedRunFound) {
   ::testing::internal::GetCapturedStdout();
 
   Recording r = Recording::Load(options.record);
+  EXPECT_EQ(r.seed, 77u);
   const auto money =
       std::find_if(r.stores.begin(), r.stores.end(), [](const RecordedValue& v) { return v.key == "Money"; });
   ASSERT_NE(money, r.stores.end());
