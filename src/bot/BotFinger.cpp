@@ -10,6 +10,10 @@ namespace pelorin::game {
 void BotFinger::Tap(const Aim& aim, int holdFrames) {
   if (IsBusy()) return;
   _aim = aim;
+  _offset = {0.0f, 0.0f};
+  if (aim.follow)
+    if (engine::Engine* engine = engine::Engine::Current())
+      if (const auto at = OnScreen(*engine, aim.follow->GetPosition())) _offset = aim.screen - *at;
   _holdLeft = holdFrames < 1 ? 1 : holdFrames;
   _phase = Phase::Landing;
 }
@@ -24,7 +28,7 @@ std::optional<engine::Vector2> BotFinger::OnScreen(engine::Engine& engine, const
 
 engine::Vector2 BotFinger::Resolve(engine::Engine& engine) {
   if (_aim.follow)
-    if (const auto at = OnScreen(engine, _aim.follow->GetPosition())) _position = *at;
+    if (const auto at = OnScreen(engine, _aim.follow->GetPosition())) _position = *at + _offset;
   if (!_aim.follow.IsSet()) _position = _aim.screen;
   return _position;
 }

@@ -16,7 +16,8 @@ namespace pelorin::game {
 /// on something of the world it follows that thing on the screen, so a moving limb stays under it.
 class BotFinger {
  public:
-  /// What a touch lands on: a screen point, or a place of the world seen through the main camera.
+  /// What a touch lands on: a screen point, or a place of the world seen through the main camera (with
+  /// `screen` the first point pressed; the finger keeps its offset from the place while it moves).
   struct Aim {
     engine::Vector2 screen{0.0f};
     engine::Ref<engine::Transform> follow;
@@ -43,6 +44,8 @@ class BotFinger {
 
   Phase _phase = Phase::Free;
   Aim _aim;
+  /// From the followed place's screen point to the finger.
+  engine::Vector2 _offset{0.0f};
   int _holdLeft = 0;
   engine::Vector2 _position{0.0f};
 };

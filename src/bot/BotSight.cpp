@@ -16,6 +16,8 @@ namespace {
 
 /// Presses this close to the screen's edge are left alone: a finger there is off the picture on a phone.
 constexpr float kEdgeMargin = 12.0f;
+/// A target whose centre is this far past that margin may still show a part to press (pixels).
+constexpr float kEdgeReach = 40.0f;
 
 bool IsSelfOrBelow(const engine::Transform* hit, const engine::Entity& target) {
   return hit && (&hit->GetEntity() == &target || hit->IsChildOf(target.GetTransform()));
@@ -54,12 +56,12 @@ std::optional<BotSight::Target> BotSight::Pressable(const MyHook& hand, HookTarg
   const engine::Vector3 position = target.GetTransform().GetPosition();
   const auto screen = OnScreen(position);
   if (!screen) return std::nullopt;
+  // A target at the screen's edge is pressed on the part of it that shows.
   const engine::Vector2 size = ScreenSize();
-  if (screen->x < kEdgeMargin || screen->y < kEdgeMargin || screen->x > size.x - kEdgeMargin ||
-      screen->y > size.y - kEdgeMargin)
-    return std::nullopt;
-  if (UnderFinger(hand, *screen) != &target) return std::nullopt;
-  return Target{engine::Ref<HookTarget>(&target), position, *screen};
+  const engine::Vector2 inside = glm::clamp(*screen, engine::Vector2(kEdgeMargin), size - engine::Vector2(kEdgeMargin));
+  if (glm::distance(inside, *screen) > kEdgeReach) return std::nullopt;
+  if (UnderFinger(hand, inside) != &target) return std::nullopt;
+  return Target{engine::Ref<HookTarget>(&target), position, inside};
 }
 
 std::vector<BotSight::Target> BotSight::PressableTargets(const MyHook& hand) const {

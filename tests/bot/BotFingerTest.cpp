@@ -51,11 +51,14 @@ TEST(BotFingerTest, AFingerHeldOnAMovingThingSlidesWithItAndLiftsWhereItIs) {
   world.Frame();
 
   BotFinger finger;
-  finger.Tap({{}, Ref<Transform>(&thing.GetTransform())}, 4);
+  // Pressed a little left of the thing's centre, as on a target at the screen's edge.
+  const Vector2 centre = *BotFinger::OnScreen(engine, thing.GetTransform().GetPosition());
+  const Vector2 offset(-6.0f, 2.0f);
+  finger.Tap({centre + offset, Ref<Transform>(&thing.GetTransform())}, 4);
   finger.Step(engine);
   world.Frame();
   const Vector2 pressedAt = engine.GetInput().PointerPosition();
-  ASSERT_EQ(*BotFinger::OnScreen(engine, thing.GetTransform().GetPosition()), pressedAt);
+  ASSERT_EQ(centre + offset, pressedAt);
   // Released four frames after the press.
   for (int i = 0; i < 4; ++i) {
     thing.GetTransform().Translate({0.0f, 0.0f, 1.0f});
@@ -64,7 +67,9 @@ TEST(BotFingerTest, AFingerHeldOnAMovingThingSlidesWithItAndLiftsWhereItIs) {
   }
   const Vector2 liftedAt = engine.GetInput().PointerPosition();
   EXPECT_TRUE(engine.GetInput().GetMouseButtonUp(0));
-  EXPECT_NEAR(liftedAt.x, BotFinger::OnScreen(engine, thing.GetTransform().GetPosition())->x, 0.01f);
+  const Vector2 thingAt = *BotFinger::OnScreen(engine, thing.GetTransform().GetPosition());
+  EXPECT_NEAR(liftedAt.x, thingAt.x + offset.x, 0.01f) << "the finger keeps its place on the thing";
+  EXPECT_NEAR(liftedAt.y, thingAt.y + offset.y, 0.01f);
   EXPECT_GT(liftedAt.x - pressedAt.x, 10.0f) << "the finger went along with the thing";
 }
 
