@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
                                        "state hash (play it back with run --replay)");
     if (command == run) replay->excludes(record)->excludes(seed);
   }
-  replay->excludes(run->get_option("--script"))->excludes(autoWin);
+  replay->excludes(run->get_option("--script"))->excludes(autoWin)->excludes(run->get_option("--bot"));
   auto* check = app.add_subcommand("check",
                                    "Load every scene, template and data asset of the build, play each scene and "
                                    "template for a moment, and report every problem");

@@ -5,14 +5,17 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/Demo.h"
 #include "app/Game.h"
 #include "app/Replay.h"
+#include "engine/assets/BuildFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TextFile.h"
@@ -112,6 +115,44 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LevelReplayTest,
                                            LevelRun{"Level_3", 1640}),
                          [](const auto& run) { return std::string(run.param.level); });
 
+/// The levels of the build after its start scene.
+std::vector<std::string> BuildLevels() {
+  std::vector<std::string> scenes = BuildFile::Read();
+  if (!scenes.empty()) scenes.erase(scenes.begin());
+  return scenes;
+}
+
+class BotReplayTest : public ReplayTest, public ::testing::WithParamInterface<std::string> {};
+
+// The autoplayer plays through the pointer as a finger would; its run of each level is recorded like any
+// other and replays frame for frame without it, the win and the claim included.
+TEST_P(BotReplayTest, TheBotsRunOfTheLevelReplaysWithTheSameStateEveryFrame) {
+  const std::string level = GetParam();
+  const fs::path file = File(level + ".json");
+  HeadlessOptions options;
+  options.bot = true;
+  options.frames = 60 * 60;
+  options.record = file.string();
+  const Outcome played = PlayHeadless(options, level);
+  // Whether the bot wins is the bot's own check; a recording of a lost run must replay as well.
+  ASSERT_TRUE(fs::exists(file)) << played.err;
+  const Recording r = Recording::Load(file);
+  EXPECT_TRUE(std::any_of(r.frames.begin(), r.frames.end(), [](const RecordedFrame& f) {
+    return std::any_of(f.events.begin(), f.events.end(),
+                       [](const InputEvent& e) { return e.kind == InputEvent::Button && e.pressed; });
+  })) << "the bot pressed";
+
+  const Outcome replayed = Replay(file);
+  EXPECT_EQ(replayed.status, 0) << level << ": " << replayed.err;
+  EXPECT_NE(replayed.out.find("The replay matches the recording: " + std::to_string(r.frames.size()) + " frames"),
+            std::string::npos)
+      << replayed.out;
+  std::printf("[ replay   ] %s: the bot's %zu frames replayed alike\n", level.c_str(), r.frames.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, BotReplayTest, ::testing::ValuesIn(BuildLevels()),
+                         [](const ::testing::TestParamInfo<std::string>& run) { return run.param; });
+
 TEST_F(ReplayTest, ARecordingWithOneEventMovedReportsTheFirstFrameThatDiffers) {
   const fs::path file = File("Level_1.json");
   ASSERT_EQ(RecordLevel("Level_1", 420, file).status, 0);
@@ -204,9 +245,9 @@ TEST_F(ReplayTest, ARecordingThatCantBeWrittenOrReadFailsTheRunSayingWhy) {
   EXPECT_EQ(notRead.out.find("Ran "), std::string::npos) << "nothing was played";
 }
 
-// A run begins with what the data folder holds (money, levels won); its replay begins with the same, in
-// memory, and leaves the folder alone.
-TEST_F(ReplayTest, AReplayStartsFromTheProgressTheRecordedRunFound) {
+// A run begins with what the data folder holds (money, levels won) and its seed; its replay begins with
+// the same, the progress in memory, and leaves the folder alone.
+TEST_F(ReplayTest, AReplayStartsFromTheProgressAndTheSeedTheRecordedRunHad) {
   const fs::path data = scratch / "data";
   {
     Engine engine;
@@ -220,6 +261,8 @@ TEST_F(ReplayTest, AReplayStartsFromTheProgressTheRecordedRunFound) {
   options.frames = 300;
   options.script = pelorin::game::InputScript::PathOf("Level_1Run").string();
   options.record = File("rich.json").string();
+  // And with a seed of its own, which the replay takes from the recording.
+  options.seed = 77;
   GameOptions game;
   game.scene = "Level_1";
   game.dataDirectory = data.string();
@@ -229,6 +272,7 @@ TEST_F(ReplayTest, AReplayStartsFromTheProgressTheRecordedRunFound) {
   ::testing::internal::GetCapturedStdout();
 
   Recording r = Recording::Load(options.record);
+  EXPECT_EQ(r.seed, 77u);
   const auto money =
       std::find_if(r.stores.begin(), r.stores.end(), [](const RecordedValue& v) { return v.key == "Money"; });
   ASSERT_NE(money, r.stores.end());

@@ -76,14 +76,26 @@ TEST_P(BotTest, WinsTheLevelThroughThePointerAndClaimsTheReward) {
   bot.SetStory([&engine](const std::string& line) {
     std::printf("[ bot      ] frame %lld: %s\n", static_cast<long long>(engine.GetTime().FrameCount()), line.c_str());
   });
+  // A finger lands on the glass only: every press of the run is inside the screen.
+  int presses = 0, offScreen = 0;
+  auto frameWatched = [&] {
+    world.Frame();
+    const Input& input = engine.GetInput();
+    if (!input.GetMouseButtonDown(0)) return;
+    ++presses;
+    const Vector2 at = input.PointerPosition();
+    if (at.x < 0.0f || at.y < 0.0f || at.x > 540.0f || at.y > 960.0f) ++offScreen;
+  };
   int frame = 0;
-  for (; frame < kFrameBudget && !bot.HasWon(level); ++frame) world.Frame();
+  for (; frame < kFrameBudget && !bot.HasWon(level); ++frame) frameWatched();
   if (!bot.HasWon(level)) {
     const std::string where = bot.Describe(engine);
     FAIL() << level << ": the bot did not win in " << kFrameBudget << " frames; " << where << "; the last frame in "
            << Picture(level);
   }
   // Won by play: the kill task's enemies died and the door opened before the finish was reached.
+  EXPECT_GT(presses, 0);
+  EXPECT_EQ(offScreen, 0) << level << ": presses off the screen";
   if (auto* task = engine.Find<KillTask>()) EXPECT_TRUE(task->IsCompleted()) << level;
   if (auto* door = engine.Find<KillTaskDoor>()) EXPECT_TRUE(door->IsOpened()) << level;
   EXPECT_EQ(CommonLazyFacade::_stateMachine()->Count<WinState>(), 1) << level;

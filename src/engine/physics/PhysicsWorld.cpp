@@ -412,11 +412,30 @@ void PhysicsWorld::SyncColliders() {
     if (c->GetTransform().PoseStamp() != c->_syncedStamp) SyncCollider(*c);
 }
 
+namespace {
+// Wakes every dynamic body whose bounds meet the box it is asked about.
+struct WakeBodies final : btBroadphaseAabbCallback {
+  bool process(const btBroadphaseProxy* proxy) override {
+    btRigidBody* body = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    if (body && !body->isStaticOrKinematicObject()) body->activate(true);
+    return true;
+  }
+};
+}  // namespace
+
 void PhysicsWorld::SyncCollider(Collider& c) {
   Transform& t = c.GetTransform();
+  // Bullet tests no pair of a sleeper and a static object, so the bodies around the collider's old and
+  // new place wake to feel the move: they fall off a floor moved away and leave a trigger moved off.
+  btBroadphaseProxy* proxy = c._object->getBroadphaseHandle();
+  WakeBodies wake;
+  if (proxy) _native->world.getBroadphase()->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, wake);
   c._object->setWorldTransform(ToBt(t.TransformPoint(c._center), t.GetRotation()));
   c._object->setInterpolationWorldTransform(c._object->getWorldTransform());
-  if (c._object->getBroadphaseHandle()) _native->world.updateSingleAabb(c._object.get());
+  if (proxy) {
+    _native->world.updateSingleAabb(c._object.get());
+    _native->world.getBroadphase()->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, wake);
+  }
   c._syncedStamp = t.PoseStamp();
   if (!c._movedInWorld) {
     _thawed = true;

@@ -276,6 +276,48 @@ TEST_F(PhysicsWorldTest, ASleepingBodyKeepsItsTouchesUntilSomethingChanges) {
   }
 }
 
+// Bullet leaves a pair of a sleeper and a static collider alone, so a moved collider wakes what it
+// touched: every crate asleep in a zone hears the zone leave, and crates asleep on a floor fall with it.
+TEST_F(PhysicsWorldTest, AMovedStaticColliderWakesTheSleepersItTouched) {
+  TestWorld local;
+  local.engine.AddModule<PhysicsWorld>(PhysicsLayers());
+  std::vector<std::string> notes;
+  Entity& ground = local.Create("ground");
+  ground.GetTransform().SetPosition(Vector3(0, -0.5f, 0));
+  ground.AddComponent<BoxCollider>().SetSize(Vector3(50, 1, 50));
+  Entity& zone = local.Create("zone");
+  zone.GetTransform().SetPosition(Vector3(0, 0.5f, 0));
+  auto& volume = zone.AddComponent<BoxCollider>();
+  volume.SetSize(Vector3(20, 1, 4));
+  volume.SetTrigger(true);
+  zone.AddComponent<Listener>(notes, "zone");
+  std::vector<Rigidbody*> crates;
+  for (int i = 0; i < 8; ++i) {
+    Entity& crate = local.Create("crate" + std::to_string(i));
+    crate.GetTransform().SetPosition(Vector3(-8.0f + 2.2f * static_cast<float>(i), 0.5f, 0));
+    crate.AddComponent<BoxCollider>();
+    crates.push_back(&crate.AddComponent<Rigidbody>());
+  }
+  local.Frames(200, Time::kFixedDeltaTime);
+  for (Rigidbody* crate : crates) ASSERT_TRUE(crate->IsSleeping()) << crate->GetEntity().GetName();
+  ASSERT_EQ(notes.size(), crates.size());
+  notes.clear();
+
+  zone.GetTransform().SetPosition(Vector3(0, 50, 0));
+  local.Frames(10, Time::kFixedDeltaTime);
+  std::sort(notes.begin(), notes.end());
+  Lines exits;
+  for (int i = 0; i < 8; ++i) exits.push_back("zone.Exit:crate" + std::to_string(i));
+  EXPECT_EQ(notes, exits);
+
+  local.Frames(200, Time::kFixedDeltaTime);
+  for (Rigidbody* crate : crates) ASSERT_TRUE(crate->IsSleeping()) << crate->GetEntity().GetName();
+  ground.GetTransform().SetPosition(Vector3(0, -10.5f, 0));
+  local.Frames(90, Time::kFixedDeltaTime);
+  for (Rigidbody* crate : crates)
+    EXPECT_LT(crate->GetEntity().GetTransform().GetPosition().y, -5.0f) << crate->GetEntity().GetName() << " falls";
+}
+
 // Level geometry and chain anchors need no rigidbody: a collider alone is a static object that nothing
 // moves or wakes, while a chain hangs from its place in the world.
 TEST_F(PhysicsWorldTest, AColliderWithoutARigidbodyIsAStaticObjectNothingWakes) {
