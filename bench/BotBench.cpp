@@ -79,6 +79,12 @@ struct BotEngine {
     for (; frames < kMostFrames && !(run() && run()->won); ++frames) engine.RunFrame(1.0f / 60.0f);
     const bool won = run() && run()->won;
     for (int more = 0; more < kClaimFrames && won && !run()->claimed; ++more) engine.RunFrame(1.0f / 60.0f);
+    // The claim loads the next level on its own: that load is let happen before the next one is asked for.
+    const std::string& played = engine.ActiveScene().GetName();
+    const std::size_t after = bot->Runs().size();
+    for (int more = 0;
+         more < kClaimFrames && won && bot->Runs().size() == after && engine.ActiveScene().GetName() == played; ++more)
+      engine.RunFrame(1.0f / 60.0f);
     return {frames, won};
   }
 

@@ -140,7 +140,8 @@ const bool kRegistered = [] {
     benchmark::RegisterBenchmark(("BM_PlayScene540x960/" + scene).c_str(), BM_PlayScene540x960, scene)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
-        ->MinTime(2.0);
+        // Long enough for most of a level's script: its enemies, its door and its finish, not only its start.
+        ->MinTime(6.0);
   return true;
 }();
 

@@ -45,6 +45,9 @@ constexpr std::int64_t kPressGap = 6;
 constexpr std::int64_t kSwingFrames = 40;
 // Once the hand has arrived, a short hang lets the swing settle.
 constexpr std::int64_t kHangFrames = 12;
+// Without progress this long the bot tries other anchors (frames), and progress is this far (units).
+constexpr std::int64_t kStuckFrames = 300;
+constexpr float kProgress = 0.5f;
 // A hand this near its anchor point is as good as there (world units).
 constexpr float kArriving = 3.0f;
 // Hanging this long with nothing ahead in sight, the agent swings back to come again.
@@ -62,6 +65,8 @@ constexpr float kLowestAnchor = 3.0f;
 constexpr float kNearButton = 4.0f;
 // A hook target this near a window is the mark to throw through it at.
 constexpr float kNearWindow = 2.5f;
+// Boxes are thrown at a button from no further along the level than this.
+constexpr float kButtonThrow = 6.0f;
 // Windows this far ahead are in the way.
 constexpr float kWindowAhead = 15.0f;
 // A pull is looked at this many frames after its release.
@@ -247,6 +252,10 @@ void Bot::NewScene(engine::Engine& engine) {
   _pulled.Reset();
   _shunned.clear();
   _lastAnchorShot = _pullStarted = _thrownAt = -1000;
+  _furthest = -std::numeric_limits<float>::infinity();
+  _killed = 0;
+  _progressFrame = _frame;
+  _explored = 0;
   if (!engine.Find<HookSwitcher>()) return;
   if (!replay) {
     _runs.push_back({scene});
@@ -258,6 +267,17 @@ void Bot::NewScene(engine::Engine& engine) {
 void Bot::Observe(engine::Engine& engine) {
   auto* machine = engine.Find<GameStateMachine>();
   if (!machine || _runs.empty() || _runs.back().scene != _scene || !engine.Find<HookSwitcher>()) return;
+  // Progress: further along the level than ever in this attempt, or one more enemy dead.
+  if (const auto* player = engine.Find<Player>()) {
+    const float z = player->GetTransform().GetPosition().z;
+    const auto* task = engine.Find<KillTask>();
+    const int killed = task ? task->EnemiesKilled() : 0;
+    if (z > _furthest + kProgress || killed > _killed) {
+      _furthest = std::max(_furthest, z);
+      _killed = killed;
+      _progressFrame = _frame;
+    }
+  }
   if (!_won && machine->Count<WinState>() > 0) {
     _won = true;
     LevelRun& run = Current();
@@ -415,7 +435,9 @@ bool Bot::PullProp(engine::Engine& engine, const BotSight& sight, MyHook& hand, 
   const DestructableWindow* window = WindowAhead(engine, agent);
   if ((!button && !window) || _frame - _thrownAt < kKillFrames) return false;
   const auto seen = sight.PressableTargets(hand);
-  const bool buttonSeen = button && std::any_of(seen.begin(), seen.end(), [&](const BotSight::Target& t) {
+  // A box flies true over a short way only: it is pulled once the agent is near the button.
+  const bool buttonNear = button && std::abs(button->GetTransform().GetPosition().z - agent.z) < kButtonThrow;
+  const bool buttonSeen = buttonNear && std::any_of(seen.begin(), seen.end(), [&](const BotSight::Target& t) {
                             return glm::distance(t.position, button->GetTransform().GetPosition()) < kNearButton;
                           });
   const bool windowSeen = window && WindowMark(seen, *window);
@@ -515,6 +537,16 @@ bool Bot::Swing(engine::Engine& engine, const BotSight& sight, MyHook& hand, con
       if (!pressable || !sight.ClearLine(hand, target->GetEntity())) continue;
       best = pressable;
     }
+  }
+  // Stuck for long (no way on, no kill): any other anchor in the picture with a clear line, in turn, to
+  // move the agent (and the picture) somewhere new.
+  if (_frame - _progressFrame > kStuckFrames && (hanging || since >= kSwingFrames)) {
+    std::vector<BotSight::Target> others;
+    for (const BotSight::Target& seen : sight.PressableTargets(hand))
+      if (IsAnchor(*seen.target) && seen.target != _anchor && seen.position.y >= kLowestAnchor &&
+          sight.ClearLine(hand, seen.target->GetEntity()))
+        others.push_back(seen);
+    if (!others.empty()) best = others[static_cast<std::size_t>(_explored++) % others.size()];
   }
   if (!best) return false;
   _anchor = best->target;

@@ -113,6 +113,11 @@ class Bot : public engine::EngineModule {
     std::int64_t until;
   };
   std::vector<Shunned> _shunned;
+  // The attempt's progress, for telling when the bot is stuck.
+  float _furthest = 0.0f;
+  int _killed = 0;
+  std::int64_t _progressFrame = 0;
+  int _explored = 0;
 };
 
 }  // namespace pelorin::game
