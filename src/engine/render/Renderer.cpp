@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
@@ -150,14 +151,24 @@ void Renderer::Render(Engine& engine) {
     _backend->DrawView(_view);
     worldViewProjection = _view.projection * _view.view;
   } else {
-    // No camera: the sky alone, so the interface still has a backdrop.
+    // No camera (a screen of interface only, such as the start screen). With a Sky in the scene, its
+    // sky and hills as a level's camera sees them from the start line, so the interface stands on the
+    // levels' backdrop; without one, a plain backdrop of the default horizon colour.
     _view.Clear();
     _view.target = nullptr;
     _view.width = static_cast<int>(screen.x);
     _view.height = static_cast<int>(screen.y);
     _view.view = _view.projection = Matrix4(1.0f);
-    SetSky(Sky(), _view);
-    _view.backdropLayers = 0;
+    if (const Sky* sky = engine.Find<Sky>()) {
+      SetSky(*sky, _view);
+      _view.cameraPosition = Vector3(-24.0f, 3.0f, 0.0f);
+      _view.cameraForward = Vector3(1.0f, 0.0f, 0.0f);
+      _view.view = glm::lookAt(_view.cameraPosition, _view.cameraPosition + _view.cameraForward, Vector3(0, 1, 0));
+      _view.projection = glm::perspective(glm::radians(60.0f), screen.x / std::max(screen.y, 1.0f), 0.3f, 1000.0f);
+    } else {
+      SetSky(Sky(), _view);
+      _view.backdropLayers = 0;
+    }
     _backend->DrawView(_view);
   }
   _backend->DrawInterface(_interface, worldViewProjection);

@@ -156,6 +156,19 @@ TEST_F(GLRenderBackendTest, HillsStandInFrontOfTheSkyAndSlidePastAsTheCameraFoll
   EXPECT_GT(differing(here, along, horizon, horizon + 24), width) << "the ridges moved as the camera went along";
 }
 
+TEST_F(GLRenderBackendTest, AScreenWithoutACameraStandsOnTheScenesSkyAndHills) {
+  SetScreen(96, 160);
+  Draw();
+  const Rgba plainTop = At(width / 2, height - 2), plainLow = At(width / 2, 40);
+  EXPECT_TRUE(IsClose(plainTop, plainLow.r, plainLow.g, plainLow.b, 2)) << "no sky in the scene: a plain backdrop";
+
+  world.Create("sky").AddComponent<Sky>();
+  Draw();
+  const Rgba top = At(width / 2, height - 2), low = At(width / 2, 40);
+  EXPECT_GT(top.b - top.r, 60) << "the sky overhead";
+  EXPECT_GT(low.g, low.r + 30) << "the hills below the horizon";
+}
+
 struct QuadCase {
   int screenWidth, screenHeight;
 };

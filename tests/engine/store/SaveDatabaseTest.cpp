@@ -396,3 +396,34 @@ TEST_F(StoreTest, EngineStoresStartInMemory) {
 
 }  // namespace
 }  // namespace pelorin::testing
+
+namespace pelorin::testing {
+namespace {
+
+// Listing a table shows what reads would: the file's values with the writes still waiting over them (a
+// write refused by the file, an open transaction), in key order, each table on its own.
+TEST_F(StoreTest, AllListsATablesValuesWithTheWaitingWritesOverThem) {
+  SeedProgress();
+  Stores stores;
+  stores.OpenFile(File());
+  SaveDatabase& db = stores.Database();
+  db.Put(SaveDatabase::Table::SaveFile, "ReloadsCount", std::int32_t{3});
+  using Values = std::vector<std::pair<std::string, StoredValue>>;
+  {
+    const SaveDatabase::Transaction waiting(db);
+    db.Put(SaveDatabase::Table::SaveFile, "PassedLevels", std::int32_t{6});
+    db.Put(SaveDatabase::Table::SaveFile, "Name", std::string("z"));
+    db.Delete(SaveDatabase::Table::SaveFile, "ReloadsCount");
+    EXPECT_EQ(db.All(SaveDatabase::Table::SaveFile),
+              (Values{{"Name", std::string("z")}, {"PassedLevels", std::int32_t{6}}}));
+    EXPECT_EQ(db.All(SaveDatabase::Table::Preferences), (Values{{"Money", std::int32_t{120}}}));
+  }
+  // Written now: the file lists the same.
+  Stores reopened;
+  reopened.OpenFile(File());
+  EXPECT_EQ(reopened.Database().All(SaveDatabase::Table::SaveFile),
+            (Values{{"Name", std::string("z")}, {"PassedLevels", std::int32_t{6}}}));
+}
+
+}  // namespace
+}  // namespace pelorin::testing
