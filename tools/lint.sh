@@ -39,6 +39,20 @@ else
   mapfile -t tidy < <(printf '%s\n' "${tidy[@]}" | sort -u | grep . || true)
   echo "lint: clang-tidy on the ${#tidy[@]} sources changed since $since"
 fi
+# Sources the build folder does not compile (the benchmarks of a test build) have no commands there:
+# clang-tidy would read them without include paths and fail on every include. They are named, not read.
+commands="$build/compile_commands.json"
+if [ -f "$commands" ]; then
+  kept=()
+  for f in "${tidy[@]}"; do
+    if grep -q -F "/$f\"" "$commands"; then
+      kept+=("$f")
+    else
+      echo "lint: $f is not built in $build: not read by clang-tidy"
+    fi
+  done
+  tidy=("${kept[@]}")
+fi
 [ ${#tidy[@]} -eq 0 ] && exit 0
 # clang-tidy counts the warnings it suppressed in system headers on stderr; those counts are left out.
 set +e

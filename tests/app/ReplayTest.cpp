@@ -131,7 +131,7 @@ TEST_P(BotReplayTest, TheBotsRunOfTheLevelReplaysWithTheSameStateEveryFrame) {
   const fs::path file = File(level + ".json");
   HeadlessOptions options;
   options.bot = true;
-  options.frames = 60 * 60;
+  options.frames = 60LL * 60;
   options.record = file.string();
   const Outcome played = PlayHeadless(options, level);
   // Whether the bot wins is the bot's own check; a recording of a lost run must replay as well.
