@@ -12,15 +12,13 @@
 #include "core/GameStateMachine.h"
 #include "core/WinState.h"
 #include "engine/assets/BuildFile.h"
-#include "engine/camera/CameraBrain.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/OffscreenRenderer.h"
-#include "engine/ui/UiSystem.h"
 #include "framework/CommonLazyFacade.h"
 #include "level/KillTask.h"
 #include "level/KillTaskDoor.h"
+#include "support/HeadlessLevel.h"
 #include "support/TestWorld.h"
 #include "support/Testing.h"
 
@@ -44,16 +42,9 @@ class BotTest : public ::testing::TestWithParam<std::string> {
  protected:
   BotTest() { Random::Global().Seed(5489u); }
 
-  // A level in a phone-sized portrait screen with physics, the camera brain and the interface, as a
-  // headless run plays it, with the build's scenes so that a claimed win goes on to the next level.
   bool LoadLevel(const std::string& scene) {
-    Engine& engine = world.GetEngine();
-    engine.GetInput().SetScreenSize({540, 960});
-    PhysicsWorld::Of(engine);
-    engine.AddModule<CameraBrain>();
-    engine.AddModule<UiSystem>();
-    BuildFile::Install(engine);
-    return engine.Scenes().LoadNow(scene);
+    SetUpLikeAHeadlessRun(world.GetEngine());
+    return world.GetEngine().Scenes().LoadNow(scene);
   }
 
   /// A picture of where the bot got stuck, for the failure's message.
@@ -96,8 +87,12 @@ TEST_P(BotTest, WinsTheLevelThroughThePointerAndClaimsTheReward) {
   // Won by play: the kill task's enemies died and the door opened before the finish was reached.
   EXPECT_GT(presses, 0);
   EXPECT_EQ(offScreen, 0) << level << ": presses off the screen";
-  if (auto* task = engine.Find<KillTask>()) EXPECT_TRUE(task->IsCompleted()) << level;
-  if (auto* door = engine.Find<KillTaskDoor>()) EXPECT_TRUE(door->IsOpened()) << level;
+  if (auto* task = engine.Find<KillTask>()) {
+    EXPECT_TRUE(task->IsCompleted()) << level;
+  }
+  if (auto* door = engine.Find<KillTaskDoor>()) {
+    EXPECT_TRUE(door->IsOpened()) << level;
+  }
   EXPECT_EQ(CommonLazyFacade::_stateMachine()->Count<WinState>(), 1) << level;
 
   const Bot::LevelRun& run = bot.Runs().back();
@@ -117,6 +112,6 @@ TEST_P(BotTest, WinsTheLevelThroughThePointerAndClaimsTheReward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, BotTest, ::testing::ValuesIn(BuildLevels()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& level) { return level.param; });
 
 }  // namespace

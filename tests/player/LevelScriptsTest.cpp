@@ -19,15 +19,11 @@
 #include "core/SettingsFacade.h"
 #include "core/UnhookProp.h"
 #include "core/WinState.h"
-#include "engine/assets/BuildFile.h"
 #include "engine/assets/SceneFile.h"
-#include "engine/camera/CameraBrain.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/UiSystem.h"
 #include "framework/CommonGameplayFacade.h"
 #include "framework/CommonLazyFacade.h"
 #include "framework/ComponentQueries.h"
@@ -37,6 +33,7 @@
 #include "level/KillTask.h"
 #include "level/KillTaskDoor.h"
 #include "player/InputScript.h"
+#include "support/HeadlessLevel.h"
 #include "support/TestWorld.h"
 #include "support/Testing.h"
 #include "ui/ClaimRewardOnClick.h"
@@ -71,15 +68,8 @@ class LevelScriptsTest : public ::testing::TestWithParam<const char*> {
   // whichever tests ran before it.
   LevelScriptsTest() { Random::Global().Seed(5489u); }
 
-  // A level in a phone-sized portrait screen with physics and the camera brain, as a run plays it.
   bool LoadLevel(const std::string& scene) {
-    Engine& engine = world.GetEngine();
-    engine.GetInput().SetScreenSize({540, 960});
-    PhysicsWorld::Of(engine);
-    engine.AddModule<CameraBrain>();
-    engine.AddModule<UiSystem>();
-    // The build's scenes, so that a claimed win goes on to the next level.
-    BuildFile::Install(engine);
+    SetUpLikeAHeadlessRun(world.GetEngine());
     return SceneFile::Load(world.ActiveScene(), scene);
   }
 
