@@ -197,7 +197,7 @@ bool WonAll(const Bot& bot, const std::vector<std::string>& levels) {
 }
 
 void PrintBotRuns(const Bot& bot) {
-  std::printf("The bot won %d levels:\n", bot.LevelsWon());
+  std::printf("The bot won %d level%s:\n", bot.LevelsWon(), bot.LevelsWon() == 1 ? "" : "s");
   for (const Bot::LevelRun& r : bot.Runs())
     std::printf("  %-10s %-9s %6lld frames  %7.2f s  %d defeats\n", r.scene.c_str(),
                 r.claimed ? "won"
