@@ -26,6 +26,18 @@ class CameraBrainTest : public ::testing::Test {
     v.SetPriority(priority);
     return v;
   }
+  /// A side camera following the player, who stands at (0, 3, 40), 15 units behind along x, one up: placed
+  /// there after a frame.
+  VirtualCamera& FollowFromTheSide(Entity& player) {
+    player.GetTransform().SetPosition({0, 3, 40});
+    VirtualCamera& v = MakeVirtual("side", {0, 0, 0}, {0, 90, 0}, 10);
+    v.SetFollow(&player.GetTransform());
+    v.SetCameraDistance(15.0f);
+    v._followOffset = {0, 1, 0};
+    world.Frame();
+    ExpectNear(camera->GetTransform().GetPosition(), {-15, 4, 40}, 1e-4f);
+    return v;
+  }
   TestWorld world;
   CameraBrain& brain;
   Camera* camera;
@@ -41,13 +53,7 @@ TEST_F(CameraBrainTest, PlacesTheMainCameraAtTheLiveVirtualCamera) {
 
 TEST_F(CameraBrainTest, FollowKeepsTheDistanceBehindTheTargetAlongTheLookDirection) {
   Entity& player = world.Create("player");
-  player.GetTransform().SetPosition({0, 3, 40});
-  VirtualCamera& v = MakeVirtual("side", {0, 0, 0}, {0, 90, 0}, 10);
-  v.SetFollow(&player.GetTransform());
-  v.SetCameraDistance(15.0f);
-  v._followOffset = {0, 1, 0};
-  world.Frame();
-  ExpectNear(camera->GetTransform().GetPosition(), {-15, 4, 40}, 1e-4f);
+  FollowFromTheSide(player);
 
   player.GetTransform().SetPosition({0, 3, 50});
   world.Frame();
@@ -61,13 +67,7 @@ TEST_F(CameraBrainTest, FollowKeepsTheDistanceBehindTheTargetAlongTheLookDirecti
 
 TEST_F(CameraBrainTest, LettingGoOfTheTargetLeavesTheCameraWhereItWas) {
   Entity& player = world.Create("player");
-  player.GetTransform().SetPosition({0, 3, 40});
-  VirtualCamera& v = MakeVirtual("side", {0, 0, 0}, {0, 90, 0}, 10);
-  v.SetFollow(&player.GetTransform());
-  v.SetCameraDistance(15.0f);
-  v._followOffset = {0, 1, 0};
-  world.Frame();
-  ExpectNear(camera->GetTransform().GetPosition(), {-15, 4, 40}, 1e-4f);
+  VirtualCamera& v = FollowFromTheSide(player);
 
   v.SetFollow(nullptr);
   player.GetTransform().SetPosition({0, -20, 60});  // the agent falls away
