@@ -14,15 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include "HeadlessGame.h"
 #include "bot/Bot.h"
 #include "engine/assets/BuildFile.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/SilentAudioBackend.h"
-#include "engine/camera/CameraBrain.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -57,13 +53,7 @@ double ResidentMegabytes() {
 /// memory, a phone's portrait screen; and the bot.
 struct BotEngine {
   BotEngine() {
-    engine.GetLog().SetEcho(false);
-    engine.GetInput().SetScreenSize({540, 960});
-    BuildFile::Install(engine);
-    PhysicsWorld::Of(engine);
-    engine.AddModule<CameraBrain>();
-    engine.AddModule<UiSystem>();
-    engine.AddModule<AudioMixer>(std::make_unique<SilentAudioBackend>());
+    pelorin::bench::SetUpHeadlessGame(engine);
     bot = &engine.AddModule<Bot>();
   }
   void Load(const std::string& scene) {

@@ -10,19 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessGame.h"
 #include "core/GameStateMachine.h"
 #include "core/WinState.h"
 #include "engine/assets/BuildFile.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/SilentAudioBackend.h"
-#include "engine/camera/CameraBrain.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/EglContext.h"
 #include "engine/render/GLRenderBackend.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/UiSystem.h"
 #include "framework/CommonLazyFacade.h"
 #include "player/InputScript.h"
 
@@ -31,8 +27,6 @@ namespace {
 using namespace pelorin::engine;
 using namespace pelorin::game;
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 /// Frames after which a played level starts over even when it was not won.
 constexpr int kMostFrames = 3600;
 
@@ -40,13 +34,7 @@ constexpr int kMostFrames = 3600;
 /// stores in memory), and with `pictures` a renderer drawing off-screen at the phone's size.
 struct GameEngine {
   explicit GameEngine(EglContext* pictures) {
-    engine.GetLog().SetEcho(false);
-    engine.GetInput().SetScreenSize({kWidth, kHeight});
-    BuildFile::Install(engine);
-    PhysicsWorld::Of(engine);
-    engine.AddModule<CameraBrain>();
-    engine.AddModule<UiSystem>();
-    engine.AddModule<AudioMixer>(std::make_unique<SilentAudioBackend>());
+    pelorin::bench::SetUpHeadlessGame(engine);
     if (pictures) {
       auto owned = std::make_unique<GLRenderBackend>(true);
       backend = owned.get();
