@@ -364,7 +364,7 @@ void Bot::Play(engine::Engine& engine, Player& player, HookSwitcher& hands) {
   const auto* task = engine.Find<KillTask>();
   const auto* door = engine.Find<KillTaskDoor>();
   const bool doorOpen = !door || door->IsOpened() || (task && task->IsCompleted());
-  if (Break(engine, sight, *hand, agent)) return;
+  if (Break(sight, *hand, agent)) return;
   if (!doorOpen && Pull(engine, sight, *hand, agent)) return;
   if (PullProp(engine, sight, *hand, agent)) return;
   // A thrown enemy dies when it lands: the agent waits for the door where it hangs, with the anchors on
@@ -412,8 +412,8 @@ bool Bot::Throw(engine::Engine& engine, const BotSight& sight, MyHook& hand, con
   return true;
 }
 
-bool Bot::Break(engine::Engine& engine, const BotSight& sight, MyHook& hand, const Vector3& agent) {
-  for (HookTarget* target : engine.Finds<HookTarget>()) {
+bool Bot::Break(const BotSight& sight, MyHook& hand, const Vector3& agent) {
+  for (HookTarget* target : sight.Targets()) {
     if (target->Type() != HookTargetType::BrokenProp || IsShunned(target->GetTransform())) continue;
     if (glm::distance(target->GetTransform().GetPosition(), agent) > kBreakReach) continue;
     const auto pressable = sight.Pressable(hand, *target);
@@ -514,7 +514,7 @@ bool Bot::Swing(engine::Engine& engine, const BotSight& sight, MyHook& hand, con
   // in low and long, over the floor's hazards. A shot that met another anchor on its way left the agent
   // short of the one chosen, which may be chosen again.
   std::optional<BotSight::Target> best;
-  for (HookTarget* target : engine.Finds<HookTarget>()) {
+  for (HookTarget* target : sight.Targets()) {
     if (!IsAnchor(*target)) continue;
     const Vector3 at = target->GetTransform().GetPosition();
     const float ahead = at.z - agent.z;
@@ -529,7 +529,7 @@ bool Bot::Swing(engine::Engine& engine, const BotSight& sight, MyHook& hand, con
   // Nothing ahead in the picture: swing back to the nearest anchor behind and come again with speed, which
   // carries the agent (and the camera with it) further forward than a hang shows.
   if (!best && hanging && since >= kStillFrames) {
-    for (HookTarget* target : engine.Finds<HookTarget>()) {
+    for (HookTarget* target : sight.Targets()) {
       if (!IsAnchor(*target) || engine::Ref<HookTarget>(target) == _anchor) continue;
       const Vector3 at = target->GetTransform().GetPosition();
       if (at.z > agent.z - kLeastAhead || at.y < kLowestAnchor || (best && at.z <= best->position.z)) continue;

@@ -75,7 +75,7 @@ class Bot : public engine::EngineModule {
   /// A throw: a press on a hook target behind the agent, away from its way on.
   bool Throw(engine::Engine& engine, const BotSight& sight, MyHook& hand, const engine::Vector3& agent);
   /// A breakable near the agent, shattered with one shot.
-  bool Break(engine::Engine& engine, const BotSight& sight, MyHook& hand, const engine::Vector3& agent);
+  bool Break(const BotSight& sight, MyHook& hand, const engine::Vector3& agent);
   void CheckPull(engine::Engine& engine);
   bool IsShunned(const engine::Transform& target) const;
   /// A prop for a button that is still up or a window in the way.

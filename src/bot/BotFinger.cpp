@@ -19,7 +19,10 @@ void BotFinger::Tap(const Aim& aim, int holdFrames) {
 }
 
 std::optional<engine::Vector2> BotFinger::OnScreen(engine::Engine& engine, const engine::Vector3& world) {
-  engine::Camera* camera = engine::Camera::Main(engine);
+  return OnScreen(engine::Camera::Main(engine), world);
+}
+
+std::optional<engine::Vector2> BotFinger::OnScreen(const engine::Camera* camera, const engine::Vector3& world) {
   if (!camera) return std::nullopt;
   const engine::Vector3 screen = camera->WorldToScreenPoint(world);
   if (screen.z <= 0.0f) return std::nullopt;

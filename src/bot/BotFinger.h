@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 
 namespace pelorin::engine {
+class Camera;
 class Engine;
 class Transform;
 }  // namespace pelorin::engine
@@ -37,6 +38,8 @@ class BotFinger {
 
   /// The screen point of a world position through the main camera; none when it is behind the camera.
   static std::optional<engine::Vector2> OnScreen(engine::Engine& engine, const engine::Vector3& world);
+  /// The same through a camera already found (none: nowhere).
+  static std::optional<engine::Vector2> OnScreen(const engine::Camera* camera, const engine::Vector3& world);
 
  private:
   enum class Phase { Free, Landing, Held };

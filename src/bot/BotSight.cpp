@@ -25,17 +25,19 @@ bool IsSelfOrBelow(const engine::Transform* hit, const engine::Entity& target) {
 
 }  // namespace
 
+BotSight::BotSight(engine::Engine& engine)
+    : _engine(engine), _camera(engine::Camera::Main(engine)), _targets(engine.Finds<HookTarget>()) {}
+
 std::optional<engine::Vector2> BotSight::OnScreen(const engine::Vector3& world) const {
-  return BotFinger::OnScreen(_engine, world);
+  return BotFinger::OnScreen(_camera, world);
 }
 
 engine::Vector2 BotSight::ScreenSize() const { return _engine.GetInput().ScreenSize(); }
 
 HookTarget* BotSight::UnderFinger(const MyHook& hand, engine::Vector2 screen) const {
-  engine::Camera* camera = engine::Camera::Main(_engine);
-  if (!camera) return nullptr;
+  if (!_camera) return nullptr;
   engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(camera->ScreenPointToRay(screen), hit, hand._raycastLength, hand._layerMask))
+  if (!engine::Physics::Raycast(_camera->ScreenPointToRay(screen), hit, hand._raycastLength, hand._layerMask))
     return nullptr;
   engine::Transform* at = hit.GetTransform();
   return at ? at->GetEntity().GetComponent<HookTarget>() : nullptr;
@@ -66,7 +68,7 @@ std::optional<BotSight::Target> BotSight::Pressable(const MyHook& hand, HookTarg
 
 std::vector<BotSight::Target> BotSight::PressableTargets(const MyHook& hand) const {
   std::vector<Target> seen;
-  for (HookTarget* target : _engine.Finds<HookTarget>())
+  for (HookTarget* target : _targets)
     if (const auto pressable = Pressable(hand, *target)) seen.push_back(*pressable);
   return seen;
 }

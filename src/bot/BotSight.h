@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 
 namespace pelorin::engine {
+class Camera;
 class Engine;
 class Entity;
 class Transform;
@@ -28,7 +29,12 @@ class BotSight {
     engine::Vector2 screen{0.0f};
   };
 
-  explicit BotSight(engine::Engine& engine) : _engine(engine) {}
+  /// Looks at the level as it stands now: its main camera and its hook targets are found once, for every
+  /// question asked of this sight within the frame.
+  explicit BotSight(engine::Engine& engine);
+
+  /// Every active hook target of the loaded scenes, in the picture or not.
+  const std::vector<HookTarget*>& Targets() const { return _targets; }
 
   /// Where a press at this screen point lands for the hand: the hook target the pointer's ray meets first
   /// (with the hand's layers and reach), or none.
@@ -46,6 +52,8 @@ class BotSight {
 
  private:
   engine::Engine& _engine;
+  engine::Camera* _camera;
+  std::vector<HookTarget*> _targets;
 };
 
 }  // namespace pelorin::game
